@@ -1,0 +1,34 @@
+#pragma once
+// Rounding and the three number formatters every label and readout uses.
+// All formatters write the current decimal separator, never a thousands
+// separator, and never a minus sign on a value that rounds to zero.
+#include <cstdint>
+#include <string>
+
+#include "common/extended.h"
+
+namespace common {
+
+// Nearest whole number, a half going to the even neighbour (2.5 -> 2, -2.5 -> -2).
+std::int64_t Round(Extended x);
+
+// General format, 15 significant digits; positional when the decimal exponent
+// lies in -3 .. 15 digits before the point, otherwise "d.dddE[-]x".
+std::string FloatToStr(Extended x);
+
+enum class TFloatFormat { ffFixed };
+inline constexpr TFloatFormat ffFixed = TFloatFormat::ffFixed;
+
+// Fixed format with at most `precision` significant digits and exactly
+// `digits` decimals; falls back to general format with `precision` digits
+// when the integer part needs more than `precision` digits.
+std::string FloatToStrF(Extended x, TFloatFormat format, int precision, int digits);
+
+std::string IntToStr(std::int32_t n);
+
+// The regional decimal separator used by the formatters ('.' until set).
+// The Qt shell sets it from the system locale at start and on locale changes.
+char DecimalSeparator();
+void SetDecimalSeparator(char separator);
+
+}  // namespace common

@@ -1,0 +1,43 @@
+#pragma once
+// Text through FreeType, with faces found by fontconfig. The Windows face
+// names the programs use are mapped onto free faces:
+//   "Tahoma", "MS Sans Serif", "Verdana" -> DejaVu Sans
+//   "Arial"                              -> Liberation Sans
+//   "Times New Roman"                    -> Liberation Serif
+//   "Symbol": its Latin letters become the Greek letters they show
+//             (W -> Ω, m -> µ, w -> ω, j -> ϕ, ...) in the default face.
+// A face that cannot be found gives one warning on stderr and a fallback face;
+// with no usable face at all, text is measured as empty and draws nothing.
+#include <string>
+#include <string_view>
+
+#include "common/bitmap.h"
+#include "common/font.h"
+
+namespace common {
+
+// The free family that stands for a face name; unknown names pass through.
+std::string SubstituteFace(std::string_view name);
+bool IsSymbolFace(std::string_view name);
+// UTF-8 text with every Latin letter replaced by the Greek letter the Symbol
+// face shows in its place; other characters are kept.
+std::string SymbolToUnicode(std::string_view latin);
+
+struct TextMetrics {
+  int ascent = 0;       // pixels above the baseline in the cell
+  int descent = 0;      // pixels below the baseline in the cell
+  int cellHeight = 0;   // ascent + descent
+  int emPixels = 0;     // the character height without internal leading
+};
+
+// Cell metrics of a font (the same for every text in that font).
+TextMetrics FontMetrics(const TFont& font);
+// Advance width in pixels of a UTF-8 text.
+int TextWidth(const TFont& font, std::string_view utf8);
+// Draws the text with the cell's top-left at (x, y). When `background` is
+// set, the cell (text width x cell height) is filled with it first. Clipped
+// to the bitmap. Returns the text width.
+int DrawText(Bitmap& target, int x, int y, const TFont& font, std::string_view utf8,
+             const TColor* background);
+
+}  // namespace common

@@ -1,0 +1,31 @@
+#pragma once
+// An image control over a Bitmap, shown at its fixed size. Its canvas is
+// created on first use over a white bitmap of the control's size and keeps
+// its pen, brush, font and drawing between calls. Every access to the canvas
+// schedules a repaint.
+#include <QWidget>
+#include <memory>
+
+#include "common/bitmap.h"
+#include "common/canvas.h"
+
+namespace common::ui {
+
+class ImageControl : public QWidget {
+ public:
+  ImageControl(QWidget* parent, int left, int top, int width, int height);
+
+  Canvas& GetCanvas();
+  bool HasPicture() const { return picture_ != nullptr; }
+  // The persistent picture (created white on first use).
+  Bitmap& Picture();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  std::unique_ptr<Bitmap> picture_;
+  std::unique_ptr<Canvas> canvas_;
+};
+
+}  // namespace common::ui
