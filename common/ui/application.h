@@ -24,6 +24,10 @@ class DemoApplication : public QApplication {
 // Reads the system locale's decimal point into the number formatters.
 void ReadDecimalSeparator();
 
+// What every program sets once its application object exists: the decimal
+// separator and the default control font ("Tahoma", height -11).
+void ApplyApplicationDefaults();
+
 // True when a Qt platform can be opened (a display, or an explicit
 // QT_QPA_PLATFORM such as offscreen). Otherwise prints one line on stderr.
 bool DisplayAvailable(const char* program);

@@ -1,1 +1,33 @@
-// placeholder
+#include "common/ui/timer.h"
+
+namespace common::ui {
+
+Timer::Timer(QObject* parent, int interval_ms, bool enabled)
+    : QObject(parent), enabled_(enabled), interval_(interval_ms) {
+  timer_.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&timer_, &QTimer::timeout, this, [this] { Fire(); });
+  Update();
+}
+
+void Timer::SetEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  Update();
+}
+
+void Timer::SetInterval(int interval_ms) {
+  if (interval_ms == interval_) return;
+  interval_ = interval_ms;
+  Update();
+}
+
+void Timer::Fire() {
+  if (OnTimer) OnTimer();
+}
+
+void Timer::Update() {
+  timer_.stop();
+  if (enabled_ && interval_ > 0) timer_.start(interval_);
+}
+
+}  // namespace common::ui

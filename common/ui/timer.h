@@ -23,6 +23,8 @@ class Timer : public QObject {
   void Fire();
   // True when a tick is scheduled (enabled, interval > 0, handler set).
   bool IsRunning() const { return timer_.isActive(); }
+  // Milliseconds until the next tick, -1 when none is scheduled.
+  int RemainingTime() const { return timer_.remainingTime(); }
 
  private:
   void Update();

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts ohmwave (or the program named
+# as the argument: ohmwave or kinetrak). Without a display it says so and
+# writes snapshots of the program instead, printing their paths.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+program="${1:-ohmwave}"
+case "$program" in
+  ohmwave | kinetrak) ;;
+  *) echo "usage: scripts/run.sh [ohmwave|kinetrak]" >&2; exit 2 ;;
+esac
+bash scripts/build.sh
+bin=build/release
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || [ -n "${QT_QPA_PLATFORM:-}" ]; then
+  exec "$bin/$program"
+fi
+echo "No display is available (DISPLAY is not set); writing snapshots of $program instead:"
+out=snapshots/$program
+if [ "$program" = ohmwave ]; then
+  "$bin/tools/snapshot" ohmwave --out "$out" shot:start bar:freqbar=203 ticks:40 shot:resonance
+else
+  "$bin/tools/snapshot" kinetrak --out "$out" shot:start bar:suwak1=10 bar:suwak2=15 \
+    menu:Start ticks:150 shot:running ticks:500 shot:end
+fi

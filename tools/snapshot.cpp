@@ -1,0 +1,191 @@
+// snapshot: drives a program's real main window on Qt's offscreen platform
+// and writes PNG pictures of it.
+//
+//   snapshot <ohmwave|kinetrak> [--out DIR] STEP...
+//
+// Steps, applied in order:
+//   bar:NAME=POS      move the scroll bar / track bar NAME to POS (as the user would)
+//   ticks:N           run N timer ticks
+//   menu:CAPTION      click the menu item CAPTION ("Pauza", "Start", ...)
+//   sep:C             use C as the decimal separator from now on
+//   shot:NAME         write NAME.png of the whole window, menu bar included
+//   area:NAME[=OBJ]   write NAME.png of the image control OBJ ("rysunek" by default)
+//   dialog:CAPTION=NAME  click the menu item CAPTION, which opens a modal window,
+//                     write NAME.png of that window and close it
+//   key:NAME=KEY      send KEY (Left, Right, Tab) to the control NAME
+// Prints the path of every file written. Exit code 0 on success, 2 on a bad
+// step or when a named control does not exist.
+#include <QAbstractSlider>
+#include <QAction>
+#include <QDir>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "circuit/ui/main_window.h"
+#include "common/numbers.h"
+#include "common/ui/application.h"
+#include "common/ui/timer.h"
+#include "motion/ui/main_window.h"
+
+namespace {
+
+struct Failure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+QAction* FindAction(QWidget* window, const QString& caption) {
+  for (QAction* action : window->findChildren<QAction*>()) {
+    if (action->text() == caption) return action;
+  }
+  throw Failure("no menu item \"" + caption.toStdString() + "\"");
+}
+
+template <typename T>
+T* FindControl(QWidget* window, const QString& name) {
+  for (QObject* object : window->findChildren<QObject*>(name)) {
+    if (T* control = dynamic_cast<T*>(object)) return control;
+  }
+  throw Failure("no control named \"" + name.toStdString() + "\"");
+}
+
+int ToInt(const QString& text) {
+  bool ok = false;
+  const int value = text.toInt(&ok);
+  if (!ok) throw Failure("not a whole number: \"" + text.toStdString() + "\"");
+  return value;
+}
+
+class Snapshot {
+ public:
+  Snapshot(QWidget* window, QString out) : window_(window), out_(std::move(out)) {}
+
+  void Apply(const QString& step) {
+    const QString kind = step.section(':', 0, 0);
+    const QString arg = step.section(':', 1);
+    const QString name = arg.section('=', 0, 0);
+    const QString value = arg.section('=', 1);
+    if (kind == "bar") {
+      FindControl<QAbstractSlider>(window_, name)->setValue(ToInt(value));
+    } else if (kind == "ticks") {
+      auto* timer = FindControl<common::ui::Timer>(window_, "Timer1");
+      for (int i = ToInt(arg); i > 0; --i) timer->Fire();
+    } else if (kind == "menu") {
+      FindAction(window_, arg)->trigger();
+    } else if (kind == "sep" && arg.size() == 1 && arg[0].unicode() < 128) {
+      common::SetDecimalSeparator(static_cast<char>(arg[0].unicode()));
+    } else if (kind == "shot" && !arg.isEmpty()) {
+      Save(window_->grab(), arg);
+    } else if (kind == "area" && !name.isEmpty()) {
+      Save(FindControl<QWidget>(window_, value.isEmpty() ? "rysunek" : value)->grab(), name);
+    } else if (kind == "dialog" && !value.isEmpty()) {
+      Dialog(FindAction(window_, name), value);
+    } else if (kind == "key") {
+      SendKey(FindControl<QWidget>(window_, name), value);
+    } else {
+      throw Failure("unknown step \"" + step.toStdString() + "\"");
+    }
+    QCoreApplication::sendPostedEvents();
+  }
+
+ private:
+  void Save(const QPixmap& picture, const QString& name) {
+    const QString path = QDir(out_).absoluteFilePath(name + ".png");
+    if (!picture.save(path, "PNG")) throw Failure("cannot write " + path.toStdString());
+    std::printf("%s\n", qPrintable(path));
+  }
+
+  // The menu handler shows its window modally; a queued check inside that
+  // modal loop takes the picture and closes the window.
+  void Dialog(QAction* action, const QString& name) {
+    QObject guard;  // cancels the queued checks once this step is over
+    bool saved = false;
+    std::function<void(int)> capture = [&](int tries_left) {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal) {
+        if (tries_left > 0) QTimer::singleShot(20, &guard, [&, tries_left] { capture(tries_left - 1); });
+        return;
+      }
+      Save(modal->grab(), name);
+      saved = true;
+      modal->close();
+    };
+    QTimer::singleShot(50, &guard, [&] { capture(100); });
+    action->trigger();
+    if (!saved) throw Failure("\"" + action->text().toStdString() + "\" opened no window");
+  }
+
+  static void SendKey(QWidget* target, const QString& key) {
+    static const std::map<QString, Qt::Key> keys = {
+        {"Left", Qt::Key_Left}, {"Right", Qt::Key_Right}, {"Tab", Qt::Key_Tab}};
+    const auto it = keys.find(key);
+    if (it == keys.end()) throw Failure("unknown key \"" + key.toStdString() + "\"");
+    QKeyEvent press(QEvent::KeyPress, it->second, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, it->second, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &press);
+    QCoreApplication::sendEvent(target, &release);
+  }
+
+  QWidget* window_;
+  QString out_;
+};
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: snapshot <ohmwave|kinetrak> [--out DIR] STEP...\n"
+               "steps: bar:NAME=POS ticks:N menu:CAPTION sep:C shot:NAME area:NAME[=OBJ]\n"
+               "       dialog:CAPTION=NAME key:NAME=Left|Right|Tab\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (argc < 2) return Usage();
+  const std::string program = argv[1];
+  std::function<std::unique_ptr<QWidget>()> create;
+  if (program == "ohmwave") {
+    create = [] { return ohmwave::CreateMainWindow(); };
+  } else if (program == "kinetrak") {
+    create = [] { return kinetrak::CreateMainWindow(); };
+  } else {
+    return Usage();
+  }
+
+  common::ui::DemoApplication app(argc, argv, QString::fromStdString(program));
+  common::ui::ApplyApplicationDefaults();
+
+  QString out = QDir::currentPath();
+  QStringList steps;
+  const QStringList args = QCoreApplication::arguments();
+  for (int i = 2; i < args.size(); ++i) {
+    if (args[i] == "--out" && i + 1 < args.size()) {
+      out = args[++i];
+    } else {
+      steps << args[i];
+    }
+  }
+  if (!QDir().mkpath(out)) {
+    std::fprintf(stderr, "snapshot: cannot create %s\n", qPrintable(out));
+    return 2;
+  }
+
+  try {
+    std::unique_ptr<QWidget> window = create();
+    QCoreApplication::sendPostedEvents();
+    Snapshot snapshot(window.get(), out);
+    for (const QString& step : steps) snapshot.Apply(step);
+  } catch (const Failure& failure) {
+    std::fprintf(stderr, "snapshot: %s\n", failure.what());
+    return 2;
+  }
+  return 0;
+}
