@@ -1,0 +1,339 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "circuit/circuit_picture.h"
+#include "circuit/drawing.h"
+#include "circuit/model.h"
+#include "common/bitmap.h"
+#include "common/canvas.h"
+#include "common/colors.h"
+#include "common/numbers.h"
+
+namespace ohmwave {
+namespace {
+
+using common::Bitmap;
+using common::Canvas;
+using common::TColor;
+
+std::string Hex(TColor c) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%06X", c & 0xFFFFFF);
+  return buf;
+}
+
+// A fresh drawing area: the persistent 600 x 520 picture and its canvas.
+class DrawingAreaTest : public ::testing::Test {
+ protected:
+  void TearDown() override { common::SetDecimalSeparator(saved_); }
+
+  TColor At(int x, int y) const { return area_.Pixel(x, y); }
+
+  // Pixels of the area inside [x1, x2] x [y1, y2] that differ from `other`.
+  int Differences(const Bitmap& other, int x1, int y1, int x2, int y2) const {
+    int n = 0;
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x) n += area_.Pixel(x, y) != other.Pixel(x, y);
+    return n;
+  }
+
+  Bitmap area_{600, 520};
+  Canvas canvas_{area_};
+  char saved_ = common::DecimalSeparator();
+};
+
+// ---- Background and circuit panel ------------------------------------------
+
+TEST_F(DrawingAreaTest, BackgroundAndCircuitPanel) {
+  canvas_.Pen.Color = common::clRed;  // the area's own settings do not matter
+  rys_tlo(canvas_);
+  const Bitmap obraz = obraz_obwodu();
+  rys_obwod(canvas_, obraz);
+
+  for (auto [x, y] : {std::pair{0, 0}, {599, 0}, {0, 519}, {599, 519}, {300, 0}, {0, 260}})
+    EXPECT_EQ(At(x, y), common::clBlack) << x << "," << y;
+  EXPECT_EQ(At(1, 1), common::clWhite);
+  EXPECT_EQ(At(598, 518), common::clWhite);
+  EXPECT_EQ(At(10, 10), common::clWhite);    // the circuit panel's white edge
+  EXPECT_EQ(At(259, 209), common::clWhite);  // and its far corner
+
+  ASSERT_EQ(obraz.Width(), 197);
+  ASSERT_EQ(obraz.Height(), 159);
+  int rozne = 0;
+  for (int y = 0; y < 159; ++y)
+    for (int x = 0; x < 197; ++x) rozne += At(11 + x, 11 + y) != obraz.Pixel(x, y);
+  EXPECT_EQ(rozne, 0);
+}
+
+TEST(CircuitPictureTest, PartsInTheirColoursAndPlaces) {
+  const Bitmap b = obraz_obwodu();
+  auto ile = [&](TColor c, int x1, int y1, int x2, int y2) {
+    int n = 0;
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x) n += b.Pixel(x, y) == c;
+    return n;
+  };
+  EXPECT_EQ(b.Pixel(0, 0), common::clWhite);
+  EXPECT_EQ(b.Pixel(196, 158), common::clWhite);
+  EXPECT_GT(ile(common::clGreen, 64, 24, 140, 38), 150);  // resistor outline
+  EXPECT_GT(ile(common::clBlue, 160, 44, 180, 101), 60);  // coil
+  EXPECT_GT(ile(common::clRed, 20, 64, 51, 68), 60);      // capacitor plates
+  EXPECT_GT(ile(common::clRed, 20, 79, 51, 83), 60);
+  EXPECT_GT(ile(common::clBlack, 89, 107, 115, 133), 50);  // source
+  EXPECT_GT(ile(common::clBlack, 0, 140, 196, 158), 40);   // formula
+  // Each part only in its own place: no green below the top wire, no blue
+  // left of the loop's middle, no red right of it.
+  EXPECT_EQ(ile(common::clGreen, 0, 45, 196, 158), 0);
+  EXPECT_EQ(ile(common::clBlue, 0, 0, 100, 158), 0);
+  EXPECT_EQ(ile(common::clRed, 100, 0, 196, 158), 0);
+}
+
+// ---- Resonance panel --------------------------------------------------------
+
+// Panel pixels: the resonance panel lands at (325, 5).
+constexpr int kRx = 325, kRy = 5;
+
+TEST_F(DrawingAreaTest, ResonanceCurveOfTheInitialState) {
+  rys_wykresy(canvas_, wartosci_poczatkowe());
+  auto P = [&](int x, int y) { return At(kRx + x, kRy + y); };
+
+  EXPECT_EQ(P(0, 0), common::clWhite);      // white left margin
+  EXPECT_EQ(P(30, 0), common::clBlack);     // frame
+  EXPECT_EQ(P(269, 159), common::clBlack);  // frame's far corner
+  EXPECT_EQ(P(31, 134), common::clRed);     // curve start, entry 1 = 16
+  EXPECT_EQ(P(268, 130), common::clRed);    // last segment, entry 239 = 20
+  EXPECT_EQ(P(269, 130), common::clBlack);  // the end point itself is not drawn
+  // The top, entry 140 at row 10, at i = 71, 72, 73; nothing red above it
+  // right of the axis label.
+  for (int i = 71; i <= 73; ++i) EXPECT_EQ(P(i + 30, 10), common::clRed) << i;
+  for (int y = 1; y < 10; ++y)
+    for (int x = 60; x < 269; ++x) ASSERT_NE(P(x, y), common::clRed) << x << "," << y;
+  // Nothing drawn over the area outside the panel.
+  EXPECT_EQ(At(kRx - 1, 50), common::clWhite);
+  EXPECT_EQ(At(kRx + 270, 50), common::clWhite);
+  EXPECT_EQ(At(kRx + 100, kRy + 160), common::clWhite);
+  // The red axis label "I0" in the margin inside the frame.
+  int etykieta = 0;
+  for (int y = 2; y < 25; ++y)
+    for (int x = 31; x < 60; ++x) etykieta += P(x, y) == common::clRed;
+  EXPECT_GT(etykieta, 8);
+}
+
+// The disc: red pixels that the operating point adds to the curve, found by
+// comparing with the same curve whose operating point lies far away.
+struct Box {
+  int x1 = 1000, y1 = 1000, x2 = -1, y2 = -1;
+};
+
+Box DiscBox(const stan_obwodu& s) {
+  stan_obwodu daleko = s;
+  ustaw_czestotliwosc(daleko, s.omega < 450 ? 800 : 0);
+  Bitmap a(600, 520), b(600, 520);
+  Canvas ca(a), cb(b);
+  rys_wykresy(ca, s);
+  rys_wykresy(cb, daleko);
+  Box box;
+  for (int y = 0; y < 160; ++y)
+    for (int x = 0; x < 270; ++x) {
+      const bool tu = a.Pixel(kRx + x, kRy + y) == common::clRed;
+      const bool tam = b.Pixel(kRx + x, kRy + y) == common::clRed;
+      if (tu && !tam) {
+        box.x1 = std::min(box.x1, x);
+        box.y1 = std::min(box.y1, y);
+        box.x2 = std::max(box.x2, x);
+        box.y2 = std::max(box.y2, y);
+      }
+    }
+  return box;
+}
+
+TEST(ResonancePanelTest, OperatingPointDisc) {
+  struct Case {
+    const char* nazwa;
+    int pf;
+    int cx, cy;  // the curve point the disc is centred on
+  };
+  const Case cases[] = {
+      {"start, omega 188", 0, 59, 111},
+      {"omega 691", 800, 227, 125},
+      {"omega 316, on the peak", 203, 102, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nazwa);
+    stan_obwodu s = wartosci_poczatkowe();
+    ustaw_czestotliwosc(s, c.pf);
+    const Box box = DiscBox(s);
+    // Inside the 8 x 8 box (cx - 4, cy - 4) .. (cx + 3, cy + 3), reaching its
+    // top and bottom rows and centred on the point.
+    EXPECT_GE(box.x1, c.cx - 4);
+    EXPECT_LE(box.x2, c.cx + 3);
+    EXPECT_EQ(box.y1, c.cy - 4);
+    EXPECT_EQ(box.y2, c.cy + 3);
+    EXPECT_EQ(box.x1 + box.x2, 2 * c.cx - 1);
+  }
+  // At the start the disc fills its box (55, 107) - (63, 115) exactly.
+  const Box start = DiscBox(wartosci_poczatkowe());
+  EXPECT_EQ(start.x1, 55);
+  EXPECT_EQ(start.x2, 62);
+}
+
+TEST_F(DrawingAreaTest, ResonancePanelIsRedrawnFromScratch) {
+  stan_obwodu s = wartosci_poczatkowe();
+  ustaw_czestotliwosc(s, 800);
+  rys_wykresy(canvas_, s);
+  rys_wykresy(canvas_, wartosci_poczatkowe());
+  Bitmap swiezy(600, 520);
+  Canvas c(swiezy);
+  rys_wykresy(c, wartosci_poczatkowe());
+  EXPECT_EQ(Differences(swiezy, 0, 0, 599, 519), 0);
+}
+
+// ---- Waveform panels --------------------------------------------------------
+
+constexpr int kZx = 235, kZy = 170;  // supply panel
+constexpr int kSx = 235, kSy = 315;  // voltage-drop panel
+constexpr int kOx = 15, kOy = 200;   // readout panel
+
+TEST_F(DrawingAreaTest, WaveformStartAndMarkerRowsAtTimeZero) {
+  stan_obwodu s = wartosci_poczatkowe();
+  rys_wykresy_czas(canvas_, s);
+
+  struct Case {
+    const char* krzywa;
+    int px, py;  // panel origin on the area
+    TColor kolor;
+    int start, znacznik;
+  };
+  const Case cases[] = {
+      {"U", kZx, kZy, common::clBlack, 70, 54},
+      {"I", kZx, kZy, common::clFuchsia, 46, 89},
+      {"U_R", kSx, kSy, common::clGreen, 89, 108},
+      {"U_C", kSx, kSy, common::clRed, 83, 139},
+      {"U_L", kSx, kSy, common::clBlue, 106, 86},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.krzywa);
+    EXPECT_EQ(Hex(At(c.px + 1, c.py + c.start)), Hex(c.kolor));
+    // The marker: a 3-pixel bar across the centre column.
+    for (int x = 177; x <= 183; ++x)
+      for (int dy = -1; dy <= 1; ++dy)
+        EXPECT_EQ(Hex(At(c.px + x, c.py + c.znacznik + dy)), Hex(c.kolor)) << x << " " << dy;
+  }
+  // Frames and axes.
+  EXPECT_EQ(At(kZx, kZy), common::clBlack);
+  EXPECT_EQ(At(kZx + 359, kZy + 139), common::clBlack);
+  EXPECT_EQ(At(kZx + 180, kZy + 5), common::clGray);
+  EXPECT_EQ(At(kSx + 359, kSy + 199), common::clBlack);
+  EXPECT_EQ(At(kSx + 180, kSy + 5), common::clGray);
+  EXPECT_EQ(At(kSx + 300, kSy + 100) == common::clGray ||
+                At(kSx + 301, kSy + 100) == common::clGray,
+            true);
+}
+
+TEST_F(DrawingAreaTest, NearResonanceTheCurvesAreCutOffAtThePanelEdges) {
+  stan_obwodu s = wartosci_poczatkowe();
+  ustaw_czestotliwosc(s, 203);
+  rys_wykresy_czas(canvas_, s);
+  auto wiersz_ma = [&](int px, int py, int y, TColor c) {
+    for (int x = 1; x < 359; ++x)
+      if (At(px + x, py + y) == c) return true;
+    return false;
+  };
+  EXPECT_TRUE(wiersz_ma(kSx, kSy, 0, common::clRed));
+  EXPECT_TRUE(wiersz_ma(kSx, kSy, 199, common::clRed));
+  EXPECT_TRUE(wiersz_ma(kSx, kSy, 0, common::clBlue));
+  EXPECT_TRUE(wiersz_ma(kSx, kSy, 199, common::clBlue));
+  EXPECT_TRUE(wiersz_ma(kZx, kZy, 0, common::clFuchsia));
+  EXPECT_TRUE(wiersz_ma(kZx, kZy, 139, common::clFuchsia));
+  // Nothing of the panels spills onto the area around them.
+  for (int x = kSx; x < kSx + 360; ++x) {
+    EXPECT_EQ(At(x, kSy - 1), common::clWhite);
+    EXPECT_EQ(At(x, kSy + 200), common::clWhite);
+  }
+}
+
+TEST_F(DrawingAreaTest, ATimerStepMovesTheCurvesButNotTheReadout) {
+  stan_obwodu s = wartosci_poczatkowe();
+  rys_wykresy_czas(canvas_, s);
+  const Bitmap przed = area_;
+  krok_czasu(s);
+  rys_wykresy_czas(canvas_, s);
+  EXPECT_GT(Differences(przed, kZx, kZy, kZx + 359, kZy + 139), 100);
+  EXPECT_GT(Differences(przed, kSx, kSy, kSx + 359, kSy + 199), 100);
+  EXPECT_EQ(Differences(przed, kOx, kOy, kOx + 169, kOy + 169), 0);
+}
+
+// A text drawn alone on a white area with the given font.
+Bitmap Text(int x, int y, const common::TFont& font, const std::string& s) {
+  Bitmap b(600, 520);
+  Canvas c(b);
+  c.Font = font;
+  c.TextOut(x, y, s);
+  return b;
+}
+
+common::TFont Font(int height, TColor color) {
+  common::TFont f;
+  f.Height = height;
+  f.Color = color;
+  f.Style = common::fsBold;
+  return f;
+}
+
+TEST_F(DrawingAreaTest, ReadoutNumbersUnderPointAndCommaLocales) {
+  struct Wiersz {
+    int x, y;
+    TColor kolor;
+    const char* tekst;  // with '.' as the separator
+  };
+  const Wiersz wiersze[] = {
+      {40, 10, common::clWindowText, "10.0 [V]"}, {40, 32, common::clFuchsia, "0.3 [A]"},
+      {60, 54, common::clGreen, "2.8 [V]"},       {60, 76, common::clRed, "14.9 [V]"},
+      {60, 98, common::clBlue, "5.2 [V]"},        {32, 130, common::clBlack, "-73.8 [deg]"},
+      {34, 150, common::clBlack, "188.0 [rad/s]"},
+  };
+  for (char sep : {'.', ','}) {
+    SCOPED_TRACE(std::string("separator ") + sep);
+    common::SetDecimalSeparator(sep);
+    stan_obwodu s = wartosci_poczatkowe();
+    rys_wykresy_czas(canvas_, s);
+    for (const Wiersz& w : wiersze) {
+      std::string tekst = w.tekst;
+      std::replace(tekst.begin(), tekst.end(), '.', sep);
+      SCOPED_TRACE(tekst);
+      const Bitmap oczekiwany = Text(kOx + w.x, kOy + w.y, Font(14, w.kolor), tekst);
+      // From the number's cell to the panel's right edge, 14 rows.
+      EXPECT_EQ(Differences(oczekiwany, kOx + w.x, kOy + w.y, kOx + 169, kOy + w.y + 13), 0);
+    }
+  }
+}
+
+TEST_F(DrawingAreaTest, LegendsTakeTheAreasFontHeightFromThePreviousRedraw) {
+  stan_obwodu s = wartosci_poczatkowe();
+  for (int redraw : {1, 2}) {
+    SCOPED_TRACE(redraw);
+    rys_wykresy_czas(canvas_, s);
+    const int wysokosc = redraw == 1 ? -11 : 14;
+    // "U(t)" and "I(t)" left of the supply panel.
+    Bitmap u = Text(205, 185, Font(wysokosc, common::clBlack), "U(t)");
+    EXPECT_EQ(Differences(u, 195, 180, 234, 204), 0);
+    Bitmap i = Text(205, 205, Font(wysokosc, common::clFuchsia), "I(t)");
+    EXPECT_EQ(Differences(i, 195, 205, 234, 224), 0);
+    // The green "U" with its subscript and "(t)".
+    Bitmap ur = Text(195, 325, Font(wysokosc, common::clGreen), "U");
+    {
+      Canvas c(ur);
+      c.Font = Font(12, common::clGreen);
+      c.TextOut(203, 333, "R");
+      c.Font.Height = 14;
+      c.TextOut(211, 325, "(t)");
+    }
+    EXPECT_EQ(Differences(ur, 190, 325, 234, 349), 0);
+    EXPECT_EQ(canvas_.Font.Height, 14);
+  }
+}
+
+}  // namespace
+}  // namespace ohmwave

@@ -1,0 +1,306 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "circuit/labels.h"
+#include "circuit/model.h"
+#include "common/numbers.h"
+
+namespace ohmwave {
+namespace {
+
+constexpr double kNie = std::numeric_limits<double>::quiet_NaN();  // not checked
+
+// The state the four bar positions give, starting from the initial values.
+stan_obwodu Stan(int pf, int pr, int pl, int pc) {
+  stan_obwodu s = wartosci_poczatkowe();
+  ustaw_czestotliwosc(s, pf);
+  ustaw_opor(s, pr);
+  ustaw_indukcyjnosc(s, pl);
+  ustaw_pojemnosc(s, pc);
+  return s;
+}
+
+// A value given to a number of decimals: the tolerance is half a unit of the
+// last digit given.
+struct Liczba {
+  double wartosc = kNie;
+  double tolerancja = 0;
+};
+Liczba D(double v, int decimals) { return {v, 0.5 * std::pow(10.0, -decimals)}; }
+
+void Sprawdz(const char* nazwa, Liczba oczekiwana, double faktyczna) {
+  if (std::isnan(oczekiwana.wartosc)) return;
+  EXPECT_NEAR(faktyczna, oczekiwana.wartosc, oczekiwana.tolerancja) << nazwa;
+}
+
+TEST(CircuitModelTest, InitialValuesEqualTheBarsInitialPositions) {
+  const stan_obwodu s = wartosci_poczatkowe();
+  EXPECT_EQ(s.R, 10.0);
+  EXPECT_EQ(s.L, 0.1);
+  EXPECT_EQ(s.C, 0.0001);
+  EXPECT_EQ(s.f, 30.0);
+  EXPECT_EQ(s.U0, 10.0);
+  EXPECT_EQ(s.t, 0.0);
+  EXPECT_EQ(s.omega, 188.0);
+  EXPECT_EQ(s.I0, 0.0);
+  EXPECT_EQ(s.fi, 0.0);
+
+  const stan_obwodu z_paskow = Stan(0, 0, 50, 50);
+  EXPECT_EQ(z_paskow.R, s.R);
+  EXPECT_EQ(z_paskow.L, s.L);
+  EXPECT_EQ(z_paskow.C, s.C);
+  EXPECT_EQ(z_paskow.f, s.f);
+  EXPECT_EQ(z_paskow.omega, s.omega);
+}
+
+// Every figure of the circuit's edge cases, to the digits they are known to.
+TEST(CircuitModelTest, EdgeCases) {
+  struct Case {
+    const char* nazwa;
+    int pf, pr, pl, pc;  // bar positions
+    double f, omega;
+    int k;  // punkt_pracy
+    Liczba XL, XC, Z, fi, stopnie, I0, UR, UL, UC;
+  };
+  const Case cases[] = {
+      {"initial state", 0, 0, 50, 50, 30.0, 188, 29, D(18.8, 10), D(53.1915, 4), D(35.816, 3),
+       D(-1.2878, 4), D(-73.79, 2), D(0.27921, 5), D(2.792, 3), D(5.249, 3), D(14.851, 3)},
+      {"frequency at its maximum", 800, 0, 50, 50, 110.0, 691, 197, {}, {}, {}, {}, {}, {}, {},
+       {}, {}},
+      {"near resonance, 50.3 Hz", 203, 0, 50, 50, 50.3, 316, 72, {}, {}, D(10.0001, 4),
+       D(-0.00456, 5), {}, D(0.99999, 5), {}, {}, {}},
+      {"frequency position 1", 1, 0, 50, 50, 30.1, 189, 30, {}, {}, {}, {}, {}, {}, {}, {}, {}},
+      {"frequency position 2", 2, 0, 50, 50, 30.2, 190, 30, {}, {}, {}, {}, {}, {}, {}, {}, {}},
+      {"frequency position 3, same omega", 3, 0, 50, 50, 30.3, 190, 30, {}, {}, {}, {}, {}, {},
+       {}, {}, {}},
+      {"largest L and C at 110 Hz", 800, 0, 150, 150, 110.0, 691, 197, {}, {}, {},
+       D(1.4946, 4), D(85.64, 2), D(0.07614, 5), {}, {}, {}},
+      {"same with R = 20: smallest current", 800, 20, 150, 150, 110.0, 691, 197, {}, {}, {}, {},
+       {}, D(0.07548, 5), {}, {}, {}},
+      {"smallest L and C at 30 Hz", 0, 0, 0, 0, 30.0, 188, 29, {}, {}, {}, D(-1.4680, 4),
+       D(-84.12, 2), {}, {}, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nazwa);
+    stan_obwodu s = Stan(c.pf, c.pr, c.pl, c.pc);
+    EXPECT_DOUBLE_EQ(s.f, c.f);
+    EXPECT_EQ(s.omega, c.omega);
+    EXPECT_EQ(punkt_pracy(s), c.k);
+    const wynik_obwodu w = oblicz_obwod(s);
+    Sprawdz("XL", c.XL, w.XL);
+    Sprawdz("XC", c.XC, w.XC);
+    Sprawdz("Z", c.Z, w.Z);
+    Sprawdz("fi", c.fi, s.fi);
+    Sprawdz("stopnie", c.stopnie, static_cast<double>(stopnie(s)));
+    Sprawdz("I0", c.I0, s.I0);
+    Sprawdz("UR", c.UR, w.UR);
+    Sprawdz("UL", c.UL, w.UL);
+    Sprawdz("UC", c.UC, w.UC);
+  }
+}
+
+TEST(CircuitModelTest, ComputedQuantitiesHangTogether) {
+  // Across the corners of the reachable ranges: Z is at least R, the voltage
+  // amplitudes follow from I0 and fi says which reactance dominates.
+  for (int pf : {0, 203, 800})
+    for (int pr : {0, 20})
+      for (int pl : {0, 150})
+        for (int pc : {0, 150}) {
+          stan_obwodu s = Stan(pf, pr, pl, pc);
+          const wynik_obwodu w = oblicz_obwod(s);
+          SCOPED_TRACE(testing::Message() << pf << " " << pr << " " << pl << " " << pc);
+          EXPECT_GE(w.Z, s.R);
+          EXPECT_NEAR(s.I0 * w.Z, s.U0, 1e-12);
+          EXPECT_NEAR(w.UR, s.I0 * s.R, 1e-12);
+          EXPECT_EQ(s.fi > 0, w.XL > w.XC);
+          EXPECT_GT(s.I0, 0.0754);
+          EXPECT_LT(s.I0, 1.0);
+        }
+}
+
+TEST(CircuitModelTest, OmegaIsAWholeNumberFollowingTheFrequencyOnly) {
+  double poprzednia = 0;
+  for (int p = 0; p <= 800; ++p) {
+    stan_obwodu s = wartosci_poczatkowe();
+    ustaw_czestotliwosc(s, p);
+    EXPECT_EQ(s.omega, std::floor(s.omega)) << p;
+    EXPECT_GE(s.omega, poprzednia) << p;
+    const int k = punkt_pracy(s);
+    EXPECT_GE(k, 29);
+    EXPECT_LE(k, 197);
+    poprzednia = s.omega;
+  }
+
+  stan_obwodu s = Stan(400, 0, 50, 50);
+  const double omega = s.omega;
+  ustaw_opor(s, 20);
+  ustaw_indukcyjnosc(s, 150);
+  ustaw_pojemnosc(s, 0);
+  krok_czasu(s);
+  oblicz_obwod(s);
+  EXPECT_EQ(s.omega, omega);
+}
+
+TEST(CircuitModelTest, SettersCoverTheirRanges) {
+  struct Case {
+    void (*ustaw)(stan_obwodu&, int);
+    int p;
+    double stan_obwodu::*pole;
+    double oczekiwana;
+  };
+  const Case cases[] = {
+      {ustaw_opor, 0, &stan_obwodu::R, 10.0},
+      {ustaw_opor, 1, &stan_obwodu::R, 10.5},
+      {ustaw_opor, 20, &stan_obwodu::R, 20.0},
+      {ustaw_indukcyjnosc, 0, &stan_obwodu::L, 0.05},
+      {ustaw_indukcyjnosc, 50, &stan_obwodu::L, 0.1},
+      {ustaw_indukcyjnosc, 150, &stan_obwodu::L, 0.2},
+      {ustaw_pojemnosc, 0, &stan_obwodu::C, 0.00005},
+      {ustaw_pojemnosc, 50, &stan_obwodu::C, 0.0001},
+      {ustaw_pojemnosc, 150, &stan_obwodu::C, 0.0002},
+      {ustaw_czestotliwosc, 0, &stan_obwodu::f, 30.0},
+      {ustaw_czestotliwosc, 800, &stan_obwodu::f, 110.0},
+  };
+  for (const Case& c : cases) {
+    stan_obwodu s = wartosci_poczatkowe();
+    c.ustaw(s, c.p);
+    EXPECT_DOUBLE_EQ(s.*c.pole, c.oczekiwana) << c.p;
+  }
+}
+
+TEST(CircuitModelTest, ResonanceTable) {
+  struct Case {
+    const char* nazwa;
+    int pr, pl, pc;
+    int pierwszy, ostatni, szczyt, od_i, do_i;  // entries 1, 239, the peak and where
+  };
+  const Case cases[] = {
+      {"initial R, L, C", 0, 50, 50, 16, 20, 140, 71, 73},
+      {"R = 20, L = 0.2, C = 0.0002", 20, 150, 150, 41, 9, 70, 18, 21},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nazwa);
+    const krzywa k = krzywa_rezonansowa(Stan(0, c.pr, c.pl, c.pc));
+    EXPECT_EQ(k[1], c.pierwszy);
+    EXPECT_EQ(k[kPunktyKrzywej], c.ostatni);
+    for (int i = 1; i <= kPunktyKrzywej; ++i) {
+      if (i >= c.od_i && i <= c.do_i)
+        EXPECT_EQ(k[i], c.szczyt) << i;
+      else
+        EXPECT_LT(k[i], c.szczyt) << i;
+    }
+  }
+  // The operating point's entry at the start.
+  EXPECT_EQ(krzywa_rezonansowa(wartosci_poczatkowe())[29], 39);
+}
+
+TEST(CircuitModelTest, ResonanceTableDependsOnRLCOnly) {
+  stan_obwodu s = wartosci_poczatkowe();
+  const krzywa przed = krzywa_rezonansowa(s);
+  ustaw_czestotliwosc(s, 800);
+  krok_czasu(s);
+  oblicz_obwod(s);
+  EXPECT_EQ(krzywa_rezonansowa(s), przed);
+  ustaw_opor(s, 1);
+  EXPECT_NE(krzywa_rezonansowa(s), przed);
+}
+
+TEST(CircuitModelTest, ResonanceEntriesStayInsideThePanelFrame) {
+  // Entries 7 .. 140 keep the curve on rows 10 .. 143 of the panel.
+  int najmniejszy = 1000, najwiekszy = 0;
+  auto pozycje = [](int max) {
+    std::vector<int> p;
+    for (int i = 0; i < max; i += 5) p.push_back(i);
+    p.push_back(max);
+    return p;
+  };
+  for (int pr = 0; pr <= 20; ++pr)
+    for (int pl : pozycje(150))
+      for (int pc : pozycje(150)) {
+        const krzywa k = krzywa_rezonansowa(Stan(0, pr, pl, pc));
+        for (int i = 1; i <= kPunktyKrzywej; ++i) {
+          najmniejszy = std::min(najmniejszy, k[i]);
+          najwiekszy = std::max(najwiekszy, k[i]);
+        }
+      }
+  EXPECT_EQ(najmniejszy, 7);
+  EXPECT_EQ(najwiekszy, 140);
+}
+
+TEST(CircuitModelTest, TimeStepKeepsGrowing) {
+  stan_obwodu s = wartosci_poczatkowe();
+  krok_czasu(s);
+  EXPECT_DOUBLE_EQ(s.t, 3.1415 / 60);
+  for (int i = 1; i < 120; ++i) krok_czasu(s);
+  EXPECT_NEAR(s.t, 6.283, 0.0005);
+  const double po_120 = s.t;
+  krok_czasu(s);
+  EXPECT_GT(s.t, po_120);
+}
+
+// The captions the handlers write beside the bars.
+class LabelTest : public ::testing::Test {
+ protected:
+  void TearDown() override { common::SetDecimalSeparator(saved_); }
+  char saved_ = common::DecimalSeparator();
+};
+
+TEST_F(LabelTest, CaptionsPerPosition) {
+  struct Case {
+    std::string (*napis)(const stan_obwodu&);
+    int pf, pr, pl, pc;
+    const char* kropka;  // with '.' as the separator
+    const char* przecinek;
+  };
+  const Case cases[] = {
+      {napis_czestotliwosci, 0, 0, 50, 50, "f = 30 [Hz]", "f = 30 [Hz]"},
+      {napis_czestotliwosci, 1, 0, 50, 50, "f = 30.1 [Hz]", "f = 30,1 [Hz]"},
+      {napis_czestotliwosci, 203, 0, 50, 50, "f = 50.3 [Hz]", "f = 50,3 [Hz]"},
+      {napis_czestotliwosci, 800, 0, 50, 50, "f = 110 [Hz]", "f = 110 [Hz]"},
+      {napis_oporu, 0, 0, 50, 50, "R = 10.0", "R = 10,0"},
+      {napis_oporu, 0, 1, 50, 50, "R = 10.5", "R = 10,5"},
+      {napis_oporu, 0, 20, 50, 50, "R = 20.0", "R = 20,0"},
+      {napis_indukcyjnosci, 0, 0, 0, 50, "L = 50", "L = 50"},
+      {napis_indukcyjnosci, 0, 0, 50, 50, "L = 100", "L = 100"},
+      {napis_indukcyjnosci, 0, 0, 150, 50, "L = 200", "L = 200"},
+      {napis_pojemnosci, 0, 0, 50, 0, "C = 50", "C = 50"},
+      {napis_pojemnosci, 0, 0, 50, 50, "C = 100", "C = 100"},
+      {napis_pojemnosci, 0, 0, 50, 150, "C = 200", "C = 200"},
+  };
+  for (const Case& c : cases) {
+    const stan_obwodu s = Stan(c.pf, c.pr, c.pl, c.pc);
+    common::SetDecimalSeparator('.');
+    EXPECT_EQ(c.napis(s), c.kropka);
+    common::SetDecimalSeparator(',');
+    EXPECT_EQ(c.napis(s), c.przecinek);
+  }
+}
+
+TEST_F(LabelTest, EveryPositionGivesItsDecimalValue) {
+  // Each step is 0.1 Hz, 1 mH or 1 uF: the caption shows it without any
+  // trace of binary rounding.
+  common::SetDecimalSeparator('.');
+  for (int p = 0; p <= 800; ++p) {
+    stan_obwodu s = wartosci_poczatkowe();
+    ustaw_czestotliwosc(s, p);
+    std::string oczekiwany = std::to_string(300 + p);
+    oczekiwany.insert(oczekiwany.size() - 1, ".");
+    if (oczekiwany.back() == '0') oczekiwany.resize(oczekiwany.size() - 2);
+    EXPECT_EQ(napis_czestotliwosci(s), "f = " + oczekiwany + " [Hz]");
+  }
+  for (int p = 0; p <= 150; ++p) {
+    stan_obwodu s = wartosci_poczatkowe();
+    ustaw_indukcyjnosc(s, p);
+    ustaw_pojemnosc(s, p);
+    EXPECT_EQ(napis_indukcyjnosci(s), "L = " + std::to_string(50 + p));
+    EXPECT_EQ(napis_pojemnosci(s), "C = " + std::to_string(50 + p));
+  }
+}
+
+}  // namespace
+}  // namespace ohmwave

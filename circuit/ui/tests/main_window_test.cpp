@@ -1,0 +1,344 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+#include <cstring>
+#include <memory>
+
+#include "circuit/circuit_picture.h"
+#include "circuit/drawing.h"
+#include "circuit/model.h"
+#include "circuit/ui/main_window.h"
+#include "common/bitmap.h"
+#include "common/canvas.h"
+#include "common/numbers.h"
+#include "common/ui/application.h"
+
+namespace ohmwave {
+namespace {
+
+using common::Bitmap;
+using common::Canvas;
+
+// Regions of the drawing area: [x1, x2] x [y1, y2].
+struct Region {
+  int x1, y1, x2, y2;
+};
+constexpr Region kResonance{325, 5, 594, 164};
+constexpr Region kSupply{235, 170, 594, 309};
+constexpr Region kDrops{235, 315, 594, 514};
+constexpr Region kReadout{15, 200, 184, 369};
+
+int Differences(const Bitmap& a, const Bitmap& b, Region r) {
+  int n = 0;
+  for (int y = r.y1; y <= r.y2; ++y)
+    for (int x = r.x1; x <= r.x2; ++x) n += a.Pixel(x, y) != b.Pixel(x, y);
+  return n;
+}
+
+// The drawing area as the window's creation draws it, then after `then`
+// redraws the resonance and waveform panels for `s`.
+Bitmap Expected(const stan_obwodu& s) {
+  Bitmap area(600, 520);
+  Canvas c(area);
+  rys_tlo(c);
+  rys_obwod(c, obraz_obwodu());
+  stan_obwodu start = wartosci_poczatkowe();
+  rys_wykresy(c, start);
+  rys_wykresy_czas(c, start);
+  rys_wykresy(c, s);
+  stan_obwodu kopia = s;
+  rys_wykresy_czas(c, kopia);
+  return area;
+}
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    common::SetDecimalSeparator('.');
+    window_ = CreateMainWindow();
+    form_ = dynamic_cast<TForm1*>(window_.get());
+    ASSERT_NE(form_, nullptr);
+  }
+  void TearDown() override { common::SetDecimalSeparator(saved_); }
+
+  const Bitmap& Picture() { return form_->rysunek->Picture(); }
+
+  char saved_ = common::DecimalSeparator();
+  std::unique_ptr<QWidget> window_;
+  TForm1* form_ = nullptr;
+};
+
+TEST_F(MainWindowTest, WindowAndControlsAsDesigned) {
+  EXPECT_EQ(form_->windowTitle(), "Kelvora");
+  EXPECT_TRUE(form_->isVisible());
+  EXPECT_EQ(form_->centralWidget()->size(), QSize(794, 551));
+  EXPECT_EQ(form_->centralWidget()->y(), form_->menuBar()->height());
+  EXPECT_EQ(form_->minimumSize(), form_->maximumSize());  // not resizable
+  EXPECT_FALSE(form_->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(form_->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_FALSE(form_->windowIcon().isNull());
+
+  struct Control {
+    const char* nazwa;
+    QRect geometria;
+  };
+  const Control controls[] = {
+      {"rysunek", {8, 23, 600, 520}},  {"freqbar", {640, 88, 130, 17}},
+      {"resbar", {642, 144, 129, 17}}, {"indbar", {642, 200, 129, 17}},
+      {"capbar", {642, 255, 129, 17}},
+  };
+  for (const Control& c : controls) {
+    auto* w = form_->findChild<QWidget*>(c.nazwa);
+    ASSERT_NE(w, nullptr) << c.nazwa;
+    EXPECT_EQ(w->geometry(), c.geometria) << c.nazwa;
+  }
+  struct Text {
+    const char* nazwa;
+    QPoint pozycja;
+    QString tekst;
+  };
+  const Text texts[] = {
+      {"ftext1", {675, 68}, "f = 30 [Hz]"},
+      {"rtext1", {675, 125}, "R = 10.0"},
+      {"StaticText1", {721, 124}, QString::fromUtf8("[Ω]")},
+      {"ltext1", {675, 181}, "L = 100"},
+      {"ctext1", {675, 236}, "C = 100"},
+      {"ctext2", {717, 235}, QString::fromUtf8("[µ")},
+      {"ctext3", {730, 236}, "F]"},
+      {"StaticText2", {301, 50}, "Krzywa"},
+      {"StaticText3", {288, 64}, "rezonansowa"},
+      {"StaticText4", {717, 181}, "[mH]"},
+  };
+  for (const Text& t : texts) {
+    auto* l = form_->findChild<QLabel*>(t.nazwa);
+    ASSERT_NE(l, nullptr) << t.nazwa;
+    EXPECT_EQ(l->pos(), t.pozycja) << t.nazwa;
+    EXPECT_EQ(l->text(), t.tekst) << t.nazwa;
+    EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(t.tekst)) << t.nazwa;
+  }
+  // The captions over the drawing area stay above it.
+  EXPECT_GT(form_->centralWidget()->children().indexOf(form_->StaticText2),
+            form_->centralWidget()->children().indexOf(form_->rysunek));
+
+  // Tab order: the four bars in turn.
+  EXPECT_EQ(form_->freqbar->nextInFocusChain(), form_->resbar);
+  EXPECT_EQ(form_->resbar->nextInFocusChain(), form_->indbar);
+  EXPECT_EQ(form_->indbar->nextInFocusChain(), form_->capbar);
+
+  // The menu bar: three plain actions and the help submenu.
+  QStringList top;
+  for (QAction* a : form_->menuBar()->actions()) top << a->text();
+  EXPECT_EQ(top, QStringList({"Pauza", "Kontynuacja", "Koniec", "Pomoc"}));
+  EXPECT_EQ(form_->Pauza1->menu(), nullptr);
+  QStringList pomoc;
+  for (QAction* a : form_->Pomoc1->actions()) pomoc << a->text();
+  EXPECT_EQ(pomoc, QStringList({"Opis programu", "O programie"}));
+
+  auto* timer = form_->findChild<common::ui::Timer*>("Timer1");
+  ASSERT_EQ(timer, form_->Timer1);
+  EXPECT_TRUE(timer->Enabled());
+  EXPECT_EQ(timer->Interval(), 1000);
+}
+
+TEST_F(MainWindowTest, StartsWithTheInitialStateDrawn) {
+  EXPECT_EQ(form_->freqbar->value(), 0);
+  EXPECT_EQ(form_->resbar->value(), 0);
+  EXPECT_EQ(form_->indbar->value(), 50);
+  EXPECT_EQ(form_->capbar->value(), 50);
+  EXPECT_EQ(form_->stan.omega, 188.0);
+  EXPECT_EQ(form_->stan.t, 0.0);
+  const stan_obwodu s = wartosci_poczatkowe();
+  EXPECT_EQ(Differences(Picture(), Expected(s), {0, 0, 599, 519}), 0);
+}
+
+TEST_F(MainWindowTest, KeyboardFocusStartsOnTheFrequencyBar) {
+  EXPECT_EQ(form_->focusWidget(), form_->freqbar);
+  if (QTest::qWaitForWindowActive(form_)) {
+    EXPECT_EQ(QApplication::focusWidget(), form_->freqbar);
+  }
+}
+
+TEST_F(MainWindowTest, ABarMoveUpdatesItsLabelAndBothPanels) {
+  struct Case {
+    QScrollBar* (*pasek)(TForm1&);
+    int pozycja;
+    QLabel* (*etykieta)(TForm1&);
+    const char* kropka;
+    const char* przecinek;
+  };
+  auto f = [](TForm1& w) -> QScrollBar* { return w.freqbar; };
+  auto ft = [](TForm1& w) -> QLabel* { return w.ftext1; };
+  const Case cases[] = {
+      {f, 800, ft, "f = 110 [Hz]", "f = 110 [Hz]"},
+      {f, 1, ft, "f = 30.1 [Hz]", "f = 30,1 [Hz]"},
+      {[](TForm1& w) -> QScrollBar* { return w.resbar; }, 5,
+       [](TForm1& w) -> QLabel* { return w.rtext1; }, "R = 12.5", "R = 12,5"},
+      {[](TForm1& w) -> QScrollBar* { return w.indbar; }, 150,
+       [](TForm1& w) -> QLabel* { return w.ltext1; }, "L = 200", "L = 200"},
+      {[](TForm1& w) -> QScrollBar* { return w.capbar; }, 0,
+       [](TForm1& w) -> QLabel* { return w.ctext1; }, "C = 50", "C = 50"},
+  };
+  for (char sep : {'.', ','}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.kropka);
+      common::SetDecimalSeparator(sep);
+      window_ = CreateMainWindow();
+      form_ = dynamic_cast<TForm1*>(window_.get());
+      const Bitmap przed = Picture();
+      c.pasek(*form_)->setValue(c.pozycja);
+      EXPECT_EQ(c.etykieta(*form_)->text().toStdString(), sep == '.' ? c.kropka : c.przecinek);
+      const Bitmap po = Picture();
+      EXPECT_GT(Differences(przed, po, kResonance) + Differences(przed, po, kSupply), 0);
+      EXPECT_GT(Differences(przed, po, kReadout), 0);
+      EXPECT_EQ(Differences(po, Expected(form_->stan), {0, 0, 599, 519}), 0);
+    }
+  }
+}
+
+TEST_F(MainWindowTest, ResistanceLabelTakesTheLocalesSeparatorOnceMoved) {
+  common::SetDecimalSeparator(',');
+  EXPECT_EQ(form_->rtext1->text(), "R = 10.0");  // the fixed start text
+  form_->resbar->setValue(1);
+  form_->resbar->setValue(0);
+  EXPECT_EQ(form_->rtext1->text(), "R = 10,0");
+  EXPECT_EQ(form_->stan.R, 10.0);
+}
+
+TEST_F(MainWindowTest, ATickAdvancesTimeAndRedrawsOnlyTheWaveforms) {
+  const Bitmap przed = Picture();
+  form_->Timer1->Fire();
+  EXPECT_EQ(form_->Timer1->Interval(), 30);
+  EXPECT_DOUBLE_EQ(form_->stan.t, static_cast<double>(kKrokCzasu));
+  const Bitmap po = Picture();
+  EXPECT_EQ(Differences(przed, po, kResonance), 0);
+  EXPECT_EQ(Differences(przed, po, kReadout), 0);
+  EXPECT_GT(Differences(przed, po, kSupply), 0);
+  EXPECT_GT(Differences(przed, po, kDrops), 0);
+  EXPECT_EQ(Differences(przed, po, {11, 11, 207, 169}), 0);  // the circuit picture
+}
+
+TEST_F(MainWindowTest, PausedAnimationKeepsTimeWhileBarsStillRedraw) {
+  form_->Timer1->Fire();
+  form_->Timer1->Fire();
+  const double t = form_->stan.t;
+  form_->Pauza1->trigger();
+  EXPECT_FALSE(form_->Timer1->Enabled());
+  EXPECT_FALSE(form_->Timer1->IsRunning());
+  QTest::qWait(100);
+  EXPECT_EQ(form_->stan.t, t);
+
+  form_->capbar->setValue(120);
+  EXPECT_EQ(form_->stan.t, t);
+  Bitmap oczekiwany = Picture();
+  {
+    // The area canvas's own settings (the legend font) carry over.
+    const Canvas& area = form_->rysunek->GetCanvas();
+    Canvas c(oczekiwany);
+    c.Pen = area.Pen;
+    c.Brush = area.Brush;
+    c.Font = area.Font;
+    stan_obwodu s = form_->stan;
+    rys_wykresy(c, s);
+    rys_wykresy_czas(c, s);
+  }
+  EXPECT_EQ(Differences(Picture(), oczekiwany, {0, 0, 599, 519}), 0);
+  EXPECT_EQ(form_->ctext1->text(), "C = 170");
+
+  form_->Pauza1->trigger();  // pausing again changes nothing
+  EXPECT_FALSE(form_->Timer1->Enabled());
+  form_->Kontynuacja1->trigger();
+  EXPECT_TRUE(form_->Timer1->Enabled());
+  EXPECT_TRUE(form_->Timer1->IsRunning());
+  EXPECT_EQ(form_->Timer1->Interval(), 30);
+}
+
+TEST_F(MainWindowTest, ArrowKeysMoveTheBarsTheWayTheyPoint) {
+  struct Case {
+    QScrollBar* pasek;
+    int start;
+    QLabel* etykieta;
+    const char* po_prawej;
+  };
+  const Case cases[] = {
+      {form_->freqbar, 0, form_->ftext1, "f = 30.1 [Hz]"},
+      {form_->resbar, 0, form_->rtext1, "R = 10.5"},
+      {form_->indbar, 50, form_->ltext1, "L = 101"},
+      {form_->capbar, 50, form_->ctext1, "C = 101"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pasek->objectName().toStdString());
+    ASSERT_EQ(c.pasek->value(), c.start);
+    QTest::keyClick(c.pasek, Qt::Key_Right);
+    EXPECT_EQ(c.pasek->value(), c.start + 1);
+    EXPECT_EQ(c.etykieta->text().toStdString(), c.po_prawej);
+    QTest::keyClick(c.pasek, Qt::Key_Left);
+    EXPECT_EQ(c.pasek->value(), c.start);
+  }
+  // At the left end Left stays put.
+  QTest::keyClick(form_->freqbar, Qt::Key_Left);
+  EXPECT_EQ(form_->freqbar->value(), 0);
+  QTest::keyClick(form_->freqbar, Qt::Key_End);
+  EXPECT_EQ(form_->freqbar->value(), 800);
+  EXPECT_EQ(form_->stan.omega, 691.0);
+}
+
+// ---- Exit codes: the program run as a child process -------------------------
+
+const char kChildFlag[] = "--circuit-child=";
+
+// In the child: runs the program as main() does and, once the loop runs,
+// chooses "Koniec" from the menu bar or closes the window.
+int RunChild(int argc, char** argv, const QString& action) {
+  return common::ui::RunDemo(argc, argv, "ohmwave", [action] {
+    std::unique_ptr<QWidget> window = CreateMainWindow();
+    QWidget* w = window.get();
+    QTimer::singleShot(50, w, [w, action] {
+      if (action == "close") {
+        w->close();
+        return;
+      }
+      for (QAction* a : w->findChild<QMenuBar*>()->actions())
+        if (a->text() == action) a->trigger();
+    });
+    return window;
+  });
+}
+
+int ChildExitCode(const QString& action) {
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  child.setProcessEnvironment(env);
+  child.start(QCoreApplication::applicationFilePath(), {QString(kChildFlag) + action});
+  if (!child.waitForFinished(60000)) {
+    child.kill();
+    child.waitForFinished();
+    ADD_FAILURE() << "the program did not end after " << action.toStdString();
+    return -1;
+  }
+  EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << child.readAllStandardError().toStdString();
+  return child.exitCode();
+}
+
+TEST(ExitCodeTest, KoniecEndsWithOneClosingWithZero) {
+  EXPECT_EQ(ChildExitCode("Koniec"), 1);
+  EXPECT_EQ(ChildExitCode("close"), 0);
+}
+
+}  // namespace
+}  // namespace ohmwave
+
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (std::strncmp(argv[i], ohmwave::kChildFlag, std::strlen(ohmwave::kChildFlag)) == 0)
+      return ohmwave::RunChild(argc, argv,
+                               QString::fromUtf8(argv[i] + std::strlen(ohmwave::kChildFlag)));
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
