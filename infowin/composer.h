@@ -1,0 +1,47 @@
+#pragma once
+// The four operations the Description window uses to write its text into the
+// rich-text box run by run: ustaw_indeks (subscript / normal / superscript),
+// ustaw_kolor (colour and style), ustaw_czcionke (character set and face) and
+// dopisz (write a run). Paragraphs begin with RichEdit1.LinesAdd(text).
+//
+//   Composer c;
+//   c.ustaw_czcionke(238, "Times New Roman", 10);
+//   c.ustaw_kolor(common::clBlack, 0);
+//   c.dopisz("U(t)=U");
+//   c.ustaw_indeks(-1); c.dopisz("0"); c.ustaw_indeks(0);
+//   c.RichEdit1.LinesAdd("Next paragraph ");
+//   infowin::Document text = c.Result();
+#include <cstdint>
+#include <string_view>
+
+#include "common/colors.h"
+#include "common/font.h"
+#include "infowin/rich_edit.h"
+
+namespace infowin {
+
+class Composer {
+ public:
+  Composer() = default;
+  explicit Composer(RichEdit::Options options) : RichEdit1(options) {}
+
+  // -1 subscript, 0 back to normal, 1 superscript. Reads the insertion
+  // format through a CHARFORMATW record, scales its height (x0.7, or x1/0.7
+  // for normal), derives the offset from the new height (x-0.3, 0, x0.3),
+  // both rounded from extended-precision products with halves to even, and
+  // writes the record back. Other positions are ignored.
+  void ustaw_indeks(int position);
+  // Colour (clAutomatic for the window-text colour) then the style set.
+  void ustaw_kolor(common::TColor color, common::TFontStyles style);
+  // Character set, face (cut to 31 characters), then the box font's size in
+  // points; the height of the insertion format is left alone.
+  void ustaw_czcionke(std::uint8_t charset, std::string_view face, int size);
+  // Writes one run at the caret in the insertion format.
+  void dopisz(std::string_view text);
+
+  Document Result() const { return RichEdit1.Content(); }
+
+  RichEdit RichEdit1;
+};
+
+}  // namespace infowin

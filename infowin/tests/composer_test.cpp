@@ -1,0 +1,326 @@
+#include "infowin/composer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/colors.h"
+#include "common/font.h"
+
+namespace infowin {
+namespace {
+
+using common::fsBold;
+using common::fsItalic;
+using common::fsStrikeOut;
+using common::fsUnderline;
+
+// A composer whose box already has a window (one run written), with the
+// insertion height set to `height` twips on the baseline.
+Composer WithPendingHeight(int height) {
+  Composer c;
+  c.dopisz("x");
+  CHARFORMATW format{};
+  format.cbSize = sizeof format;
+  format.dwMask = CFM_SIZE | CFM_OFFSET;
+  format.yHeight = height;
+  format.yOffset = 0;
+  EXPECT_EQ(c.RichEdit1.Perform(EM_SETCHARFORMAT, SCF_SELECTION, format), 1u);
+  return c;
+}
+
+struct IndexCase {
+  const char* name;
+  int start;
+  std::vector<int> positions;
+  int height;
+  int offset;
+};
+
+class UstawIndeksTest : public testing::TestWithParam<IndexCase> {};
+
+TEST_P(UstawIndeksTest, HeightAndOffsetOfTheNextRun) {
+  const IndexCase& p = GetParam();
+  Composer c = WithPendingHeight(p.start);
+  for (int position : p.positions) c.ustaw_indeks(position);
+  c.dopisz("y");
+  const Document text = c.Result();
+  ASSERT_EQ(text.paragraphs.size(), 1u);
+  ASSERT_EQ(text.paragraphs[0].runs.size(), 2u);
+  const RunFormat& run = text.paragraphs[0].runs[1].format;
+  EXPECT_EQ(run.height, p.height);
+  EXPECT_EQ(run.offset, p.offset);
+  // The pending format is what the run got, and the caret did not move.
+  EXPECT_EQ(c.RichEdit1.InsertionFormat().yHeight, p.height);
+  EXPECT_EQ(c.RichEdit1.SelStart(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UstawIndeksTest,
+    testing::Values(IndexCase{"Subscript", 200, {-1}, 140, -42},
+                    IndexCase{"SubscriptThenNormal", 200, {-1, 0}, 200, 0},
+                    IndexCase{"Superscript", 200, {1}, 140, 42},
+                    IndexCase{"SuperscriptThenNormal", 200, {1, 0}, 200, 0},
+                    IndexCase{"NormalOnNormalIsNoReset", 200, {0}, 286, 0},
+                    IndexCase{"TwoSubscripts", 200, {-1, -1}, 98, -29},
+                    IndexCase{"OddHeightSubscript", 195, {-1}, 136, -41},
+                    IndexCase{"OddHeightLosesATwip", 195, {-1, 0}, 194, 0},
+                    // 205 x 0.7 is 143.4999... in extended precision (143.5 as a double).
+                    IndexCase{"ExtendedProductSubscript", 205, {-1}, 143, -43},
+                    IndexCase{"ExtendedProductSuperscript", 205, {1}, 143, 43},
+                    IndexCase{"SmallestHeightStays", 1, {-1}, 1, 0},
+                    IndexCase{"OtherPositionsChangeNothing", 200, {2, -2, 7}, 200, 0}),
+    [](const testing::TestParamInfo<IndexCase>& info) { return std::string(info.param.name); });
+
+TEST(UstawIndeks, EveryWholePointSizeRoundTripsExactly) {
+  for (int points = 5; points <= 20; ++points) {
+    for (int position : {-1, 1}) {
+      Composer c = WithPendingHeight(points * 20);
+      c.ustaw_indeks(position);
+      c.ustaw_indeks(0);
+      const CHARFORMATW format = c.RichEdit1.InsertionFormat();
+      EXPECT_EQ(format.yHeight, points * 20) << points << " pt, position " << position;
+      EXPECT_EQ(format.yOffset, 0) << points << " pt, position " << position;
+    }
+  }
+}
+
+TEST(UstawIndeks, RepeatedNormalStopsAtTheBoxLimit) {
+  Composer c = WithPendingHeight(200);
+  for (int i = 0; i < 100; ++i) c.ustaw_indeks(0);
+  EXPECT_EQ(c.RichEdit1.InsertionFormat().yHeight, RichEdit::kMaxHeight);
+}
+
+TEST(UstawIndeks, ScalesANonEmptySelectionAndCollapsesIt) {
+  Composer c;
+  c.dopisz("abcdef");
+  c.ustaw_kolor(common::clRed, 0);
+  c.dopisz("ghi");
+  // "ef" is automatic colour, "gh" red: the colour is not uniform, so it is
+  // left alone; the height is, and both get it with the derived offset.
+  c.RichEdit1.SetSelStart(4);
+  c.RichEdit1.SetSelLength(4);
+  c.ustaw_indeks(-1);
+  EXPECT_EQ(c.RichEdit1.SelStart(), 4);
+  EXPECT_EQ(c.RichEdit1.SelLength(), 0);
+  const std::vector<TextRun> runs = c.Result().paragraphs.at(0).runs;
+  ASSERT_EQ(runs.size(), 4u);
+  EXPECT_EQ(runs[0].text, "abcd");
+  EXPECT_EQ(runs[1].text, "ef");
+  EXPECT_EQ(runs[2].text, "gh");
+  EXPECT_EQ(runs[3].text, "i");
+  EXPECT_EQ(runs[0].format.height, 200);
+  EXPECT_EQ(runs[1].format.height, 140);
+  EXPECT_EQ(runs[1].format.offset, -42);
+  EXPECT_TRUE(runs[1].format.auto_color);
+  EXPECT_EQ(runs[2].format.height, 140);
+  EXPECT_EQ(runs[2].format.offset, -42);
+  EXPECT_FALSE(runs[2].format.auto_color);
+  EXPECT_EQ(runs[2].format.color, common::clRed);
+  EXPECT_EQ(runs[3].format.height, 200);
+}
+
+TEST(Composer, FormatCallsBeforeTheFirstRunAreDropped) {
+  Composer c;
+  c.ustaw_czcionke(2, "Symbol", 10);
+  c.ustaw_kolor(common::clRed, fsBold | fsItalic);
+  EXPECT_FALSE(c.RichEdit1.HandleAllocated());
+  c.dopisz("first");
+  c.ustaw_kolor(common::clBlack, 0);
+  c.dopisz("second");
+  c.ustaw_kolor(clAutomatic, fsUnderline);
+  c.dopisz("third");
+  const std::vector<TextRun> runs = c.Result().paragraphs.at(0).runs;
+  ASSERT_EQ(runs.size(), 3u);
+  const RunFormat box_default{"Times New Roman", 238, 200, 0, true, common::clWindowText, 0};
+  EXPECT_EQ(runs[0].format, box_default);
+  RunFormat black = box_default;
+  black.auto_color = false;
+  black.color = common::clBlack;
+  EXPECT_EQ(runs[1].format, black);
+  RunFormat automatic = box_default;
+  automatic.effects = fsUnderline;
+  EXPECT_EQ(runs[2].format, automatic);
+}
+
+TEST(Composer, BoxFontFollowsTheDisplayDensity) {
+  // At 120 pixels per inch the form's 13-pixel font is 8 points; the first
+  // ustaw_czcionke makes it 10 points before the box has a window.
+  RichEdit::Options options;
+  options.pixels_per_inch = 120;
+  Composer without(options);
+  without.dopisz("a");
+  EXPECT_EQ(without.Result().paragraphs[0].runs[0].format.height, 160);
+
+  Composer with(options);
+  with.ustaw_czcionke(238, "Times New Roman", 10);
+  EXPECT_EQ(with.RichEdit1.Font().Height, -17);
+  with.dopisz("a");
+  EXPECT_EQ(with.Result().paragraphs[0].runs[0].format.height, 200);
+  // At 96 pixels per inch the same call changes nothing.
+  Composer standard;
+  standard.ustaw_czcionke(238, "Times New Roman", 10);
+  EXPECT_EQ(standard.RichEdit1.Font().Height, -13);
+}
+
+TEST(Composer, TextStartsInTheSystemCharacterSetUntilUstawCzcionke) {
+  RichEdit::Options options;
+  options.system_charset = 0;
+  Composer c(options);
+  c.ustaw_czcionke(238, "Times New Roman", 10);
+  c.dopisz("a");
+  c.ustaw_czcionke(238, "Times New Roman", 10);
+  c.dopisz("b");
+  const std::vector<TextRun> runs = c.Result().paragraphs.at(0).runs;
+  EXPECT_EQ(runs[0].format.charset, 0);
+  EXPECT_EQ(runs[1].format.charset, 238);
+  EXPECT_EQ(c.RichEdit1.Font().Charset, 0);
+}
+
+struct StyleCase {
+  common::TFontStyles before;
+  common::TFontStyles style;
+};
+
+TEST(UstawKolor, StyleSetsAllFourEffectsAtOnce) {
+  const std::vector<StyleCase> cases = {
+      {0, 6},       // italic and underline only
+      {fsBold, 0},  // plain after bold
+      {fsBold | fsStrikeOut, fsItalic | fsUnderline},
+      {0, fsBold | fsItalic | fsUnderline | fsStrikeOut},
+      {fsBold | fsItalic | fsUnderline | fsStrikeOut, fsStrikeOut},
+  };
+  for (const StyleCase& test : cases) {
+    Composer c;
+    c.dopisz("a");
+    c.ustaw_kolor(common::clGreen, test.before);
+    c.dopisz("b");
+    c.ustaw_kolor(common::clBlue, test.style);
+    c.dopisz("c");
+    const std::vector<TextRun> runs = c.Result().paragraphs.at(0).runs;
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[1].format.effects, test.before);
+    EXPECT_EQ(runs[2].format.effects, test.style) << int(test.before) << " -> " << int(test.style);
+    EXPECT_EQ(runs[2].format.color, common::clBlue);
+    EXPECT_EQ(runs[2].format.height, 200);
+  }
+}
+
+TEST(UstawCzcionke, KeepsThePendingSubscriptHeight) {
+  Composer c;
+  c.dopisz("a");
+  c.ustaw_indeks(-1);
+  c.ustaw_czcionke(2, "Symbol", 10);
+  c.dopisz("w");
+  const RunFormat run = c.Result().paragraphs.at(0).runs.at(1).format;
+  EXPECT_EQ(run.height, 140);
+  EXPECT_EQ(run.offset, -42);
+  EXPECT_EQ(run.face, "Symbol");
+  EXPECT_EQ(run.charset, 2);
+}
+
+TEST(UstawCzcionke, CutsTheFaceNameTo31Characters) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"Times New Roman", "Times New Roman"},
+      {std::string(31, 'a'), std::string(31, 'a')},
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghij", "ABCDEFGHIJKLMNOPQRSTUVWXYZabcde"},
+      {std::string(30, 'x') + "ąę", std::string(30, 'x') + "ą"},
+  };
+  for (const auto& [face, kept] : cases) {
+    Composer c;
+    c.dopisz("a");
+    c.ustaw_czcionke(238, face, 10);
+    c.dopisz("b");
+    EXPECT_EQ(c.Result().paragraphs.at(0).runs.at(1).format.face, kept);
+  }
+}
+
+TEST(LinesAdd, BeginsParagraphsInThePreviousRunsFormat) {
+  Composer c;
+  c.dopisz("one ");
+  c.ustaw_kolor(common::clRed, fsBold);
+  c.dopisz("red");
+  c.RichEdit1.LinesAdd("two ");
+  c.dopisz("more");
+  c.RichEdit1.LinesAdd("");
+  c.dopisz("three");
+  EXPECT_EQ(c.RichEdit1.Text(), "one red\rtwo more\rthree");
+  EXPECT_EQ(c.RichEdit1.SelStart(), c.RichEdit1.TextLength());
+  const Document text = c.Result();
+  ASSERT_EQ(text.paragraphs.size(), 3u);
+  EXPECT_EQ(text.paragraphs[1].Text(), "two more");
+  EXPECT_EQ(text.paragraphs[1].runs[0].format.color, common::clRed);
+  EXPECT_EQ(text.paragraphs[1].runs[0].format.effects, fsBold);
+  ASSERT_EQ(text.paragraphs[2].runs.size(), 1u);
+  EXPECT_EQ(text.paragraphs[2].runs[0].text, "three");
+  EXPECT_EQ(text.PlainText(), "one red\ntwo more\nthree");
+}
+
+TEST(LinesAdd, OnAnEmptyLastLineGoesBeforeTheBreak) {
+  Composer c;
+  c.RichEdit1.LinesAdd("first");  // the box is empty
+  EXPECT_EQ(c.RichEdit1.Text(), "first\r");
+  c.RichEdit1.LinesAdd("second");  // its last line is empty
+  EXPECT_EQ(c.RichEdit1.Text(), "first\rsecond\r");
+  EXPECT_EQ(c.RichEdit1.SelStart(), c.RichEdit1.TextLength());
+  EXPECT_EQ(c.Result().paragraphs.size(), 3u);
+}
+
+TEST(RichEdit, MovingTheCaretTakesTheFormatBeforeIt) {
+  Composer c;
+  c.dopisz("ab");
+  c.ustaw_kolor(common::clRed, 0);
+  // A collapse that does not move the caret keeps the pending colour.
+  c.RichEdit1.SetSelLength(0);
+  EXPECT_EQ(c.RichEdit1.InsertionFormat().dwEffects & CFE_AUTOCOLOR, 0u);
+  // Moving it takes the format of the character before it.
+  c.RichEdit1.SetSelStart(1);
+  EXPECT_NE(c.RichEdit1.InsertionFormat().dwEffects & CFE_AUTOCOLOR, 0u);
+  c.dopisz("X");
+  EXPECT_EQ(c.RichEdit1.Text(), "aXb");
+  EXPECT_TRUE(c.Result().paragraphs[0].runs[1].format.auto_color);
+}
+
+TEST(RichEdit, RecordExchangeRules) {
+  RichEdit box;
+  CHARFORMATW format{};
+  format.cbSize = sizeof format;
+  format.yHeight = 12345;
+  // No window yet: nothing happens.
+  EXPECT_EQ(box.Perform(EM_GETCHARFORMAT, SCF_SELECTION, format), 0u);
+  EXPECT_EQ(format.yHeight, 12345);
+  box.HandleNeeded();
+  // A record of the wrong size, or another wParam, is refused.
+  CHARFORMATW short_record{};
+  short_record.cbSize = 60;
+  EXPECT_EQ(box.Perform(EM_GETCHARFORMAT, SCF_SELECTION, short_record), 0u);
+  EXPECT_EQ(box.Perform(EM_GETCHARFORMAT, 4, format), 0u);
+  // Read and written back unchanged: the format stays the same.
+  const CHARFORMATW before = box.InsertionFormat();
+  EXPECT_EQ(box.Perform(EM_GETCHARFORMAT, SCF_SELECTION, format), CFM_ALL);
+  EXPECT_EQ(format.cbSize, sizeof format);
+  EXPECT_EQ(format.yHeight, 200);
+  EXPECT_EQ(FaceNameOf(format), "Times New Roman");
+  EXPECT_NE(format.dwEffects & CFE_AUTOCOLOR, 0u);
+  EXPECT_EQ(box.Perform(EM_SETCHARFORMAT, SCF_SELECTION, format), 1u);
+  const CHARFORMATW after = box.InsertionFormat();
+  EXPECT_EQ(RunFormatOf(after), RunFormatOf(before));
+  // Only the flagged attributes are written.
+  format.dwMask = CFM_CHARSET;
+  format.bCharSet = 2;
+  format.yHeight = 80;
+  box.Perform(EM_SETCHARFORMAT, SCF_SELECTION, format);
+  EXPECT_EQ(box.InsertionFormat().bCharSet, 2);
+  EXPECT_EQ(box.InsertionFormat().yHeight, 200);
+}
+
+TEST(RichEdit, NewLinesBecomeParagraphBreaksAndBadUtf8IsReplaced) {
+  Composer c;
+  c.dopisz("a\r\nb\nc\xff");
+  EXPECT_EQ(c.RichEdit1.Text(), "a\rb\rc\xEF\xBF\xBD");
+  EXPECT_EQ(c.Result().paragraphs.size(), 3u);
+}
+
+}  // namespace
+}  // namespace infowin

@@ -1,0 +1,149 @@
+#include "infowin/ohmwave_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/colors.h"
+#include "common/font.h"
+#include "infowin/program_info.h"
+
+namespace infowin {
+namespace {
+
+using common::clBlack;
+using common::clBlue;
+using common::clFuchsia;
+using common::clGreen;
+using common::clRed;
+using common::fsBold;
+using common::fsItalic;
+using common::fsUnderline;
+
+// Times New Roman, 238, 10 points on the baseline, automatic colour.
+RunFormat Auto() { return {"Times New Roman", 238, 200, 0, true, common::clWindowText, 0}; }
+RunFormat Fixed(common::TColor color, common::TFontStyles style = 0) {
+  RunFormat f = Auto();
+  f.auto_color = false;
+  f.color = color;
+  f.effects = style;
+  return f;
+}
+RunFormat Sub(RunFormat f) {
+  f.height = 140;
+  f.offset = -42;
+  return f;
+}
+RunFormat Symbol(RunFormat f) {
+  f.face = "Symbol";
+  f.charset = 2;
+  return f;
+}
+
+struct Item {
+  int paragraph;
+  std::string text;
+  RunFormat format;
+};
+
+// The 56 runs, in order; runs 53 and 55 are ours (the lecture notes, the address).
+std::vector<Item> Expected() {
+  const std::string address = InfoOf(Program::Ohmwave).author_address;
+  return {
+      {1, "W obwodzie RLC (zawierającym elmenty o rezystancji R, indukcyjności L ", Auto()},
+      {1, "oraz pojemności C) obecność oporu powoduje, że drgania elektryczne ", Auto()},
+      {1, "zanikają (są tłumione). Drgania te można podtrzymać zasilając obwód ", Auto()},
+      {1, "napięciem sinusoidalnie zmiennym: U(t)=U", Auto()},
+      {1, "0", Sub(Auto())},
+      {1, "sin", Auto()},
+      {1, "w", Symbol(Auto())},
+      {1, "t . ", Auto()},
+      {1, "Wtedy obserwujemy w obwodzie drgania wymuszone. ", Auto()},
+      {2, "Prąd płynacy w tym obwodzie zmienia się sinusoidalnie z ", Auto()},
+      {2, "częstością napięcia wymuszajacego ", Auto()},
+      {2, "w", Symbol(Auto())},
+      {2, " i jest przesunięty w fazie o ", Auto()},
+      {2, "j", Symbol(Auto())},
+      {2, " względem tego napięcia: ", Auto()},
+      {2, "I(t)=I", Auto()},
+      {2, "0", Sub(Auto())},
+      {2, "sin(", Auto()},
+      {2, "w", Symbol(Auto())},
+      {2, "t-", Auto()},
+      {2, "j", Symbol(Auto())},
+      {2, ") . ", Auto()},
+      {2, "Przesunięcia fazowe trzeba uwzględniać przy dodawaniu napięć i w konsekwencji ", Auto()},
+      {2, "przy liczeniu oporu zastępczego (zawady). ", Auto()},
+      {2, "To właśnie ze względu na przesunięcia fazowe zawada nie jest sumą algebraiczną ",
+       Auto()},
+      {2, "oporów omowego, pojemnościowego i indukcyjnego pomimo, że mamy do ", Auto()},
+      {2, "czynienia z ich szeregowym połączeniem (rysunek). ", Auto()},
+      {3, "Program pozwala śledzić spadki napięć ", Auto()},
+      {3, "U", Fixed(clGreen, fsBold)},
+      {3, "R", Sub(Fixed(clGreen, fsBold))},
+      {3, "(t)", Fixed(clGreen, fsBold)},
+      {3, ", U", Fixed(clBlue, fsBold)},
+      {3, "L", Sub(Fixed(clBlue, fsBold))},
+      {3, "(t)", Fixed(clBlue, fsBold)},
+      {3, ", U", Fixed(clRed, fsBold)},
+      {3, "C", Sub(Fixed(clRed, fsBold))},
+      {3, "(t)", Fixed(clRed, fsBold)},
+      {3, " na poszczególnych elementach obwodu oraz porównać je z napięciem zasilającym ",
+       Fixed(clBlack)},
+      {3, "U(t) ", Fixed(clBlack, fsBold)},
+      {3, "i  prądem ", Fixed(clBlack)},
+      {3, "I(t)", Fixed(clFuchsia, fsBold)},
+      {3,
+       ". Pogrubione odcinki na środku wykresów pozwalają śledzić wartości chwilowe napięć i "
+       "prądu. ",
+       Fixed(clBlack)},
+      {4, "Parametry układu: R, L, C oraz częstotliwość napięcia wymuszającego f ", Fixed(clBlack)},
+      {4, "można zmieniać, w zadanym zakresie, za pomocą odpowiednich suwaków. ", Fixed(clBlack)},
+      {4, "W szczególności można tak dobrać częstotliwość f napięcia zasilania lub",
+       Fixed(clBlack)},
+      {4, " częstotliwość własną obwodu (zmieniając L i C) aby zaobserwować zjawisko ",
+       Fixed(clBlack)},
+      {4, "rezonansu napięć", Fixed(clBlue, fsItalic)},
+      {4, ". ", Fixed(clBlack)},
+      {5, "W stanie rezonansu amplituda prądu osiąga wartość maksymalną (krzywa rezonansowa), ",
+       Fixed(clBlack)},
+      {5, " prąd jest w fazie z napięciem zasilającym, a wartość oporu indukcyjnego ",
+       Fixed(clBlack)},
+      {5, " jest równa wartości oporu pojemnościowego. ", Fixed(clBlack)},
+      {6, "Więcej na temat drgań w obowdzie RLC ", Fixed(clBlack)},
+      {6, "znajdziesz w moich notatkach do wykładu z fizyki ", Fixed(clBlack)},
+      {6, "(Wykład 25) dostępnych na stronie internetowej ", Fixed(clBlack)},
+      {6, address, Fixed(clBlue, fsItalic | fsUnderline)},
+      {6, ".", Fixed(clBlack)},
+  };
+}
+
+TEST(OhmwaveText, EveryRunInItsFormat) {
+  const std::vector<Item> expected = Expected();
+  ASSERT_EQ(expected.size(), 56u);
+  const Document text = OhmwaveDescriptionText();
+  ASSERT_EQ(text.paragraphs.size(), 6u);
+  ASSERT_EQ(text.RunCount(), 56u);
+  std::size_t n = 0;
+  for (std::size_t p = 0; p < text.paragraphs.size(); ++p) {
+    for (const TextRun& run : text.paragraphs[p].runs) {
+      const Item& item = expected[n++];
+      SCOPED_TRACE("run " + std::to_string(n) + " \"" + item.text + "\"");
+      EXPECT_EQ(static_cast<int>(p) + 1, item.paragraph);
+      EXPECT_EQ(run.text, item.text);
+      EXPECT_EQ(run.format, item.format);
+    }
+  }
+}
+
+TEST(OhmwaveText, EndsWithTheCaretAfterTheLastRunAndComposesTheSameEveryTime) {
+  Composer c;
+  WriteOhmwaveDescription(c);
+  EXPECT_EQ(c.RichEdit1.SelStart(), c.RichEdit1.TextLength());
+  EXPECT_EQ(c.RichEdit1.SelLength(), 0);
+  EXPECT_EQ(OhmwaveDescriptionText().PlainText(), c.Result().PlainText());
+}
+
+}  // namespace
+}  // namespace infowin
