@@ -1,0 +1,430 @@
+#include "motion/ui/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTimer>
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
+#include "common/numbers.h"
+#include "motion/car_pictures.h"
+
+namespace kinetrak {
+namespace {
+
+const QString kBladStartu =
+    QString::fromUtf8("Wybierz prędkość początkową lub przyspieszenie różne od zera !");
+
+bool Rowne(const common::Bitmap& a, const common::Bitmap& b) {
+  return a.Width() == b.Width() && a.Height() == b.Height() &&
+         std::equal(a.Data(), a.Data() + std::size_t(a.Width()) * a.Height(), b.Data());
+}
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  MainWindowTest() {
+    form.MessageDlg = [this](const QString& text) { komunikaty.push_back(text); };
+  }
+  void TearDown() override { common::SetDecimalSeparator('.'); }
+
+  // The run state as (timer on, controls locked).
+  enum Stan { Idle, Running, Paused, FreeRun, Mixed };
+  Stan StanOkna() const {
+    const bool locked = !form.suwak1->isEnabled();
+    if (form.suwak2->isEnabled() == locked || form.Start1->isEnabled() == locked) return Mixed;
+    const bool on = form.Timer1->Enabled();
+    if (on) return locked ? Running : FreeRun;
+    return locked ? Paused : Idle;
+  }
+
+  // Marks a pixel of each panel so a redraw shows.
+  void Oznacz() {
+    for (auto* panel : {form.rysunek1, form.wykres1, form.wykres2}) {
+      panel->Picture().SetPixel(100, 50, common::clFuchsia);
+    }
+  }
+  int Oznaczone() const {
+    int n = 0;
+    for (auto* panel : {form.rysunek1, form.wykres1, form.wykres2}) {
+      n += panel->Picture().Pixel(100, 50) == common::clFuchsia;
+    }
+    return n;
+  }
+
+  QStringList Odczyt() const { return form.Memo1->toPlainText().split('\n'); }
+
+  TForm1 form;
+  std::vector<QString> komunikaty;
+};
+
+// ------------------------------------------------------------------ layout
+
+TEST_F(MainWindowTest, WindowFrameAndControls) {
+  EXPECT_EQ(form.windowTitle(), "Tarnivo");
+  EXPECT_EQ(form.client->size(), QSize(794, 552));
+  EXPECT_EQ(form.client->geometry().topLeft(),
+            QPoint(0, form.menuBar()->isNativeMenuBar() ? 0 : form.menuBar()->height()));
+  EXPECT_EQ(form.minimumSize(), form.maximumSize());
+  EXPECT_TRUE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_TRUE(form.windowFlags() & Qt::WindowSystemMenuHint);
+  EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(form.isVisible());
+
+  struct Kontrolka {
+    const char* nazwa;
+    QRect miejsce;
+  };
+  const Kontrolka kontrolki[] = {
+      {"rysunek1", {8, 8, 780, 140}},    {"wykres1", {10, 158, 385, 300}},
+      {"wykres2", {401, 158, 385, 300}}, {"image1", {512, 296, 71, 31}},
+      {"Image2", {24, 296, 71, 31}},     {"suwak1", {16, 504, 169, 25}},
+      {"suwak2", {208, 504, 169, 25}},   {"Memo1", {480, 488, 113, 49}},
+  };
+  for (const Kontrolka& k : kontrolki) {
+    auto* w = form.client->findChild<QWidget*>(k.nazwa);
+    ASSERT_NE(w, nullptr) << k.nazwa;
+    EXPECT_EQ(w->geometry(), k.miejsce) << k.nazwa;
+  }
+  EXPECT_TRUE(form.rysunek1->isVisible());
+  EXPECT_FALSE(form.image1->isVisible());
+  EXPECT_FALSE(form.Image2->isVisible());
+
+  struct Etykieta {
+    const char* nazwa;
+    const char* tekst;
+    QPoint miejsce;
+  };
+  const Etykieta etykiety[] = {
+      {"StaticText1", "0", {97, 530}},   {"StaticText2", "-5", {19, 530}},
+      {"StaticText3", "5", {172, 530}},  {"StaticText4", "przyspieszenie [m/s   ]", {48, 480}},
+      {"StaticText5", "0", {289, 529}},  {"StaticText6", "-10", {209, 529}},
+      {"StaticText7", "10", {362, 529}}, {"StaticText8", "prędkość początkowa [m/s]", {224, 480}},
+      {"StaticText9", "2", {140, 474}},
+  };
+  for (const Etykieta& e : etykiety) {
+    auto* l = form.client->findChild<QLabel*>(e.nazwa);
+    ASSERT_NE(l, nullptr) << e.nazwa;
+    EXPECT_EQ(l->text(), QString::fromUtf8(e.tekst)) << e.nazwa;
+    EXPECT_EQ(l->pos(), e.miejsce) << e.nazwa;
+    EXPECT_EQ(l->focusPolicy(), Qt::NoFocus) << e.nazwa;
+  }
+
+  for (auto [suwak, min, max] :
+       {std::tuple{form.suwak1, -5, 5}, std::tuple{form.suwak2, -10, 10}}) {
+    EXPECT_EQ(suwak->orientation(), Qt::Horizontal);
+    EXPECT_EQ(suwak->minimum(), min);
+    EXPECT_EQ(suwak->maximum(), max);
+    EXPECT_EQ(suwak->value(), 0);
+    EXPECT_EQ(suwak->singleStep(), 1);
+    EXPECT_EQ(suwak->pageStep(), 1);
+    EXPECT_EQ(suwak->tickPosition(), QSlider::TicksBelow);
+    EXPECT_EQ(suwak->tickInterval(), 1);
+  }
+
+  EXPECT_TRUE(form.Memo1->font().bold());
+  EXPECT_FALSE(form.Memo1->isReadOnly());
+  EXPECT_EQ(form.Timer1->objectName(), "Timer1");
+  EXPECT_EQ(form.Timer1->Interval(), 20);
+}
+
+TEST_F(MainWindowTest, MenuBarCommands) {
+  QStringList teksty;
+  for (QAction* a : form.menuBar()->actions()) teksty << a->text();
+  EXPECT_EQ(teksty, (QStringList{"Start", "Pauza", "Kontynuacja", "Koniec", "Pomoc"}));
+  for (QAction* a : form.menuBar()->actions().mid(0, 4)) EXPECT_EQ(a->menu(), nullptr);
+  ASSERT_NE(form.Pomoc1, nullptr);
+  QStringList pomoc;
+  for (QAction* a : form.Pomoc1->actions()) pomoc << a->text();
+  EXPECT_EQ(pomoc, (QStringList{"Opis programu", "O programie"}));
+  EXPECT_EQ(form.findChild<QAction*>("Start1"), form.Start1);
+  EXPECT_EQ(form.findChild<QAction*>("Kontynuacja1"), form.Kontynuacja1);
+}
+
+// ---------------------------------------------------------------- creation
+
+TEST_F(MainWindowTest, OpensIdleWithTheCarAtZeroAndAZeroReadout) {
+  EXPECT_EQ(StanOkna(), Idle);
+  EXPECT_EQ(form.stan.t, 0.0);
+  EXPECT_EQ(form.stan.dt, 0.0239);
+  EXPECT_EQ(form.stan.n_zwrotu, 366);
+  EXPECT_EQ(form.stan.x_auta, 345);
+  EXPECT_EQ(Odczyt(), (QStringList{" v = 0.00 [m/s]", " s = 0 [m]", " x = 0 [m]", ""}));
+  EXPECT_EQ(form.Memo1->textCursor().position(), form.Memo1->toPlainText().size());
+  EXPECT_TRUE(Rowne(form.image1->Picture(), auto_w_prawo()));
+  EXPECT_TRUE(Rowne(form.Image2->Picture(), auto_w_lewo()));
+  // The strip shows the right-facing car with its left edge at 345.
+  const common::Bitmap& pasek = form.rysunek1->Picture();
+  const common::Bitmap car = auto_w_prawo();
+  for (int y = 0; y < 31; ++y) {
+    for (int x = 0; x < 71; ++x) {
+      ASSERT_EQ(pasek.Pixel(345 + x, 65 + y), car.Pixel(x, y)) << x << "," << y;
+    }
+  }
+}
+
+// ------------------------------------------------------------------- Start
+
+TEST_F(MainWindowTest, StartWithBothAtZeroShowsTheErrorAndChangesNothingElse) {
+  form.stan.t = 3.5;
+  form.stan.y_drogi = 120;
+  Oznacz();
+  form.Start1->trigger();
+  ASSERT_EQ(komunikaty.size(), 1u);
+  EXPECT_EQ(komunikaty[0], kBladStartu);
+  EXPECT_EQ(StanOkna(), Idle);
+  EXPECT_EQ(Oznaczone(), 3);    // nothing redrawn
+  EXPECT_EQ(form.stan.t, 0.0);  // but the state was reset before the check
+  EXPECT_EQ(form.stan.y_drogi, 280);
+}
+
+TEST_F(MainWindowTest, StartLocksTheControlsAndTheFirstTickDraws) {
+  form.suwak1->setValue(-2);
+  form.suwak2->setValue(5);
+  form.stan.t = 3.5;
+  Oznacz();
+  form.Start1->trigger();
+  EXPECT_TRUE(komunikaty.empty());
+  EXPECT_EQ(StanOkna(), Running);
+  EXPECT_EQ(form.stan.t, 0.0);
+  EXPECT_EQ(form.stan.v0, 5.0);
+  EXPECT_EQ(form.stan.a, -2.0);
+  EXPECT_EQ(form.stan.n_zwrotu, 65);
+  EXPECT_EQ(Oznaczone(), 3);
+  form.Timer1Timer();
+  EXPECT_EQ(form.stan.t, 0.0239);
+  EXPECT_EQ(Oznaczone(), 0);
+  EXPECT_EQ(StanOkna(), Running);
+  form.Kontynuacja1->trigger();
+  EXPECT_EQ(StanOkna(), Running);
+}
+
+TEST_F(MainWindowTest, StartAtZeroDuringAFreeRunKeepsItTicking) {
+  form.suwak2->setValue(3);
+  form.Kontynuacja1->trigger();
+  EXPECT_EQ(StanOkna(), FreeRun);
+  for (int i = 0; i < 10; ++i) form.Timer1Timer();
+  form.suwak2->setValue(0);
+  form.Start1->trigger();
+  ASSERT_EQ(komunikaty.size(), 1u);
+  EXPECT_EQ(StanOkna(), FreeRun);
+  EXPECT_EQ(form.stan.t, 0.0);
+  form.Timer1Timer();
+  EXPECT_EQ(form.stan.t, 0.0239);
+}
+
+// The real error box is modal; the free run's timer goes on behind it.
+TEST(MainWindowModalTest, TheErrorBoxIsModalAndTheFreeRunTicksBehindIt) {
+  TForm1 form;
+  form.Kontynuacja1->trigger();  // free run with both track bars at 0
+  QString tekst;
+  QMessageBox::Icon ikona = QMessageBox::NoIcon;
+  double t_w_trakcie = -1;
+  int otwarte = 0;
+  QTimer zamknij;
+  zamknij.setInterval(50);
+  QObject::connect(&zamknij, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    ++otwarte;
+    if (form.stan.t < 0.1) return;  // let a few ticks pass behind the box
+    tekst = box->text();
+    ikona = box->icon();
+    t_w_trakcie = form.stan.t;
+    box->button(QMessageBox::Ok)->click();
+  });
+  zamknij.start();
+  QTimer awaryjnie;  // never hang: close whatever is open after 10 s
+  awaryjnie.setSingleShot(true);
+  QObject::connect(&awaryjnie, &QTimer::timeout, [] {
+    if (QWidget* w = QApplication::activeModalWidget()) w->close();
+  });
+  awaryjnie.start(10000);
+  form.Start1->trigger();
+  zamknij.stop();
+  EXPECT_GT(otwarte, 0);
+  EXPECT_EQ(tekst, kBladStartu);
+  EXPECT_EQ(ikona, QMessageBox::Critical);
+  EXPECT_GT(t_w_trakcie, 0.1);
+  EXPECT_TRUE(form.Timer1->Enabled());
+  form.Pauza1->trigger();
+}
+
+// --------------------------------------------------------------------- runs
+
+TEST_F(MainWindowTest, ARunToTheTimeLimitEndsAtThe586thTick) {
+  form.suwak2->setValue(-10);
+  form.Start1->trigger();
+  int ticks = 0;
+  while (StanOkna() == Running && ticks < 1000) {
+    form.Timer1Timer();
+    ++ticks;
+  }
+  EXPECT_EQ(ticks, 586);
+  EXPECT_EQ(StanOkna(), Idle);
+  EXPECT_EQ(form.stan.t, 0.0);
+  EXPECT_EQ(form.stan.x_auta, 93);  // -140.054 m: Round(-252.1) + 345, off to the left
+  // The last frame and readout stay.
+  EXPECT_EQ(Odczyt(), (QStringList{" v = -10.00 [m/s]", " s = 140 [m]", " x = -140 [m]", ""}));
+  EXPECT_EQ(form.stan.y_drogi, 105);
+}
+
+TEST_F(MainWindowTest, ACarReachingTheRightEndStopsTheRun) {
+  form.suwak1->setValue(5);
+  form.suwak2->setValue(10);
+  form.Start1->trigger();
+  std::vector<int> x_auta;
+  while (StanOkna() == Running && x_auta.size() < 1000) {
+    form.Timer1Timer();
+    x_auta.push_back(form.stan.x_auta);
+  }
+  ASSERT_GE(x_auta.size(), 2u);
+  EXPECT_LT(x_auta.size(), 586u);
+  EXPECT_GT(x_auta.back(), 702);
+  EXPECT_LE(x_auta[x_auta.size() - 2], 702);
+  EXPECT_EQ(StanOkna(), Idle);
+  EXPECT_EQ(form.stan.t, 0.0);
+  // The final frame stays: the car's middle at the 200 m mark or beyond.
+  const common::Bitmap car = auto_w_prawo();
+  for (int x = 0; x < 71 && x_auta.back() + x < 779; ++x) {
+    ASSERT_EQ(form.rysunek1->Picture().Pixel(x_auta.back() + x, 80), car.Pixel(x, 15));
+  }
+}
+
+TEST_F(MainWindowTest, PauseAndContinueGiveTheSameFrames) {
+  TForm1 bez_przerwy;
+  for (TForm1* f : {&form, &bez_przerwy}) {
+    f->suwak1->setValue(-3);
+    f->suwak2->setValue(7);
+    f->Start1->trigger();
+  }
+  for (int i = 0; i < 50; ++i) form.Timer1Timer();
+  form.Pauza1->trigger();
+  EXPECT_EQ(StanOkna(), Paused);
+  form.Pauza1->trigger();
+  EXPECT_EQ(StanOkna(), Paused);
+  form.Kontynuacja1->trigger();
+  EXPECT_EQ(StanOkna(), Running);
+  for (int i = 0; i < 150; ++i) form.Timer1Timer();
+  for (int i = 0; i < 200; ++i) bez_przerwy.Timer1Timer();
+  EXPECT_EQ(form.stan.t, bez_przerwy.stan.t);
+  EXPECT_TRUE(Rowne(form.rysunek1->Picture(), bez_przerwy.rysunek1->Picture()));
+  EXPECT_TRUE(Rowne(form.wykres1->Picture(), bez_przerwy.wykres1->Picture()));
+  EXPECT_TRUE(Rowne(form.wykres2->Picture(), bez_przerwy.wykres2->Picture()));
+  EXPECT_EQ(form.Memo1->toPlainText(), bez_przerwy.Memo1->toPlainText());
+  bez_przerwy.Pauza1->trigger();
+}
+
+TEST_F(MainWindowTest, ContinueWhileIdleIsAFreeRunWithoutReset) {
+  form.suwak2->setValue(2);
+  form.stan.t = 2.0;
+  form.Pauza1->trigger();
+  EXPECT_EQ(StanOkna(), Idle);
+  form.Kontynuacja1->trigger();
+  EXPECT_EQ(StanOkna(), FreeRun);
+  EXPECT_EQ(form.stan.t, 2.0);
+  form.Timer1Timer();
+  EXPECT_DOUBLE_EQ(form.stan.t, 2.0239);
+  EXPECT_EQ(Odczyt()[0], " v = 2.00 [m/s]");
+  // The track bars stay live during a free run.
+  form.suwak1->setValue(-1);
+  EXPECT_EQ(form.stan.a, -1.0);
+  EXPECT_EQ(form.stan.n_zwrotu, 52);
+  // "Pauza" ends a free run without resetting t.
+  form.Pauza1->trigger();
+  EXPECT_EQ(StanOkna(), Idle);
+  EXPECT_DOUBLE_EQ(form.stan.t, 2.0239);
+  // A free run runs into the limits like a started one.
+  form.Kontynuacja1->trigger();
+  int ticks = 0;
+  while (form.Timer1->Enabled() && ticks < 1000) {
+    form.Timer1Timer();
+    ++ticks;
+  }
+  EXPECT_LT(ticks, 1000);
+  EXPECT_EQ(StanOkna(), Idle);
+  EXPECT_EQ(form.stan.t, 0.0);
+}
+
+// -------------------------------------------------------------- track bars
+
+TEST_F(MainWindowTest, AccelerationBarRedrawsNothingVelocityBarRedrawsAll) {
+  Oznacz();
+  form.suwak1->setValue(-4);
+  EXPECT_EQ(form.stan.a, -4.0);
+  EXPECT_EQ(form.stan.n_zwrotu, 366);
+  EXPECT_EQ(Oznaczone(), 3);
+  form.Memo1->setPlainText("typed by the user");
+  form.suwak2->setValue(1);
+  EXPECT_EQ(form.stan.v0, 1.0);
+  EXPECT_EQ(form.stan.n_zwrotu, 6);  // 6.5 -> 6
+  EXPECT_EQ(Oznaczone(), 0);
+  EXPECT_EQ(Odczyt(), (QStringList{" v = 1.00 [m/s]", " s = 0 [m]", " x = 0 [m]", ""}));
+}
+
+TEST_F(MainWindowTest, VelocityBarAfterAStopRedrawsAtZeroWithTheLastDistance) {
+  form.suwak2->setValue(-10);
+  form.Start1->trigger();
+  while (form.Timer1->Enabled()) form.Timer1Timer();
+  common::SetDecimalSeparator(',');
+  form.suwak2->setValue(-9);
+  EXPECT_EQ(Odczyt(), (QStringList{" v = -9,00 [m/s]", " s = 140 [m]", " x = 0 [m]", ""}));
+  EXPECT_EQ(form.stan.x_auta, 345);
+}
+
+// --------------------------------------------------------- keyboard focus
+
+void Klawisz(QWidget* w, int key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+  QApplication::sendEvent(w, &release);
+}
+
+TEST_F(MainWindowTest, ArrowKeysAndTabOrder) {
+  EXPECT_EQ(form.focusWidget(), form.suwak1);
+  Klawisz(form.suwak1, Qt::Key_Right);
+  EXPECT_EQ(form.suwak1->value(), 1);
+  EXPECT_EQ(form.stan.a, 1.0);
+  Klawisz(form.suwak1, Qt::Key_Left);
+  Klawisz(form.suwak1, Qt::Key_Left);
+  EXPECT_EQ(form.suwak1->value(), -1);
+  for (int i = 0; i < 8; ++i) Klawisz(form.suwak1, Qt::Key_Left);
+  EXPECT_EQ(form.suwak1->value(), -5);  // stops at the end
+
+  Klawisz(form.focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(form.focusWidget(), form.suwak2);
+  Klawisz(form.suwak2, Qt::Key_Right);
+  EXPECT_EQ(form.suwak2->value(), 1);
+  EXPECT_EQ(form.stan.v0, 1.0);
+  Klawisz(form.focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(form.focusWidget(), form.Memo1);
+  Klawisz(form.focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(form.focusWidget(), form.suwak1);
+}
+
+// ------------------------------------------------------------------ Koniec
+
+TEST(KoniecTest, EndsTheProcessAtOnceWithCodeZero) {
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  child.setProcessEnvironment(env);
+  child.start(QCoreApplication::applicationFilePath(), {"--koniec-child"});
+  ASSERT_TRUE(child.waitForStarted(30000));
+  ASSERT_TRUE(child.waitForFinished(60000)) << "child did not end";
+  const QString out = QString::fromUtf8(child.readAllStandardOutput());
+  EXPECT_TRUE(out.contains("koniec")) << out.toStdString();
+  EXPECT_FALSE(out.contains("still alive")) << out.toStdString();
+  EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(child.exitCode(), 0) << QString::fromUtf8(child.readAllStandardError()).toStdString();
+}
+
+}  // namespace
+}  // namespace kinetrak
