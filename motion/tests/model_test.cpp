@@ -81,6 +81,19 @@ TEST(DrogaTest, KeepsGrowingWhileACarMovingLeftComesBack) {
   EXPECT_GT(droga(st, 130), droga(st, 104));
 }
 
+// 22 m is 27.5 pixels, a half that goes to the even 28. Only the extended
+// evaluation lands exactly on 22; in plain doubles the sum comes out just
+// below and the row would be one lower.
+TEST(DrogaTest, AHalfPixelAfterTheReversalNeedsExtendedPrecision) {
+  for (int kierunek : {1, -1}) {
+    const stan_ruchu st = Zaladowany(3 * kierunek, -4 * kierunek);
+    ASSERT_EQ(st.n_zwrotu, 20);
+    EXPECT_EQ(droga(st, 104), 22.0) << kierunek;
+    EXPECT_EQ(wiersz_drogi(st, 104), 280 - 28) << kierunek;
+    EXPECT_EQ(droga_z_wiersza(280 - 28), 22) << kierunek;  // 22.4
+  }
+}
+
 TEST(DrogaTest, IsTheDistanceFromTheStartWithoutReversal) {
   const stan_ruchu st = Zaladowany(-3, -1);
   for (int k : {1, 26, 100, 364}) {
