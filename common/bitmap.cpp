@@ -1,1 +1,32 @@
-// placeholder
+#include "common/bitmap.h"
+
+#include <algorithm>
+
+namespace common {
+
+Bitmap::Bitmap(int width, int height) { SetSize(width, height); }
+
+void Bitmap::SetWidth(int width) { SetSize(width, height_); }
+
+void Bitmap::SetHeight(int height) { SetSize(width_, height); }
+
+void Bitmap::SetSize(int width, int height) {
+  // A negative size is taken as 0. The pixel count is computed in size_t, so
+  // an absurd size ends in std::bad_alloc / length_error rather than in a
+  // wrapped-around small buffer.
+  const int w = std::max(width, 0);
+  const int h = std::max(height, 0);
+  pixels_.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), clWhite);
+  width_ = w;
+  height_ = h;
+}
+
+TColor Bitmap::Pixel(int x, int y) const { return Contains(x, y) ? Row(y)[x] : clWhite; }
+
+void Bitmap::SetPixel(int x, int y, TColor color) {
+  if (Contains(x, y)) Row(y)[x] = color;
+}
+
+void Bitmap::Fill(TColor color) { std::fill(pixels_.begin(), pixels_.end(), color); }
+
+}  // namespace common
