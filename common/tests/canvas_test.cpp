@@ -1,1 +1,869 @@
+#include "common/canvas.h"
+
 #include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/bitmap.h"
+#include "common/colors.h"
+#include "common/text.h"
+
+namespace common {
+namespace {
+
+constexpr TColor kBrush = clRed;
+
+// One character per pixel, one line per row: '.' white, '#' black, 'o' the
+// brush colour used in these tests, '?' anything else.
+std::string Art(const Bitmap& b) {
+  std::string out;
+  for (int y = 0; y < b.Height(); ++y) {
+    for (int x = 0; x < b.Width(); ++x) {
+      const TColor c = b.Pixel(x, y);
+      out += c == clWhite ? '.' : c == clBlack ? '#' : c == kBrush ? 'o' : '?';
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+// Expected pictures are written as raw strings starting on their own line.
+std::string Picture(const char* raw) { return std::string(raw).substr(1); }
+
+struct ArtCase {
+  const char* name;
+  int width;
+  int height;
+  std::function<void(Canvas&)> draw;
+  const char* expected;
+};
+
+void RunArtCases(const std::vector<ArtCase>& cases) {
+  for (const ArtCase& c : cases) {
+    Bitmap bmp(c.width, c.height);
+    Canvas canvas(bmp);
+    canvas.Brush.Color = kBrush;
+    c.draw(canvas);
+    EXPECT_EQ(Art(bmp), Picture(c.expected)) << c.name;
+  }
+}
+
+// ---------------------------------------------------------------- Bitmap
+
+TEST(BitmapTest, FreshAndResizedBitmapsAreWhite) {
+  struct Case {
+    int width, height, expect_w, expect_h;
+  };
+  const Case cases[] = {{3, 2, 3, 2}, {1, 1, 1, 1}, {0, 5, 0, 5}, {-4, 3, 0, 3}, {7, -1, 7, 0}};
+  for (const Case& c : cases) {
+    Bitmap b(c.width, c.height);
+    EXPECT_EQ(b.Width(), c.expect_w);
+    EXPECT_EQ(b.Height(), c.expect_h);
+    for (int y = 0; y < b.Height(); ++y)
+      for (int x = 0; x < b.Width(); ++x) EXPECT_EQ(b.Pixel(x, y), clWhite);
+  }
+  // The panel idiom: height first, then width; drawing, then a new size.
+  Bitmap b;
+  b.SetHeight(4);
+  EXPECT_EQ(b.Width(), 0);
+  b.SetWidth(5);
+  b.Fill(clBlue);
+  b.SetWidth(6);
+  ASSERT_EQ(b.Width(), 6);
+  ASSERT_EQ(b.Height(), 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 6; ++x) EXPECT_EQ(b.Pixel(x, y), clWhite) << x << "," << y;
+}
+
+TEST(BitmapTest, OutOfRangeAccessIsHarmless) {
+  Bitmap b(3, 2);
+  const int xs[] = {-1, 3, INT_MIN, INT_MAX};
+  for (int x : xs) {
+    b.SetPixel(x, 0, clBlack);
+    b.SetPixel(0, x, clBlack);
+    EXPECT_EQ(b.Pixel(x, 1), clWhite);
+    EXPECT_EQ(b.Pixel(1, x), clWhite);
+  }
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(b.Pixel(x, y), clWhite);
+  b.SetPixel(2, 1, clBlack);
+  EXPECT_EQ(b.Pixel(2, 1), clBlack);
+}
+
+// ---------------------------------------------------------------- defaults
+
+TEST(CanvasTest, FreshCanvasDefaults) {
+  Bitmap b(4, 4);
+  Canvas c(b);
+  EXPECT_EQ(c.Pen.Color, clBlack);
+  EXPECT_EQ(c.Pen.Width, 1);
+  EXPECT_EQ(c.Brush.Color, clWhite);
+  EXPECT_EQ(c.PenPos, (TPoint{0, 0}));
+  EXPECT_EQ(c.Font.Name, "Tahoma");
+  EXPECT_EQ(c.Font.Height, -11);
+  EXPECT_EQ(c.Font.Color, clWindowText);
+  EXPECT_EQ(c.Font.Style, 0);
+  EXPECT_EQ(&c.Target(), &b);
+  // A line from the default position starts at (0, 0).
+  c.LineTo(3, 0);
+  EXPECT_EQ(Art(b), "###.\n....\n....\n....\n");
+}
+
+// ---------------------------------------------------------------- lines
+
+TEST(CanvasTest, LineToLeavesOutTheEndPoint) {
+  RunArtCases({
+      {"horizontal right", 7, 3, [](Canvas& c) { c.MoveTo(1, 1), c.LineTo(5, 1); }, R"(
+.......
+.####..
+.......
+)"},
+      {"horizontal left", 7, 3, [](Canvas& c) { c.MoveTo(5, 1), c.LineTo(1, 1); }, R"(
+.......
+..####.
+.......
+)"},
+      {"vertical down", 3, 6, [](Canvas& c) { c.MoveTo(1, 1), c.LineTo(1, 5); }, R"(
+...
+.#.
+.#.
+.#.
+.#.
+...
+)"},
+      {"vertical up", 3, 6, [](Canvas& c) { c.MoveTo(1, 5), c.LineTo(1, 1); }, R"(
+...
+...
+.#.
+.#.
+.#.
+.#.
+)"},
+      {"diagonal", 6, 6, [](Canvas& c) { c.MoveTo(0, 0), c.LineTo(5, 5); }, R"(
+#.....
+.#....
+..#...
+...#..
+....#.
+......
+)"},
+      {"diagonal up", 6, 6, [](Canvas& c) { c.MoveTo(0, 5), c.LineTo(5, 0); }, R"(
+......
+....#.
+...#..
+..#...
+.#....
+#.....
+)"},
+      // Exact halves round back towards the start's row.
+      {"shallow with halves", 5, 3, [](Canvas& c) { c.MoveTo(0, 0), c.LineTo(4, 2); }, R"(
+##...
+..##.
+.....
+)"},
+      {"shallow with halves reversed", 5, 3, [](Canvas& c) { c.MoveTo(4, 2), c.LineTo(0, 0); }, R"(
+.....
+.##..
+...##
+)"},
+      {"steep", 3, 6, [](Canvas& c) { c.MoveTo(0, 0), c.LineTo(2, 5); }, R"(
+#..
+#..
+.#.
+.#.
+..#
+...
+)"},
+      {"zero length draws nothing", 3, 3, [](Canvas& c) { c.MoveTo(1, 1), c.LineTo(1, 1); }, R"(
+...
+...
+...
+)"},
+      {"polyline keeps its corners", 5, 5,
+       [](Canvas& c) { c.MoveTo(0, 0), c.LineTo(3, 0), c.LineTo(3, 3); }, R"(
+####.
+...#.
+...#.
+.....
+.....
+)"},
+      {"pen width 0 draws as 1", 5, 2,
+       [](Canvas& c) { c.Pen.Width = 0, c.MoveTo(0, 0), c.LineTo(3, 0); }, R"(
+###..
+.....
+)"},
+  });
+}
+
+TEST(CanvasTest, LineToMovesThePenPosition) {
+  Bitmap b(10, 10);
+  Canvas c(b);
+  c.MoveTo(2, 3);
+  EXPECT_EQ(c.PenPos, (TPoint{2, 3}));
+  c.LineTo(7, -4);
+  EXPECT_EQ(c.PenPos, (TPoint{7, -4}));
+  c.Pen.Width = 3;
+  c.LineTo(INT_MIN, INT_MAX);
+  EXPECT_EQ(c.PenPos, (TPoint{INT_MIN, INT_MAX}));
+}
+
+// Wide pens stamp their footprint on every pixel of the path, both ends
+// included: width 2 the 2x2 block up and left of the path pixel, width 3 the
+// 3x3 block around it, width 4 a 4x4 disc.
+TEST(CanvasTest, WidePensAreCentredWithRoundEnds) {
+  RunArtCases({
+      {"width 2 horizontal", 9, 5,
+       [](Canvas& c) { c.Pen.Width = 2, c.MoveTo(2, 2), c.LineTo(6, 2); }, R"(
+.........
+.######..
+.######..
+.........
+.........
+)"},
+      {"width 2 vertical", 5, 7, [](Canvas& c) { c.Pen.Width = 2, c.MoveTo(2, 1), c.LineTo(2, 4); },
+       R"(
+.##..
+.##..
+.##..
+.##..
+.##..
+.....
+.....
+)"},
+      {"width 3 horizontal", 9, 5,
+       [](Canvas& c) { c.Pen.Width = 3, c.MoveTo(2, 2), c.LineTo(6, 2); }, R"(
+.........
+.#######.
+.#######.
+.#######.
+.........
+)"},
+      {"width 3 diagonal", 7, 7, [](Canvas& c) { c.Pen.Width = 3, c.MoveTo(1, 1), c.LineTo(4, 4); },
+       R"(
+###....
+####...
+#####..
+.#####.
+..####.
+...###.
+.......
+)"},
+      {"width 3 dot", 5, 5, [](Canvas& c) { c.Pen.Width = 3, c.MoveTo(2, 2), c.LineTo(2, 2); }, R"(
+.....
+.###.
+.###.
+.###.
+.....
+)"},
+      {"width 4 dot", 7, 7, [](Canvas& c) { c.Pen.Width = 4, c.MoveTo(3, 3), c.LineTo(3, 3); }, R"(
+.......
+..##...
+.####..
+.####..
+..##...
+.......
+.......
+)"},
+  });
+}
+
+// Pens wider than the stamped ones are drawn as capsules of the same width.
+TEST(CanvasTest, VeryWidePenIsACapsule) {
+  Bitmap b(60, 60);
+  Canvas c(b);
+  c.Pen.Width = 21;
+  c.MoveTo(20, 30);
+  c.LineTo(40, 30);
+  int rows_at_30 = 0;
+  for (int y = 0; y < 60; ++y) rows_at_30 += b.Pixel(30, y) == clBlack;
+  EXPECT_EQ(rows_at_30, 21);
+  int cols_at_row = 0;
+  for (int x = 0; x < 60; ++x) cols_at_row += b.Pixel(x, 30) == clBlack;
+  EXPECT_EQ(cols_at_row, 20 + 21);      // the path plus a radius at each end
+  EXPECT_EQ(b.Pixel(10, 20), clWhite);  // rounded corner
+  EXPECT_EQ(b.Pixel(30, 20), clBlack);
+  EXPECT_EQ(b.Pixel(30, 19), clWhite);
+}
+
+// ---------------------------------------------------------------- rectangles
+
+TEST(CanvasTest, RectangleCoversItsBoxWithoutRightAndBottomEdge) {
+  RunArtCases({
+      {"outline and fill", 7, 6, [](Canvas& c) { c.Rectangle(1, 1, 6, 5); }, R"(
+.......
+.#####.
+.#ooo#.
+.#ooo#.
+.#####.
+.......
+)"},
+      {"swapped corners", 7, 6, [](Canvas& c) { c.Rectangle(6, 5, 1, 1); }, R"(
+.......
+.#####.
+.#ooo#.
+.#ooo#.
+.#####.
+.......
+)"},
+      {"empty box", 4, 4, [](Canvas& c) { c.Rectangle(1, 1, 1, 3); }, R"(
+....
+....
+....
+....
+)"},
+      {"one column", 4, 5, [](Canvas& c) { c.Rectangle(1, 1, 2, 4); }, R"(
+....
+.#..
+.#..
+.#..
+....
+)"},
+      {"pen width 2", 10, 9, [](Canvas& c) { c.Pen.Width = 2, c.Rectangle(2, 2, 8, 7); }, R"(
+..........
+.#######..
+.#######..
+.##ooo##..
+.##ooo##..
+.#######..
+.#######..
+..........
+..........
+)"},
+      {"pen width 3", 11, 10, [](Canvas& c) { c.Pen.Width = 3, c.Rectangle(2, 2, 9, 8); }, R"(
+...........
+.#########.
+.#########.
+.#########.
+.###ooo###.
+.###ooo###.
+.#########.
+.#########.
+.#########.
+...........
+)"},
+      {"current position unchanged", 4, 4,
+       [](Canvas& c) { c.MoveTo(3, 0), c.Rectangle(0, 1, 2, 3), c.LineTo(3, 3); }, R"(
+...#
+##.#
+##.#
+....
+)"},
+  });
+}
+
+// ---------------------------------------------------------------- ellipses
+
+TEST(CanvasTest, EllipseIsInscribedInItsBox) {
+  RunArtCases({
+      {"8x8 disc", 10, 10, [](Canvas& c) { c.Ellipse(1, 1, 9, 9); }, R"(
+..........
+...####...
+..#oooo#..
+.#oooooo#.
+.#oooooo#.
+.#oooooo#.
+.#oooooo#.
+..#oooo#..
+...####...
+..........
+)"},
+      {"swapped corners", 10, 10, [](Canvas& c) { c.Ellipse(9, 9, 1, 1); }, R"(
+..........
+...####...
+..#oooo#..
+.#oooooo#.
+.#oooooo#.
+.#oooooo#.
+.#oooooo#.
+..#oooo#..
+...####...
+..........
+)"},
+      {"3x3", 5, 5, [](Canvas& c) { c.Ellipse(1, 1, 4, 4); }, R"(
+.....
+.###.
+.#o#.
+.###.
+.....
+)"},
+      {"flat 5x3", 5, 3, [](Canvas& c) { c.Ellipse(0, 0, 5, 3); }, R"(
+.###.
+#ooo#
+.###.
+)"},
+      {"single pixel", 3, 3, [](Canvas& c) { c.Ellipse(1, 1, 2, 2); }, R"(
+...
+.#.
+...
+)"},
+      {"empty box", 3, 3, [](Canvas& c) { c.Ellipse(1, 1, 1, 2); }, R"(
+...
+...
+...
+)"},
+  });
+}
+
+// The operating-point marker: Ellipse(55, 107, 63, 115) is a disc in
+// columns 55..62 and rows 107..114, symmetric about (59, 111).
+TEST(CanvasTest, EllipseMarkerIsASymmetricDiscInItsBox) {
+  Bitmap b(120, 130);
+  Canvas c(b);
+  c.Brush.Color = kBrush;
+  c.Ellipse(55, 107, 63, 115);
+  int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
+  for (int y = 0; y < b.Height(); ++y) {
+    for (int x = 0; x < b.Width(); ++x) {
+      if (b.Pixel(x, y) == clWhite) continue;
+      left = std::min(left, x), right = std::max(right, x);
+      top = std::min(top, y), bottom = std::max(bottom, y);
+      EXPECT_EQ(b.Pixel(117 - x, y), b.Pixel(x, y)) << x << "," << y;
+      EXPECT_EQ(b.Pixel(x, 221 - y), b.Pixel(x, y)) << x << "," << y;
+    }
+  }
+  EXPECT_EQ(left, 55);
+  EXPECT_EQ(right, 62);
+  EXPECT_EQ(top, 107);
+  EXPECT_EQ(bottom, 114);
+  EXPECT_EQ(b.Pixel(58, 110), kBrush);
+  EXPECT_EQ(b.Pixel(55, 107), clWhite);  // corners stay clear
+}
+
+// Every box size: the shape stays in its box, touches all four sides, is
+// symmetric in both axes (and about the diagonal for square boxes), and each
+// row is one run of pixels.
+TEST(CanvasTest, EllipsesOfAllSmallBoxesAreSymmetric) {
+  for (int pen : {1, 3}) {
+    for (int w = 1; w <= 14; ++w) {
+      for (int h = 1; h <= 14; ++h) {
+        Bitmap b(24, 24);
+        Canvas c(b);
+        c.Brush.Color = kBrush;
+        c.Pen.Width = pen;
+        const int x1 = 5, y1 = 5, x2 = x1 + w, y2 = y1 + h;
+        c.Ellipse(x1, y1, x2, y2);
+        const int grow = pen / 2;
+        bool touches[4] = {false, false, false, false};
+        for (int y = 0; y < 24; ++y) {
+          int runs = 0;
+          for (int x = 0; x < 24; ++x) {
+            const TColor p = b.Pixel(x, y);
+            const bool set = p != clWhite;
+            if (set && b.Pixel(x - 1, y) == clWhite) ++runs;
+            ASSERT_EQ(p, b.Pixel(x1 + x2 - 1 - x, y)) << w << "x" << h << " pen " << pen;
+            ASSERT_EQ(p, b.Pixel(x, y1 + y2 - 1 - y)) << w << "x" << h << " pen " << pen;
+            if (w == h) {
+              ASSERT_EQ(p, b.Pixel(y - y1 + x1, x - x1 + y1)) << w << " pen " << pen;
+            }
+            if (!set) continue;
+            ASSERT_GE(x, x1 - grow);
+            ASSERT_LT(x, x2 + grow);
+            ASSERT_GE(y, y1 - grow);
+            ASSERT_LT(y, y2 + grow);
+            touches[0] |= x == x1 - grow;
+            touches[1] |= x == x2 - 1 + grow;
+            touches[2] |= y == y1 - grow;
+            touches[3] |= y == y2 - 1 + grow;
+          }
+          if (pen == 1) {
+            EXPECT_LE(runs, 1) << w << "x" << h << " row " << y;
+          }
+        }
+        for (bool t : touches) EXPECT_TRUE(t) << w << "x" << h << " pen " << pen;
+      }
+    }
+  }
+}
+
+// ---------------------------------------------------------------- polygons
+
+TEST(CanvasTest, PolygonIsClosedOutlinedAndFilled) {
+  RunArtCases({
+      {"triangle", 9, 9,
+       [](Canvas& c) {
+         c.Polygon({{1, 1}, {7, 1}, {1, 7}});
+       },
+       R"(
+.........
+.#######.
+.#oooo#..
+.#ooo#...
+.#oo#....
+.#o#.....
+.##......
+.#.......
+.........
+)"},
+      {"two points are a line", 6, 3,
+       [](Canvas& c) {
+         c.Polygon({{1, 1}, {4, 1}});
+       },
+       R"(
+......
+.####.
+......
+)"},
+      {"one point draws nothing", 3, 3,
+       [](Canvas& c) {
+         c.Polygon({{1, 1}});
+       },
+       R"(
+...
+...
+...
+)"},
+      {"square polygon includes its far corner", 6, 6,
+       [](Canvas& c) {
+         c.Polygon({{1, 1}, {4, 1}, {4, 4}, {1, 4}});
+       },
+       R"(
+......
+.####.
+.#oo#.
+.#oo#.
+.####.
+......
+)"},
+  });
+}
+
+TEST(CanvasTest, PolygonFillFollowsTheAlternateRule) {
+  // A five-pointed star drawn in one stroke: its centre lies inside two
+  // windings and stays unfilled, its points are filled.
+  Bitmap b(41, 41);
+  Canvas c(b);
+  c.Brush.Color = kBrush;
+  c.Pen.Color = clBlue;
+  c.Polygon({{20, 2}, {31, 36}, {2, 14}, {38, 14}, {9, 36}});
+  EXPECT_EQ(b.Pixel(20, 22), clWhite);  // centre
+  EXPECT_EQ(b.Pixel(20, 8), kBrush);    // top point
+  EXPECT_EQ(b.Pixel(8, 15), kBrush);    // left point
+  EXPECT_EQ(b.Pixel(28, 32), kBrush);   // lower right point
+  EXPECT_EQ(b.Pixel(20, 2), clBlue);    // a vertex is on the outline
+  EXPECT_EQ(b.Pixel(2, 2), clWhite);
+}
+
+// ---------------------------------------------------------------- text
+
+TEST(CanvasTest, TextOutFillsTheCellAndMovesThePen) {
+  Bitmap b(80, 30);
+  Canvas c(b);
+  const TColor back = RGB(255, 255, 0);
+  c.Brush.Color = back;
+  c.Font.Color = clBlue;
+  const int w = c.TextWidth("U0 = 5");
+  const int h = c.TextHeight("U0 = 5");
+  ASSERT_GT(w, 0);
+  ASSERT_GT(h, 0);
+  EXPECT_EQ(h, FontMetrics(c.Font).cellHeight);
+  c.TextOut(5, 4, "U0 = 5");
+  EXPECT_EQ(c.PenPos, (TPoint{5 + w, 4}));
+  int ink = 0;
+  for (int y = 0; y < b.Height(); ++y) {
+    for (int x = 0; x < b.Width(); ++x) {
+      const bool in_cell = x >= 5 && x < 5 + w && y >= 4 && y < 4 + h;
+      const TColor p = b.Pixel(x, y);
+      if (!in_cell) {
+        EXPECT_EQ(p, clWhite) << x << "," << y;
+      } else {
+        EXPECT_NE(p, clWhite) << x << "," << y;
+        EXPECT_EQ(RedOf(p), GreenOf(p)) << "a blend of yellow and blue";
+        ink += p == clBlue;
+      }
+    }
+  }
+  EXPECT_GT(ink, 5);
+  // Consecutive TextOut calls continue at the pen position.
+  c.TextOut(c.PenPos.x, c.PenPos.y, "0");
+  EXPECT_EQ(c.PenPos, (TPoint{5 + w + c.TextWidth("0"), 4}));
+  // Nothing to draw still sets the position.
+  c.TextOut(70, 20, "");
+  EXPECT_EQ(c.PenPos, (TPoint{70, 20}));
+  EXPECT_EQ(b.Pixel(70, 20), clWhite);
+}
+
+// ---------------------------------------------------------------- clipping
+
+// Each shape is drawn once on a large bitmap and again, shifted, on a small
+// one that cuts it at its edges: the small picture must be exactly the
+// corresponding window of the large one.
+TEST(CanvasTest, ClippingCutsShapesExactly) {
+  struct Shape {
+    const char* name;
+    std::function<void(Canvas&, int, int)> draw;  // drawn at offset (dx, dy)
+  };
+  const std::vector<Shape> shapes = {
+      {"lines",
+       [](Canvas& c, int dx, int dy) {
+         c.MoveTo(3 + dx, 5 + dy), c.LineTo(60 + dx, 40 + dy), c.LineTo(10 + dx, 58 + dy);
+         c.LineTo(33 + dx, 2 + dy);
+       }},
+      {"wide lines",
+       [](Canvas& c, int dx, int dy) {
+         c.Pen.Width = 2, c.MoveTo(4 + dx, 50 + dy), c.LineTo(58 + dx, 6 + dy);
+         c.Pen.Width = 3, c.LineTo(20 + dx, 20 + dy), c.LineTo(50 + dx, 59 + dy);
+         c.Pen.Width = 23, c.LineTo(30 + dx, 40 + dy);
+       }},
+      {"rectangles",
+       [](Canvas& c, int dx, int dy) {
+         c.Rectangle(2 + dx, 3 + dy, 60 + dx, 50 + dy);
+         c.Pen.Width = 3, c.Rectangle(10 + dx, 12 + dy, 40 + dx, 59 + dy);
+       }},
+      {"ellipses",
+       [](Canvas& c, int dx, int dy) {
+         c.Ellipse(2 + dx, 3 + dy, 61 + dx, 50 + dy);
+         c.Pen.Width = 2, c.Ellipse(20 + dx, 10 + dy, 50 + dx, 60 + dy);
+         c.Pen.Width = 20, c.Ellipse(12 + dx, 14 + dy, 48 + dx, 46 + dy);
+       }},
+      {"polygon",
+       [](Canvas& c, int dx, int dy) {
+         c.Polygon({{2 + dx, 30 + dy}, {40 + dx, 2 + dy}, {61 + dx, 61 + dy}, {30 + dx, 35 + dy}});
+       }},
+      {"text",
+       [](Canvas& c, int dx, int dy) {
+         c.Font.Height = -20, c.TextOut(3 + dx, 10 + dy, "Pauza 1.0");
+         c.Font.Style = fsUnderline | fsBold, c.TextOut(8 + dx, 34 + dy, "Wq");
+       }},
+  };
+  constexpr int kBig = 100, kSmall = 16;
+  for (const Shape& s : shapes) {
+    Bitmap big(kBig, kBig);
+    Canvas cb(big);
+    cb.Brush.Color = kBrush;
+    s.draw(cb, 0, 0);
+    for (int ox : {-8, 0, 9, 24, 40, 56}) {
+      for (int oy : {-8, 0, 13, 30, 56}) {
+        Bitmap small(kSmall, kSmall);
+        Canvas cs(small);
+        cs.Brush.Color = kBrush;
+        s.draw(cs, -ox, -oy);
+        for (int y = 0; y < kSmall; ++y)
+          for (int x = 0; x < kSmall; ++x)
+            ASSERT_EQ(small.Pixel(x, y), big.Pixel(x + ox, y + oy))
+                << s.name << " window at " << ox << "," << oy << " pixel " << x << "," << y;
+      }
+    }
+  }
+}
+
+// Coordinates far outside the bitmap, up to the ends of the int range: no
+// crash, no overflow, exactly the visible part drawn, and only the visible
+// part walked (a line over the whole int range would otherwise take seconds).
+TEST(CanvasTest, FarCoordinatesAreClipped) {
+  const int M = 5000000;
+  RunArtCases({
+      {"diagonal from millions away", 6, 4, [&](Canvas& c) { c.MoveTo(-M, -M), c.LineTo(M, M); },
+       R"(
+#.....
+.#....
+..#...
+...#..
+)"},
+      {"diagonal over the int range", 6, 4,
+       [](Canvas& c) { c.MoveTo(INT_MIN, INT_MIN), c.LineTo(INT_MAX, INT_MAX); }, R"(
+#.....
+.#....
+..#...
+...#..
+)"},
+      {"diagonal over the int range reversed", 6, 4,
+       [](Canvas& c) { c.MoveTo(INT_MAX, INT_MAX), c.LineTo(INT_MIN, INT_MIN); }, R"(
+#.....
+.#....
+..#...
+...#..
+)"},
+      {"anti-diagonal passing outside", 6, 4,
+       [](Canvas& c) { c.MoveTo(INT_MIN, INT_MAX), c.LineTo(INT_MAX, INT_MIN); }, R"(
+......
+......
+......
+......
+)"},
+      // The row changes exactly at x = 0.5 of the way: the half stays on row 1.
+      {"nearly horizontal from millions away", 6, 4,
+       [&](Canvas& c) { c.MoveTo(-M, 1), c.LineTo(M, 2); }, R"(
+......
+#.....
+.#####
+......
+)"},
+      {"steep from millions away", 4, 5, [&](Canvas& c) { c.MoveTo(1, -M), c.LineTo(2, M); }, R"(
+.#..
+..#.
+..#.
+..#.
+..#.
+)"},
+      {"horizontal over the int range", 5, 3,
+       [](Canvas& c) { c.MoveTo(INT_MIN, 1), c.LineTo(INT_MAX, 1); }, R"(
+.....
+#####
+.....
+)"},
+      {"width 3 from millions away", 5, 5,
+       [&](Canvas& c) { c.Pen.Width = 3, c.MoveTo(-M, 2), c.LineTo(M, 2); }, R"(
+.....
+#####
+#####
+#####
+.....
+)"},
+      {"width 2 over the int range", 5, 4,
+       [](Canvas& c) { c.Pen.Width = 2, c.MoveTo(2, INT_MIN), c.LineTo(2, INT_MAX); }, R"(
+.##..
+.##..
+.##..
+.##..
+)"},
+      {"huge pen over the int range", 3, 3,
+       [](Canvas& c) { c.Pen.Width = INT_MAX, c.MoveTo(INT_MIN, 0), c.LineTo(INT_MAX, 0); }, R"(
+###
+###
+###
+)"},
+      {"rectangle over the int range", 4, 3,
+       [](Canvas& c) { c.Rectangle(INT_MIN, INT_MIN, INT_MAX, INT_MAX); }, R"(
+oooo
+oooo
+oooo
+)"},
+      {"rectangle corner", 4, 4, [](Canvas& c) { c.Rectangle(-5, -5, 3, 3); }, R"(
+oo#.
+oo#.
+###.
+....
+)"},
+      {"wide rectangle over the int range", 4, 3,
+       [](Canvas& c) { c.Pen.Width = 3, c.Rectangle(INT_MAX, INT_MAX, INT_MIN, INT_MIN); }, R"(
+oooo
+oooo
+oooo
+)"},
+      {"ellipse over the int range", 4, 3,
+       [](Canvas& c) { c.Ellipse(INT_MIN, INT_MIN, INT_MAX, INT_MAX); }, R"(
+oooo
+oooo
+oooo
+)"},
+      // Only the middle row of so flat an ellipse reaches the visible part.
+      {"ellipse tip from far left", 8, 3, [](Canvas& c) { c.Ellipse(-2000000000, -1, 5, 4); }, R"(
+........
+#####...
+........
+)"},
+      {"wide ellipse outline over the int range", 4, 3,
+       [](Canvas& c) { c.Pen.Width = 3, c.Ellipse(INT_MIN, INT_MIN, INT_MAX, INT_MAX); }, R"(
+oooo
+oooo
+oooo
+)"},
+      {"ring pen ellipse over the int range", 4, 3,
+       [](Canvas& c) { c.Pen.Width = 1000, c.Ellipse(INT_MIN, -1, INT_MAX, 4); }, R"(
+####
+####
+####
+)"},
+      {"polygon over the int range", 4, 3,
+       [](Canvas& c) {
+         c.Polygon(
+             {{INT_MIN, INT_MIN}, {INT_MAX, INT_MIN}, {INT_MAX, INT_MAX}, {INT_MIN, INT_MAX}});
+       },
+       R"(
+oooo
+oooo
+oooo
+)"},
+      {"polygon edge from far away", 4, 4,
+       [&](Canvas& c) {
+         c.Polygon({{-M, -M}, {M, M}, {-M, M}});
+       },
+       R"(
+#...
+o#..
+oo#.
+ooo#
+)"},
+      {"text far away", 4, 3,
+       [](Canvas& c) {
+         c.TextOut(INT_MAX - 1, INT_MAX - 1, "Wq");
+         c.TextOut(INT_MIN, INT_MIN, "Wq");
+         c.TextOut(INT_MIN, 0, "Wq");
+         c.TextOut(0, INT_MAX, "Wq");
+       },
+       R"(
+....
+....
+....
+)"},
+  });
+}
+
+TEST(CanvasTest, TextOutPositionSaturatesAtTheIntRange) {
+  Bitmap b(4, 4);
+  Canvas c(b);
+  c.TextOut(INT_MAX - 2, 1, "some text");
+  EXPECT_EQ(c.PenPos, (TPoint{INT_MAX, 1}));
+}
+
+TEST(CanvasTest, DrawCopiesClipped) {
+  Bitmap picture(5, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 5; ++x) picture.SetPixel(x, y, RGB(10 * x, 20 * y, 7));
+  struct Case {
+    int x, y;
+  };
+  const Case cases[] = {{0, 0},       {2, 1},           {-2, -1},        {6, 5},
+                        {-4, 4},      {7, 0},           {-5, 0},         {INT_MIN, INT_MIN},
+                        {INT_MAX, 0}, {INT_MAX - 3, 2}, {0, INT_MIN + 1}};
+  for (const Case& c : cases) {
+    Bitmap target(8, 6);
+    target.Fill(clGray);
+    Canvas canvas(target);
+    canvas.Draw(c.x, c.y, picture);
+    for (int y = 0; y < 6; ++y) {
+      for (int x = 0; x < 8; ++x) {
+        const long long px = static_cast<long long>(x) - c.x;
+        const long long py = static_cast<long long>(y) - c.y;
+        const bool inside = px >= 0 && px < 5 && py >= 0 && py < 4;
+        const TColor want = inside ? picture.Pixel(int(px), int(py)) : clGray;
+        ASSERT_EQ(target.Pixel(x, y), want)
+            << "at " << c.x << "," << c.y << " pixel " << x << "," << y;
+      }
+    }
+  }
+}
+
+TEST(CanvasTest, DrawOntoItselfCopiesTheOldPicture) {
+  Bitmap b(6, 5);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 6; ++x) b.SetPixel(x, y, RGB(x, y, 1));
+  const Bitmap before = b;
+  Canvas c(b);
+  c.Draw(1, 2, b);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 6; ++x)
+      EXPECT_EQ(b.Pixel(x, y),
+                (x >= 1 && y >= 2) ? before.Pixel(x - 1, y - 2) : before.Pixel(x, y));
+}
+
+TEST(CanvasTest, DrawingOnAnEmptyBitmapIsHarmless) {
+  Bitmap empty;
+  Canvas c(empty);
+  c.LineTo(10, 10);
+  c.Pen.Width = 3;
+  c.LineTo(0, 0);
+  c.Rectangle(0, 0, 5, 5);
+  c.Ellipse(0, 0, 5, 5);
+  c.Polygon({{0, 0}, {5, 0}, {0, 5}});
+  c.TextOut(0, 0, "x");
+  c.Draw(0, 0, Bitmap(3, 3));
+  EXPECT_EQ(empty.Width(), 0);
+  EXPECT_EQ(c.PenPos.x, c.TextWidth("x"));
+}
+
+}  // namespace
+}  // namespace common
