@@ -1,1 +1,638 @@
-// placeholder
+#include "common/text.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_SIZES_H
+#include FT_SYNTHESIS_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <limits>
+#include <map>
+#include <mutex>
+#include <set>
+#include <tuple>
+#include <unordered_map>
+
+#include "common/raster.h"
+#include "common/text_engine.h"
+
+namespace common {
+
+namespace {
+
+using i64 = std::int64_t;
+
+constexpr const char* kDefaultFamily = "DejaVu Sans";
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
+struct FaceAlias {
+  std::string_view name;  // lower case
+  std::string_view family;
+};
+
+constexpr FaceAlias kAliases[] = {
+    {"tahoma", "DejaVu Sans"},
+    {"ms sans serif", "DejaVu Sans"},
+    {"verdana", "DejaVu Sans"},
+    {"arial", "Liberation Sans"},
+    {"times new roman", "Liberation Serif"},
+    {"symbol", kDefaultFamily},
+};
+
+// The Greek letters the Symbol face shows for the Latin letters A..Z, a..z.
+constexpr char32_t kSymbolUpper[26] = {0x0391, 0x0392, 0x03A7, 0x0394, 0x0395, 0x03A6, 0x0393,
+                                       0x0397, 0x0399, 0x03D1, 0x039A, 0x039B, 0x039C, 0x039D,
+                                       0x039F, 0x03A0, 0x0398, 0x03A1, 0x03A3, 0x03A4, 0x03A5,
+                                       0x03C2, 0x03A9, 0x039E, 0x03A8, 0x0396};
+constexpr char32_t kSymbolLower[26] = {0x03B1, 0x03B2, 0x03C7, 0x03B4, 0x03B5, 0x03C6, 0x03B3,
+                                       0x03B7, 0x03B9, 0x03D5, 0x03BA, 0x03BB, 0x00B5, 0x03BD,
+                                       0x03BF, 0x03C0, 0x03B8, 0x03C1, 0x03C3, 0x03C4, 0x03C5,
+                                       0x03D6, 0x03C9, 0x03BE, 0x03C8, 0x03B6};
+
+char32_t SymbolChar(char32_t c) {
+  if (c >= 'A' && c <= 'Z') return kSymbolUpper[c - 'A'];
+  if (c >= 'a' && c <= 'z') return kSymbolLower[c - 'a'];
+  return c;
+}
+
+// The code point starting at s[i]; i moves past it. A malformed or truncated
+// sequence gives U+FFFD and moves on by one byte.
+char32_t NextCodePoint(std::string_view s, std::size_t& i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+  const unsigned char b0 = byte(i);
+  if (b0 < 0x80) {
+    ++i;
+    return b0;
+  }
+  int extra = 0;
+  char32_t cp = 0;
+  char32_t min = 0;
+  if ((b0 & 0xE0) == 0xC0) {
+    extra = 1, cp = b0 & 0x1F, min = 0x80;
+  } else if ((b0 & 0xF0) == 0xE0) {
+    extra = 2, cp = b0 & 0x0F, min = 0x800;
+  } else if ((b0 & 0xF8) == 0xF0) {
+    extra = 3, cp = b0 & 0x07, min = 0x10000;
+  } else {
+    ++i;
+    return 0xFFFD;
+  }
+  if (i + extra >= s.size()) {
+    ++i;
+    return 0xFFFD;
+  }
+  for (int k = 1; k <= extra; ++k) {
+    const unsigned char b = byte(i + k);
+    if ((b & 0xC0) != 0x80) {
+      ++i;
+      return 0xFFFD;
+    }
+    cp = (cp << 6) | (b & 0x3F);
+  }
+  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+    ++i;
+    return 0xFFFD;
+  }
+  i += extra + 1;
+  return cp;
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+int ClampToInt(i64 v) {
+  return static_cast<int>(
+      std::clamp<i64>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+std::string SubstituteFace(std::string_view name) {
+  const std::string lower = Lower(name);
+  for (const FaceAlias& alias : kAliases) {
+    if (alias.name == lower) return std::string(alias.family);
+  }
+  return std::string(name);
+}
+
+bool IsSymbolFace(std::string_view name) { return Lower(name) == "symbol"; }
+
+std::string SymbolToUnicode(std::string_view latin) {
+  std::string out;
+  out.reserve(latin.size() * 2);
+  for (std::size_t i = 0; i < latin.size();) {
+    const std::size_t start = i;
+    const char32_t cp = NextCodePoint(latin, i);
+    if (cp == 0xFFFD) {
+      out.append(latin.substr(start, i - start));  // keep bytes we cannot read
+    } else {
+      AppendUtf8(out, SymbolChar(cp));
+    }
+  }
+  return out;
+}
+
+namespace text_detail {
+
+namespace {
+
+struct Glyph {
+  int left = 0;  // from the pen position to the image's first column
+  int top = 0;   // from the baseline up to the image's first row
+  int width = 0;
+  int rows = 0;
+  int advance = 0;                  // whole pixels
+  std::vector<std::uint8_t> alpha;  // width * rows coverage values
+};
+
+// The glyph images of one face at one em size and synthetic style.
+struct GlyphSet {
+  FT_Face face = nullptr;
+  FT_Size size = nullptr;
+  bool synth_bold = false;
+  bool synth_italic = false;
+  std::array<std::unique_ptr<Glyph>, 256> low;  // code points below 256
+  std::unordered_map<char32_t, std::unique_ptr<Glyph>> high;
+};
+
+// What a TFont (name, height, bold/italic) comes to.
+struct FontEntry {
+  GlyphSet* glyphs = nullptr;
+  bool symbol = false;
+  TextMetrics metrics;
+  int underline_top = 0;  // rows from the cell's top
+  int underline_size = 1;
+  int strike_top = 0;
+  int strike_size = 1;
+};
+
+struct FontKey {
+  std::string name;
+  int height = 0;
+  std::uint8_t style = 0;  // bold and italic bits only
+  friend bool operator==(const FontKey&, const FontKey&) = default;
+};
+
+struct FontKeyHash {
+  std::size_t operator()(const FontKey& k) const {
+    return std::hash<std::string>()(k.name) ^ (std::hash<int>()(k.height) * 31u) ^
+           (std::size_t{k.style} << 20);
+  }
+};
+
+// A face fontconfig offers for a request.
+struct Candidate {
+  std::string file;
+  int index = 0;
+  std::string family;  // its first family name
+  bool exact = false;  // one of its family names is the one asked for
+  int weight = FC_WEIGHT_REGULAR;
+  int slant = FC_SLANT_ROMAN;
+};
+
+struct ResolvedFace {
+  FT_Face face = nullptr;
+  bool synth_bold = false;
+  bool synth_italic = false;
+};
+
+}  // namespace
+
+struct TextEngine::Impl {
+  mutable std::mutex mutex;
+  FT_Library library = nullptr;
+  FcConfig* config = nullptr;  // null: fontconfig's current configuration
+  bool own_config = false;
+  std::size_t rendered = 0;
+
+  std::map<std::pair<std::string, int>, FT_Face> files;  // null: failed to load
+  std::map<std::tuple<std::string, bool, bool>, ResolvedFace> resolved;
+  std::map<std::tuple<FT_Face, bool, bool, long>, std::unique_ptr<GlyphSet>> glyph_sets;
+  std::unordered_map<FontKey, std::unique_ptr<FontEntry>, FontKeyHash> fonts;
+  std::set<std::string> warned;
+  // The last font looked up: most texts of a frame share a font.
+  FontKey last_key;
+  FontEntry* last_entry = nullptr;
+  bool has_last = false;
+
+  ~Impl() {
+    for (auto& [key, face] : files) {
+      if (face) FT_Done_Face(face);  // also frees the face's sizes
+    }
+    if (library) FT_Done_FreeType(library);
+    if (own_config && config) FcConfigDestroy(config);
+  }
+
+  void Warn(const std::string& name, const std::string& message) {
+    if (!warned.insert(Lower(name)).second) return;
+    std::fprintf(stderr, "warning: font \"%s\": %s\n", name.c_str(), message.c_str());
+  }
+
+  bool Match(const std::string& family, bool bold, bool italic, Candidate& out) {
+    FcPattern* pattern = FcPatternCreate();
+    if (!pattern) return false;
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(config, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (!match) return false;
+    bool ok = false;
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file) {
+      ok = true;
+      out = Candidate{};
+      out.file = reinterpret_cast<const char*>(file);
+      FcPatternGetInteger(match, FC_INDEX, 0, &out.index);
+      FcPatternGetInteger(match, FC_WEIGHT, 0, &out.weight);
+      FcPatternGetInteger(match, FC_SLANT, 0, &out.slant);
+      const std::string wanted = Lower(family);
+      FcChar8* name = nullptr;
+      for (int k = 0; FcPatternGetString(match, FC_FAMILY, k, &name) == FcResultMatch; ++k) {
+        const std::string got = reinterpret_cast<const char*>(name);
+        if (k == 0) out.family = got;
+        if (Lower(got) == wanted) out.exact = true;
+      }
+    }
+    FcPatternDestroy(match);
+    return ok;
+  }
+
+  FT_Face Load(const Candidate& c) {
+    const auto key = std::make_pair(c.file, c.index);
+    auto it = files.find(key);
+    if (it != files.end()) return it->second;
+    FT_Face face = nullptr;
+    if (FT_New_Face(library, c.file.c_str(), c.index, &face) != 0) face = nullptr;
+    if (face && (!FT_IS_SCALABLE(face) || face->units_per_EM == 0)) {
+      FT_Done_Face(face);
+      face = nullptr;
+    }
+    if (face) FT_Select_Charmap(face, FT_ENCODING_UNICODE);
+    files.emplace(key, face);
+    return face;
+  }
+
+  // The face for a name: the free family it stands for, else the default
+  // family, else whatever fontconfig offers; one warning per name when it is
+  // not the family asked for.
+  ResolvedFace Resolve(const std::string& name, bool bold, bool italic) {
+    const auto key = std::make_tuple(Lower(name), bold, italic);
+    auto it = resolved.find(key);
+    if (it != resolved.end()) return it->second;
+
+    const std::string family = SubstituteFace(name);
+    // In order of preference; only the first is the face asked for.
+    std::vector<Candidate> candidates;
+    Candidate asked;
+    const bool found = library && Match(family, bold, italic, asked);
+    if (found && asked.exact) candidates.push_back(asked);
+    Candidate fallback;
+    if (library && Lower(family) != Lower(kDefaultFamily) &&
+        Match(kDefaultFamily, bold, italic, fallback) && fallback.exact) {
+      candidates.push_back(fallback);
+    }
+    if (found && !asked.exact) candidates.push_back(asked);
+
+    ResolvedFace rf;
+    const Candidate* used = nullptr;
+    for (const Candidate& cand : candidates) {
+      if (FT_Face face = Load(cand)) {
+        rf.face = face;
+        used = &cand;
+        break;
+      }
+    }
+    if (!used) {
+      Warn(name, (candidates.empty() ? std::string("no font file found")
+                                     : "cannot load " + candidates.front().file) +
+                     "; its text is not drawn");
+    } else {
+      if (!(used == &candidates.front() && used->exact && found && asked.exact)) {
+        Warn(name, "not found, using \"" + used->family + "\" instead");
+      }
+      rf.synth_bold = bold && used->weight < FC_WEIGHT_DEMIBOLD;
+      rf.synth_italic = italic && used->slant == FC_SLANT_ROMAN;
+    }
+    resolved.emplace(key, rf);
+    return rf;
+  }
+
+  std::unique_ptr<FontEntry> MakeEntry(const FontKey& key) {
+    auto entry = std::make_unique<FontEntry>();
+    entry->symbol = IsSymbolFace(key.name);
+    const ResolvedFace rf =
+        Resolve(key.name, (key.style & fsBold) != 0, (key.style & fsItalic) != 0);
+    FT_Face face = rf.face;
+    if (!face) return entry;
+
+    const double upem = face->units_per_EM;
+    double asc_units = face->ascender;
+    double desc_units = -static_cast<double>(face->descender);
+    const TT_OS2* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    if (os2 && os2->version != 0xFFFF && os2->usWinAscent + os2->usWinDescent > 0) {
+      asc_units = os2->usWinAscent;
+      desc_units = os2->usWinDescent;
+    }
+    if (asc_units + desc_units <= 0) {
+      asc_units = upem * 0.8;
+      desc_units = upem * 0.2;
+    }
+
+    i64 height = key.height == 0 ? -11 : key.height;
+    double em = 0;  // pixels
+    TextMetrics& m = entry->metrics;
+    if (height < 0) {
+      const i64 em_px = std::min<i64>(-height, kMaxPixels);
+      em = static_cast<double>(em_px);
+      m.ascent = static_cast<int>(std::lround(asc_units * em / upem));
+      m.descent = static_cast<int>(std::lround(desc_units * em / upem));
+      m.emPixels = static_cast<int>(em_px);
+    } else {
+      const i64 cell = std::min<i64>(height, kMaxPixels);
+      em = cell * upem / (asc_units + desc_units);
+      m.ascent = static_cast<int>(std::lround(cell * asc_units / (asc_units + desc_units)));
+      m.descent = static_cast<int>(cell) - m.ascent;
+      m.emPixels = static_cast<int>(std::lround(em));
+    }
+    m.cellHeight = m.ascent + m.descent;
+    const long em26 = std::max(1L, std::lround(em * 64));
+
+    const auto set_key = std::make_tuple(face, rf.synth_bold, rf.synth_italic, em26);
+    auto it = glyph_sets.find(set_key);
+    if (it == glyph_sets.end()) {
+      auto set = std::make_unique<GlyphSet>();
+      set->face = face;
+      set->synth_bold = rf.synth_bold;
+      set->synth_italic = rf.synth_italic;
+      if (FT_New_Size(face, &set->size) != 0 || FT_Activate_Size(set->size) != 0 ||
+          FT_Set_Char_Size(face, 0, em26, 72, 72) != 0) {
+        Warn(key.name, "cannot be scaled to " + std::to_string(key.height) + " pixels");
+        entry->metrics = TextMetrics{};
+        return entry;
+      }
+      it = glyph_sets.emplace(set_key, std::move(set)).first;
+    }
+    entry->glyphs = it->second.get();
+
+    // Underline and strike-out lines, kept inside the cell.
+    const double scale = em / upem;
+    const int ul_size =
+        std::max(1, static_cast<int>(std::lround(face->underline_thickness * scale)));
+    int ul_top = m.ascent + static_cast<int>(std::lround(-face->underline_position * scale)) -
+                 (ul_size - 1) / 2;
+    ul_top = std::max(std::min(ul_top, m.cellHeight - ul_size), m.ascent);
+    entry->underline_size = ul_size;
+    entry->underline_top = ul_top;
+    int so_size = ul_size;
+    int so_top = m.ascent - static_cast<int>(std::lround(em * 0.3));
+    if (os2 && os2->version != 0xFFFF && os2->yStrikeoutSize > 0) {
+      so_size = std::max(1, static_cast<int>(std::lround(os2->yStrikeoutSize * scale)));
+      so_top = m.ascent - static_cast<int>(std::lround(os2->yStrikeoutPosition * scale));
+    }
+    entry->strike_size = so_size;
+    entry->strike_top = std::clamp(so_top, 0, std::max(0, m.ascent - so_size));
+    return entry;
+  }
+
+  FontEntry* Find(const TFont& font) {
+    if (!library) return nullptr;
+    const std::uint8_t style = font.Style & (fsBold | fsItalic);
+    if (has_last && last_key.height == font.Height && last_key.style == style &&
+        last_key.name == font.Name) {
+      return last_entry;
+    }
+    FontKey key{font.Name, font.Height, style};
+    auto it = fonts.find(key);
+    if (it == fonts.end()) {
+      auto entry = MakeEntry(key);
+      it = fonts.emplace(key, std::move(entry)).first;
+    }
+    last_key = std::move(key);
+    last_entry = it->second.get();
+    has_last = true;
+    return last_entry;
+  }
+
+  std::unique_ptr<Glyph> Render(GlyphSet& set, char32_t cp) {
+    ++rendered;
+    auto glyph = std::make_unique<Glyph>();
+    FT_Face face = set.face;
+    if (FT_Activate_Size(set.size) != 0) return glyph;
+    const FT_UInt index = FT_Get_Char_Index(face, cp);
+    if (FT_Load_Glyph(face, index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) return glyph;
+    FT_GlyphSlot slot = face->glyph;
+    if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+      if (set.synth_italic) FT_GlyphSlot_Oblique(slot);
+      if (set.synth_bold) FT_GlyphSlot_Embolden(slot);
+    }
+    glyph->advance = static_cast<int>(std::max<FT_Pos>(0, (slot->advance.x + 32) >> 6));
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return glyph;
+    const FT_Bitmap& bm = slot->bitmap;
+    if (bm.width == 0 || bm.rows == 0 || !bm.buffer) return glyph;
+    if (bm.pixel_mode != FT_PIXEL_MODE_GRAY && bm.pixel_mode != FT_PIXEL_MODE_MONO) return glyph;
+    glyph->width = static_cast<int>(bm.width);
+    glyph->rows = static_cast<int>(bm.rows);
+    glyph->left = slot->bitmap_left;
+    glyph->top = slot->bitmap_top;
+    glyph->alpha.resize(static_cast<std::size_t>(bm.width) * bm.rows);
+    const int pitch = bm.pitch < 0 ? -bm.pitch : bm.pitch;
+    for (unsigned r = 0; r < bm.rows; ++r) {
+      const unsigned char* src =
+          bm.buffer + static_cast<std::size_t>(bm.pitch < 0 ? bm.rows - 1 - r : r) * pitch;
+      std::uint8_t* dst = glyph->alpha.data() + static_cast<std::size_t>(r) * bm.width;
+      for (unsigned c = 0; c < bm.width; ++c) {
+        if (bm.pixel_mode == FT_PIXEL_MODE_GRAY) {
+          dst[c] = bm.num_grays == 256
+                       ? src[c]
+                       : static_cast<std::uint8_t>(src[c] * 255 / std::max(1, bm.num_grays - 1));
+        } else {
+          dst[c] = (src[c / 8] & (0x80 >> (c % 8))) ? 255 : 0;
+        }
+      }
+    }
+    return glyph;
+  }
+
+  const Glyph& GlyphFor(GlyphSet& set, char32_t cp) {
+    std::unique_ptr<Glyph>& slot = cp < 256 ? set.low[cp] : set.high[cp];
+    if (!slot) slot = Render(set, cp);
+    return *slot;
+  }
+
+  char32_t Next(const FontEntry& entry, std::string_view s, std::size_t& i) {
+    const char32_t cp = NextCodePoint(s, i);
+    return entry.symbol ? SymbolChar(cp) : cp;
+  }
+
+  i64 Measure(FontEntry& entry, std::string_view s) {
+    i64 width = 0;
+    for (std::size_t i = 0; i < s.size();)
+      width += GlyphFor(*entry.glyphs, Next(entry, s, i)).advance;
+    return width;
+  }
+};
+
+namespace {
+
+void Blit(Bitmap& bmp, i64 gx, i64 gy, const Glyph& g, TColor color) {
+  const i64 x0 = std::max<i64>(gx, 0);
+  const i64 x1 = std::min<i64>(gx + g.width, bmp.Width());
+  const i64 y0 = std::max<i64>(gy, 0);
+  const i64 y1 = std::min<i64>(gy + g.rows, bmp.Height());
+  if (x0 >= x1 || y0 >= y1) return;
+  const unsigned fr = RedOf(color);
+  const unsigned fg = GreenOf(color);
+  const unsigned fb = BlueOf(color);
+  for (i64 y = y0; y < y1; ++y) {
+    const std::uint8_t* src = g.alpha.data() + (y - gy) * g.width + (x0 - gx);
+    TColor* dst = bmp.Row(static_cast<int>(y)) + x0;
+    for (i64 x = x0; x < x1; ++x, ++src, ++dst) {
+      const unsigned a = *src;
+      if (a == 0) continue;
+      if (a == 255) {
+        *dst = color;
+        continue;
+      }
+      const TColor back = *dst;
+      const unsigned inv = 255 - a;
+      auto mix = [&](unsigned f, unsigned b) {
+        const unsigned v = f * a + b * inv + 128;
+        return (v + (v >> 8)) >> 8;  // v / 255, rounded
+      };
+      *dst = 0xFF000000u | (mix(fr, RedOf(back)) << 16) | (mix(fg, GreenOf(back)) << 8) |
+             mix(fb, BlueOf(back));
+    }
+  }
+}
+
+}  // namespace
+
+TextEngine::TextEngine() : impl_(std::make_unique<Impl>()) {
+  if (FT_Init_FreeType(&impl_->library) != 0) impl_->library = nullptr;
+}
+
+TextEngine::TextEngine(const std::vector<std::string>& font_dirs) : TextEngine() {
+  impl_->config = FcConfigCreate();
+  impl_->own_config = impl_->config != nullptr;
+  if (!impl_->config) {
+    // Without a configuration of its own it must not fall back to the
+    // system's fonts: no faces at all.
+    if (impl_->library) FT_Done_FreeType(impl_->library);
+    impl_->library = nullptr;
+    return;
+  }
+  // File by file rather than FcConfigAppFontAddDir: a configuration without
+  // cache folders would complain on stderr about caching a folder.
+  for (const std::string& dir : font_dirs) {
+    std::error_code ec;
+    for (const auto& item : std::filesystem::directory_iterator(dir, ec)) {
+      if (!item.is_regular_file(ec)) continue;
+      const std::string file = item.path().string();
+      FcConfigAppFontAddFile(impl_->config, reinterpret_cast<const FcChar8*>(file.c_str()));
+    }
+  }
+}
+
+TextEngine::~TextEngine() = default;
+
+TextMetrics TextEngine::Metrics(const TFont& font) {
+  std::lock_guard lock(impl_->mutex);
+  const FontEntry* entry = impl_->Find(font);
+  return entry && entry->glyphs ? entry->metrics : TextMetrics{};
+}
+
+int TextEngine::Width(const TFont& font, std::string_view utf8) {
+  std::lock_guard lock(impl_->mutex);
+  FontEntry* entry = impl_->Find(font);
+  if (!entry || !entry->glyphs) return 0;
+  return ClampToInt(impl_->Measure(*entry, utf8));
+}
+
+int TextEngine::Draw(Bitmap& target, int x, int y, const TFont& font, std::string_view utf8,
+                     const TColor* background) {
+  std::lock_guard lock(impl_->mutex);
+  FontEntry* entry = impl_->Find(font);
+  if (!entry || !entry->glyphs) return 0;
+  const int width = ClampToInt(impl_->Measure(*entry, utf8));
+  if (width <= 0) return width;
+  const TextMetrics& m = entry->metrics;
+  if (background)
+    raster::FillRect(target, x, y, i64{x} + width, i64{y} + m.cellHeight, *background);
+
+  const TColor color = font.Color;
+  const i64 baseline = i64{y} + m.ascent;
+  i64 pen = x;
+  for (std::size_t i = 0; i < utf8.size() && pen < target.Width();) {
+    const Glyph& g = impl_->GlyphFor(*entry->glyphs, impl_->Next(*entry, utf8, i));
+    if (g.width > 0) Blit(target, pen + g.left, baseline - g.top, g, color);
+    pen += g.advance;
+  }
+  if (font.Style & fsUnderline) {
+    raster::FillRect(target, x, i64{y} + entry->underline_top, i64{x} + width,
+                     i64{y} + entry->underline_top + entry->underline_size, color);
+  }
+  if (font.Style & fsStrikeOut) {
+    raster::FillRect(target, x, i64{y} + entry->strike_top, i64{x} + width,
+                     i64{y} + entry->strike_top + entry->strike_size, color);
+  }
+  return width;
+}
+
+std::size_t TextEngine::RenderedGlyphs() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->rendered;
+}
+
+TextEngine& SystemTextEngine() {
+  static TextEngine* engine = new TextEngine();
+  return *engine;
+}
+
+}  // namespace text_detail
+
+TextMetrics FontMetrics(const TFont& font) { return text_detail::SystemTextEngine().Metrics(font); }
+
+int TextWidth(const TFont& font, std::string_view utf8) {
+  return text_detail::SystemTextEngine().Width(font, utf8);
+}
+
+int DrawText(Bitmap& target, int x, int y, const TFont& font, std::string_view utf8,
+             const TColor* background) {
+  return text_detail::SystemTextEngine().Draw(target, x, y, font, utf8, background);
+}
+
+}  // namespace common

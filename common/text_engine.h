@@ -1,0 +1,56 @@
+#pragma once
+// The FreeType + fontconfig renderer behind text.h; private to common/. The
+// free functions of text.h use one engine over the system's fonts; tests can
+// build engines over chosen font folders (or none) to see the fallbacks.
+//
+// Sizes: Height < 0 asks for an em of -Height pixels; Height > 0 for a cell
+// (ascent + descent) of Height pixels, the em being scaled to fit; Height 0
+// is taken as the default -11. Ascent and descent come from the face's
+// Windows metrics (OS/2 usWinAscent / usWinDescent, else hhea), rounded to
+// whole pixels. Sizes are limited to kMaxPixels.
+//
+// Caches: one FT_Face per font file, the resolved face per (name, bold,
+// italic), and the rendered glyphs per (face, em size, synthetic style, code
+// point), so repeated texts rasterise nothing new.
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/bitmap.h"
+#include "common/font.h"
+#include "common/text.h"
+
+namespace common::text_detail {
+
+inline constexpr int kMaxPixels = 1000;
+
+class TextEngine {
+ public:
+  // Faces from the system's fontconfig configuration.
+  TextEngine();
+  // Faces only from the font files in these folders (not their subfolders).
+  explicit TextEngine(const std::vector<std::string>& font_dirs);
+  ~TextEngine();
+  TextEngine(const TextEngine&) = delete;
+  TextEngine& operator=(const TextEngine&) = delete;
+
+  TextMetrics Metrics(const TFont& font);
+  int Width(const TFont& font, std::string_view utf8);
+  int Draw(Bitmap& target, int x, int y, const TFont& font, std::string_view utf8,
+           const TColor* background);
+
+  // How many glyph images have been rasterised so far (the cache's misses).
+  std::size_t RenderedGlyphs() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// The engine over the system's fonts, created on first use and kept to the
+// end of the process.
+TextEngine& SystemTextEngine();
+
+}  // namespace common::text_detail
