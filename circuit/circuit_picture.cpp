@@ -43,7 +43,8 @@ void cewka(Canvas& c, int x, int y1, int y2, int zwoje) {
 void tylda(Canvas& c, int cx, int cy) {
   c.MoveTo(cx - 6, cy);
   for (int k = 1; k <= 12; ++k) {
-    c.LineTo(cx - 6 + k, static_cast<int>(std::lround(cy - 3 * std::sin(std::numbers::pi * k / 6))));
+    c.LineTo(cx - 6 + k,
+             static_cast<int>(std::lround(cy - 3 * std::sin(std::numbers::pi * k / 6))));
   }
 }
 

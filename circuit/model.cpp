@@ -35,13 +35,9 @@ void ustaw_czestotliwosc(stan_obwodu& s, int p) {
 
 void ustaw_opor(stan_obwodu& s, int p) { s.R = static_cast<double>(p * 0.5L + 10); }
 
-void ustaw_indukcyjnosc(stan_obwodu& s, int p) {
-  s.L = static_cast<double>(p * 0.001L + 0.05L);
-}
+void ustaw_indukcyjnosc(stan_obwodu& s, int p) { s.L = static_cast<double>(p * 0.001L + 0.05L); }
 
-void ustaw_pojemnosc(stan_obwodu& s, int p) {
-  s.C = static_cast<double>(p * 0.000001L + 0.00005L);
-}
+void ustaw_pojemnosc(stan_obwodu& s, int p) { s.C = static_cast<double>(p * 0.000001L + 0.00005L); }
 
 void krok_czasu(stan_obwodu& s) { s.t = static_cast<double>(s.t + kKrokCzasu); }
 

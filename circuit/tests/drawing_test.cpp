@@ -1,10 +1,11 @@
+#include "circuit/drawing.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
 #include "circuit/circuit_picture.h"
-#include "circuit/drawing.h"
 #include "circuit/model.h"
 #include "common/bitmap.h"
 #include "common/canvas.h"
@@ -75,14 +76,26 @@ TEST(CircuitPictureTest, PartsInTheirColoursAndPlaces) {
       for (int x = x1; x <= x2; ++x) n += b.Pixel(x, y) == c;
     return n;
   };
+  // Dark grey or black pixels: the wires, the source and the (smoothed) formula text.
+  auto ciemne = [&](int x1, int y1, int x2, int y2) {
+    int n = 0;
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x) {
+        const TColor c = b.Pixel(x, y);
+        n += std::max({common::RedOf(c), common::GreenOf(c), common::BlueOf(c)}) < 128;
+      }
+    return n;
+  };
   EXPECT_EQ(b.Pixel(0, 0), common::clWhite);
   EXPECT_EQ(b.Pixel(196, 158), common::clWhite);
+  EXPECT_GT(ciemne(36, 28, 64, 32), 40);                  // top wire left of the resistor
   EXPECT_GT(ile(common::clGreen, 64, 24, 140, 38), 150);  // resistor outline
   EXPECT_GT(ile(common::clBlue, 160, 44, 180, 101), 60);  // coil
   EXPECT_GT(ile(common::clRed, 20, 64, 51, 68), 60);      // capacitor plates
   EXPECT_GT(ile(common::clRed, 20, 79, 51, 83), 60);
   EXPECT_GT(ile(common::clBlack, 89, 107, 115, 133), 50);  // source
-  EXPECT_GT(ile(common::clBlack, 0, 140, 196, 158), 40);   // formula
+  EXPECT_GT(ciemne(0, 138, 196, 158), 40);                 // formula
+  EXPECT_EQ(ciemne(0, 0, 196, 20), 0);                     // nothing dark above the loop
   // Each part only in its own place: no green below the top wire, no blue
   // left of the loop's middle, no red right of it.
   EXPECT_EQ(ile(common::clGreen, 0, 45, 196, 158), 0);
@@ -207,10 +220,8 @@ TEST_F(DrawingAreaTest, WaveformStartAndMarkerRowsAtTimeZero) {
     int start, znacznik;
   };
   const Case cases[] = {
-      {"U", kZx, kZy, common::clBlack, 70, 54},
-      {"I", kZx, kZy, common::clFuchsia, 46, 89},
-      {"U_R", kSx, kSy, common::clGreen, 89, 108},
-      {"U_C", kSx, kSy, common::clRed, 83, 139},
+      {"U", kZx, kZy, common::clBlack, 70, 54},    {"I", kZx, kZy, common::clFuchsia, 46, 89},
+      {"U_R", kSx, kSy, common::clGreen, 89, 108}, {"U_C", kSx, kSy, common::clRed, 83, 139},
       {"U_L", kSx, kSy, common::clBlue, 106, 86},
   };
   for (const Case& c : cases) {
@@ -227,9 +238,9 @@ TEST_F(DrawingAreaTest, WaveformStartAndMarkerRowsAtTimeZero) {
   EXPECT_EQ(At(kZx + 180, kZy + 5), common::clGray);
   EXPECT_EQ(At(kSx + 359, kSy + 199), common::clBlack);
   EXPECT_EQ(At(kSx + 180, kSy + 5), common::clGray);
-  EXPECT_EQ(At(kSx + 300, kSy + 100) == common::clGray ||
-                At(kSx + 301, kSy + 100) == common::clGray,
-            true);
+  EXPECT_EQ(
+      At(kSx + 300, kSy + 100) == common::clGray || At(kSx + 301, kSy + 100) == common::clGray,
+      true);
 }
 
 TEST_F(DrawingAreaTest, NearResonanceTheCurvesAreCutOffAtThePanelEdges) {
@@ -289,9 +300,9 @@ TEST_F(DrawingAreaTest, ReadoutNumbersUnderPointAndCommaLocales) {
     const char* tekst;  // with '.' as the separator
   };
   const Wiersz wiersze[] = {
-      {40, 10, common::clWindowText, "10.0 [V]"}, {40, 32, common::clFuchsia, "0.3 [A]"},
-      {60, 54, common::clGreen, "2.8 [V]"},       {60, 76, common::clRed, "14.9 [V]"},
-      {60, 98, common::clBlue, "5.2 [V]"},        {32, 130, common::clBlack, "-73.8 [deg]"},
+      {40, 10, common::clWindowText, "10.0 [V]"},  {40, 32, common::clFuchsia, "0.3 [A]"},
+      {60, 54, common::clGreen, "2.8 [V]"},        {60, 76, common::clRed, "14.9 [V]"},
+      {60, 98, common::clBlue, "5.2 [V]"},         {32, 130, common::clBlack, "-73.8 [deg]"},
       {34, 150, common::clBlack, "188.0 [rad/s]"},
   };
   for (char sep : {'.', ','}) {

@@ -1,3 +1,5 @@
+#include "circuit/model.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "circuit/labels.h"
-#include "circuit/model.h"
 #include "common/numbers.h"
 
 namespace ohmwave {
@@ -70,20 +71,110 @@ TEST(CircuitModelTest, EdgeCases) {
   const Case cases[] = {
       {"initial state", 0, 0, 50, 50, 30.0, 188, 29, D(18.8, 10), D(53.1915, 4), D(35.816, 3),
        D(-1.2878, 4), D(-73.79, 2), D(0.27921, 5), D(2.792, 3), D(5.249, 3), D(14.851, 3)},
-      {"frequency at its maximum", 800, 0, 50, 50, 110.0, 691, 197, {}, {}, {}, {}, {}, {}, {},
-       {}, {}},
-      {"near resonance, 50.3 Hz", 203, 0, 50, 50, 50.3, 316, 72, {}, {}, D(10.0001, 4),
-       D(-0.00456, 5), {}, D(0.99999, 5), {}, {}, {}},
+      {"frequency at its maximum",
+       800,
+       0,
+       50,
+       50,
+       110.0,
+       691,
+       197,
+       {},
+       {},
+       {},
+       {},
+       {},
+       {},
+       {},
+       {},
+       {}},
+      {"near resonance, 50.3 Hz",
+       203,
+       0,
+       50,
+       50,
+       50.3,
+       316,
+       72,
+       {},
+       {},
+       D(10.0001, 4),
+       D(-0.00456, 5),
+       {},
+       D(0.99999, 5),
+       {},
+       {},
+       {}},
       {"frequency position 1", 1, 0, 50, 50, 30.1, 189, 30, {}, {}, {}, {}, {}, {}, {}, {}, {}},
       {"frequency position 2", 2, 0, 50, 50, 30.2, 190, 30, {}, {}, {}, {}, {}, {}, {}, {}, {}},
-      {"frequency position 3, same omega", 3, 0, 50, 50, 30.3, 190, 30, {}, {}, {}, {}, {}, {},
-       {}, {}, {}},
-      {"largest L and C at 110 Hz", 800, 0, 150, 150, 110.0, 691, 197, {}, {}, {},
-       D(1.4946, 4), D(85.64, 2), D(0.07614, 5), {}, {}, {}},
-      {"same with R = 20: smallest current", 800, 20, 150, 150, 110.0, 691, 197, {}, {}, {}, {},
-       {}, D(0.07548, 5), {}, {}, {}},
-      {"smallest L and C at 30 Hz", 0, 0, 0, 0, 30.0, 188, 29, {}, {}, {}, D(-1.4680, 4),
-       D(-84.12, 2), {}, {}, {}, {}},
+      {"frequency position 3, same omega",
+       3,
+       0,
+       50,
+       50,
+       30.3,
+       190,
+       30,
+       {},
+       {},
+       {},
+       {},
+       {},
+       {},
+       {},
+       {},
+       {}},
+      {"largest L and C at 110 Hz",
+       800,
+       0,
+       150,
+       150,
+       110.0,
+       691,
+       197,
+       {},
+       {},
+       {},
+       D(1.4946, 4),
+       D(85.64, 2),
+       D(0.07614, 5),
+       {},
+       {},
+       {}},
+      {"same with R = 20: smallest current",
+       800,
+       20,
+       150,
+       150,
+       110.0,
+       691,
+       197,
+       {},
+       {},
+       {},
+       {},
+       {},
+       D(0.07548, 5),
+       {},
+       {},
+       {}},
+      {"smallest L and C at 30 Hz",
+       0,
+       0,
+       0,
+       0,
+       30.0,
+       188,
+       29,
+       {},
+       {},
+       {},
+       D(-1.4680, 4),
+       D(-84.12, 2),
+       {},
+       {},
+       {},
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.nazwa);
@@ -288,9 +379,12 @@ TEST_F(LabelTest, EveryPositionGivesItsDecimalValue) {
   for (int p = 0; p <= 800; ++p) {
     stan_obwodu s = wartosci_poczatkowe();
     ustaw_czestotliwosc(s, p);
-    std::string oczekiwany = std::to_string(300 + p);
-    oczekiwany.insert(oczekiwany.size() - 1, ".");
-    if (oczekiwany.back() == '0') oczekiwany.resize(oczekiwany.size() - 2);
+    const int dziesiate = (300 + p) % 10;
+    std::string oczekiwany = std::to_string((300 + p) / 10);
+    if (dziesiate != 0) {
+      oczekiwany += '.';
+      oczekiwany += static_cast<char>('0' + dziesiate);
+    }
     EXPECT_EQ(napis_czestotliwosci(s), "f = " + oczekiwany + " [Hz]");
   }
   for (int p = 0; p <= 150; ++p) {

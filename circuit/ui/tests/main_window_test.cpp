@@ -1,3 +1,5 @@
+#include "circuit/ui/main_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -12,7 +14,6 @@
 #include "circuit/circuit_picture.h"
 #include "circuit/drawing.h"
 #include "circuit/model.h"
-#include "circuit/ui/main_window.h"
 #include "common/bitmap.h"
 #include "common/canvas.h"
 #include "common/numbers.h"
@@ -40,9 +41,9 @@ int Differences(const Bitmap& a, const Bitmap& b, Region r) {
   return n;
 }
 
-// The drawing area as the window's creation draws it, then after `then`
-// redraws the resonance and waveform panels for `s`.
-Bitmap Expected(const stan_obwodu& s) {
+// The drawing area as the window's creation draws it and, when `s` is given,
+// after one more redraw of the resonance and waveform panels for `s`.
+Bitmap Expected(const stan_obwodu* s) {
   Bitmap area(600, 520);
   Canvas c(area);
   rys_tlo(c);
@@ -50,9 +51,11 @@ Bitmap Expected(const stan_obwodu& s) {
   stan_obwodu start = wartosci_poczatkowe();
   rys_wykresy(c, start);
   rys_wykresy_czas(c, start);
-  rys_wykresy(c, s);
-  stan_obwodu kopia = s;
-  rys_wykresy_czas(c, kopia);
+  if (s) {
+    rys_wykresy(c, *s);
+    stan_obwodu kopia = *s;
+    rys_wykresy_czas(c, kopia);
+  }
   return area;
 }
 
@@ -152,8 +155,7 @@ TEST_F(MainWindowTest, StartsWithTheInitialStateDrawn) {
   EXPECT_EQ(form_->capbar->value(), 50);
   EXPECT_EQ(form_->stan.omega, 188.0);
   EXPECT_EQ(form_->stan.t, 0.0);
-  const stan_obwodu s = wartosci_poczatkowe();
-  EXPECT_EQ(Differences(Picture(), Expected(s), {0, 0, 599, 519}), 0);
+  EXPECT_EQ(Differences(Picture(), Expected(nullptr), {0, 0, 599, 519}), 0);
 }
 
 TEST_F(MainWindowTest, KeyboardFocusStartsOnTheFrequencyBar) {
@@ -195,7 +197,7 @@ TEST_F(MainWindowTest, ABarMoveUpdatesItsLabelAndBothPanels) {
       const Bitmap po = Picture();
       EXPECT_GT(Differences(przed, po, kResonance) + Differences(przed, po, kSupply), 0);
       EXPECT_GT(Differences(przed, po, kReadout), 0);
-      EXPECT_EQ(Differences(po, Expected(form_->stan), {0, 0, 599, 519}), 0);
+      EXPECT_EQ(Differences(po, Expected(&form_->stan), {0, 0, 599, 519}), 0);
     }
   }
 }
@@ -223,6 +225,13 @@ TEST_F(MainWindowTest, ATickAdvancesTimeAndRedrawsOnlyTheWaveforms) {
 }
 
 TEST_F(MainWindowTest, PausedAnimationKeepsTimeWhileBarsStillRedraw) {
+  // Paused and resumed before the first tick: the next one is still a full
+  // second away.
+  form_->Pauza1->trigger();
+  form_->Kontynuacja1->trigger();
+  EXPECT_TRUE(form_->Timer1->IsRunning());
+  EXPECT_EQ(form_->Timer1->Interval(), 1000);
+
   form_->Timer1->Fire();
   form_->Timer1->Fire();
   const double t = form_->stan.t;
