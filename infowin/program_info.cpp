@@ -7,18 +7,18 @@ namespace {
 
 // The author, in the nominative and in the genitive ("the property of ...").
 constexpr std::string_view kAuthorFirstGenitive = "Adama";
-constexpr std::string_view kAuthorSurnameGenitive = "Przykładowego";
+constexpr std::string_view kAuthorSurnameGenitive = "Próbnego";
 
-constexpr std::string_view kAuthorAddress = "https://www.example.org/~aprzyk/";
+constexpr std::string_view kAuthorAddress = "https://www.example.org/~aprobny/";
 // ohmwave's link opens the lecture pages on the faculty host.
-constexpr std::string_view kOhmwaveLinkTarget = "https://fizyka.example.net/~aprzyk/wyklady/";
+constexpr std::string_view kOhmwaveLinkTarget = "https://fizyka.example.net/~aprobny/wyklady/";
 
 std::string Str(std::string_view s) { return std::string(s); }
 
 ProgramInfo MakeOhmwave() {
   ProgramInfo info;
   info.title = "Kelvora";
-  info.copyright = "© A. Przykładowy 2004-2006";
+  info.copyright = "© A. Próbny 2004-2006";
   info.author_address = Str(kAuthorAddress);
   info.link_target = Str(kOhmwaveLinkTarget);
   info.notice = {
@@ -40,7 +40,7 @@ ProgramInfo MakeOhmwave() {
 ProgramInfo MakeKinetrak() {
   ProgramInfo info;
   info.title = "Pelvaro";
-  info.copyright = "© A. Przykładowy 2003-2006";
+  info.copyright = "© A. Próbny 2003-2006";
   info.author_address = Str(kAuthorAddress);
   info.link_target = info.author_address;
   info.notice = {

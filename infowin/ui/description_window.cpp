@@ -1,0 +1,131 @@
+#include "infowin/ui/description_window.h"
+
+#include <QFontMetricsF>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "common/text.h"
+#include "common/ui/qt_bridge.h"
+#include "infowin/ui/info_windows.h"
+
+namespace infowin::ui {
+namespace {
+
+// Twips to whole pixels at 96 pixels per inch, as the box's fonts are made.
+int TwipsToPixels(int twips) {
+  const long long scaled = static_cast<long long>(twips) * 96;
+  return static_cast<int>((scaled >= 0 ? scaled + 720 : scaled - 720) / 1440);
+}
+
+}  // namespace
+
+QTextCharFormat CharFormatOf(const RunFormat& format, const std::string& surrounding_face) {
+  common::TFont font;
+  font.Name = common::IsSymbolFace(format.face) ? surrounding_face : format.face;
+  font.Height = -std::max(1, TwipsToPixels(format.height));
+  font.Style = format.effects;
+  const QFont qfont = common::ui::ToQFont(font);
+
+  QTextCharFormat shown;
+  shown.setFont(qfont);
+  shown.setFontUnderline((format.effects & common::fsUnderline) != 0);
+  shown.setFontStrikeOut((format.effects & common::fsStrikeOut) != 0);
+  shown.setFontItalic((format.effects & common::fsItalic) != 0);
+  shown.setFontWeight((format.effects & common::fsBold) != 0 ? QFont::Bold : QFont::Normal);
+  if (!format.auto_color) {
+    shown.setForeground(QColor(common::RedOf(format.color), common::GreenOf(format.color),
+                               common::BlueOf(format.color)));
+  }
+  if (format.offset != 0) {
+    // Qt moves the text by a percentage of the run's font height.
+    const QFontMetricsF metrics(qfont);
+    const qreal height = metrics.ascent() + metrics.descent();
+    const qreal pixels = format.offset * 96.0 / 1440.0;
+    if (height > 0) shown.setBaselineOffset(100.0 * pixels / height);
+  }
+  return shown;
+}
+
+QString ShownText(const TextRun& run) {
+  const std::string text =
+      common::IsSymbolFace(run.format.face) ? common::SymbolToUnicode(run.text) : run.text;
+  return QString::fromStdString(text);
+}
+
+void WriteDocument(QTextEdit* box, const Document& text) {
+  box->clear();
+  QTextCursor cursor(box->document());
+  std::string surrounding_face = "Times New Roman";
+  for (std::size_t p = 0; p < text.paragraphs.size(); ++p) {
+    if (p > 0) cursor.insertBlock();
+    for (const TextRun& run : text.paragraphs[p].runs) {
+      const QTextCharFormat format = CharFormatOf(run.format, surrounding_face);
+      cursor.insertText(ShownText(run), format);
+      if (!common::IsSymbolFace(run.format.face)) surrounding_face = run.format.face;
+    }
+  }
+  // The box opens at the top of the text.
+  box->moveCursor(QTextCursor::Start);
+  box->verticalScrollBar()->setValue(0);
+}
+
+Tform3::Tform3(QWidget* owner, Program program, const Document& text)
+    : InfoDialog(owner, "Opis programu", 421, 317,
+                 MakeFont("MS Sans Serif", -11, common::clWindowText)),
+      program_(program) {
+  setObjectName("form3");
+  const ProgramInfo& info = InfoOf(program);
+  const bool kinetrak = program == Program::Kinetrak;
+
+  Label2 = new LinkLabel(QString::fromStdString(info.author_address), this);
+  Label2->setObjectName("Label2");
+  ApplyFont(Label2, MakeFont("Arial", -11, common::clWindowText, common::fsUnderline));
+  Label2->setToolTip("Połącz się ze stroną internetową");
+  Label2->setCursor(Qt::ArrowCursor);
+  Label2->setTextFormat(Qt::PlainText);
+  Label2->setGeometry(8, 295, std::max(142, Label2->sizeHint().width()),
+                      std::max(14, Label2->sizeHint().height()));
+  connect(Label2, &LinkLabel::clicked, this, &Tform3::Label1Click);
+
+  Image1 = MakeBanner(this, 0, -3);
+
+  Label3 = MakeCopyright(this, "Label3", QString::fromStdString(info.copyright), 314, 284, 99, 28);
+
+  OKButton = new QPushButton("OK", this);
+  OKButton->setObjectName("OKButton");
+  OKButton->setGeometry(199, 284, 75, 25);
+  OKButton->setDefault(true);
+  OKButton->setAutoDefault(true);
+  connect(OKButton, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+
+  RichEdit1 = new ReadOnlyRichText(this);
+  RichEdit1->setObjectName("RichEdit1");
+  RichEdit1->setGeometry(60, 53, 353, 204);
+  RichEdit1->setFont(common::ui::ToQFont(MakeFont("Times New Roman", -13, common::clWindowText)));
+  RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
+  RichEdit1->setWordWrapMode(QTextOption::WordWrap);
+  RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  RichEdit1->document()->setDocumentMargin(2);
+
+  StaticText8 = MakeStaticText(this, "StaticText8", "Freeware",
+                               MakeFont("Arial", -10, common::clRed), 56, 263, 47, 17);
+  StaticText2 = MakeStaticText(
+      this, "StaticText2", QString::fromUtf8(kSeriesLabel.data(), kSeriesLabel.size()),
+      MakeFont("Verdana", -22, common::clMaroon, common::fsBold), kinetrak ? 304 : 288, 17, 95, 30);
+  StaticText1 = MakeStaticText(this, "StaticText1", QString::fromStdString(info.title),
+                               MakeFont("Verdana", -12, common::clBlack, common::fsBold), 60, 29,
+                               kinetrak ? 220 : 157, 18);
+
+  setTabOrder(OKButton, RichEdit1);
+  OKButton->setFocus();
+  FormCreate(text);
+}
+
+void Tform3::FormCreate(const Document& text) { WriteDocument(RichEdit1, text); }
+
+void Tform3::Label1Click() { OpenWebAddress(InfoOf(program_).link_target); }
+
+}  // namespace infowin::ui

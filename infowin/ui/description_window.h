@@ -1,0 +1,50 @@
+#pragma once
+// The Description window ("Opis programu"), form3 of class Tform3: the
+// banner, the series label, the program's title, the description in a
+// read-only rich-text box, "Freeware", the OK button, the author's web
+// address as a link and the copyright label. Open it with ShowDescription
+// (info_windows.h).
+#include <QPushButton>
+#include <QTextCharFormat>
+
+#include "infowin/program_info.h"
+#include "infowin/rich_edit.h"
+#include "infowin/ui/info_window_controls.h"
+
+namespace infowin::ui {
+
+class Tform3 : public InfoDialog {
+  Q_OBJECT
+ public:
+  Tform3(QWidget* owner, Program program, const Document& text);
+
+  LinkLabel* Label2;  // the author's web address
+  QLabel* Image1;     // the banner
+  QLabel* Label3;     // the copyright notice
+  QPushButton* OKButton;
+  ReadOnlyRichText* RichEdit1;
+  QLabel* StaticText8;  // "Freeware"
+  QLabel* StaticText2;  // the series label
+  QLabel* StaticText1;  // the program's title
+
+  // Opens the link's target address (the label's click handler).
+  void Label1Click();
+
+ private:
+  // Writes the description into RichEdit1.
+  void FormCreate(const Document& text);
+
+  Program program_;
+};
+
+// The character format a run shows with in the text box: its face (the
+// surrounding face for Symbol runs), its height in whole pixels at 96 pixels
+// per inch, its effects, its fixed colour (none for automatic colour) and
+// its offset from the baseline.
+QTextCharFormat CharFormatOf(const RunFormat& format, const std::string& surrounding_face);
+// The text of a run as shown: Symbol runs become the Greek letters they show.
+QString ShownText(const TextRun& run);
+// Replaces the box's content by the document, paragraph by paragraph.
+void WriteDocument(QTextEdit* box, const Document& text);
+
+}  // namespace infowin::ui

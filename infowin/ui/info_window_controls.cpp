@@ -1,0 +1,169 @@
+#include "infowin/ui/info_window_controls.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+
+#include "common/ui/qt_bridge.h"
+#include "infowin/banner.h"
+
+namespace infowin::ui {
+namespace {
+
+QColor ToQColor(common::TColor color) {
+  return QColor(common::RedOf(color), common::GreenOf(color), common::BlueOf(color));
+}
+
+bool IsEnter(const QKeyEvent* event) {
+  return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+}  // namespace
+
+InfoDialog::InfoDialog(QWidget* owner, const QString& caption, int client_width, int client_height,
+                       const common::TFont& font)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                         Qt::MSWindowsFixedSizeDialogHint) {
+  setWindowTitle(caption);
+  setFixedSize(client_width, client_height);
+  setSizeGripEnabled(false);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, ToQColor(common::clBtnFace));
+  palette.setColor(QPalette::Button, ToQColor(common::clBtnFace));
+  setPalette(palette);
+  setAutoFillBackground(true);
+  ApplyFont(this, font);
+}
+
+void InfoDialog::CentreOnScreen() {
+  QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : nullptr;
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  // The whole window, frame included, is centred (the frame is known once
+  // the window has been shown; before that the client area stands for it).
+  const QRect area = screen->geometry();
+  const QSize outer = frameGeometry().size().expandedTo(size());
+  move(area.x() + (area.width() - outer.width()) / 2,
+       area.y() + (area.height() - outer.height()) / 2);
+}
+
+void InfoDialog::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();  // no Cancel button: Escape does nothing
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void InfoDialog::showEvent(QShowEvent* event) {
+  CentreOnScreen();
+  QDialog::showEvent(event);
+}
+
+void LinkLabel::mousePressEvent(QMouseEvent* event) {
+  pressed_ = event->button() == Qt::LeftButton;
+  event->accept();
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click =
+      pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+  pressed_ = false;
+  event->accept();
+  if (click) emit clicked();
+}
+
+ReadOnlyRichText::ReadOnlyRichText(QWidget* parent) : QTextEdit(parent) {
+  setReadOnly(true);
+  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  setFocusPolicy(Qt::StrongFocus);
+  setTabChangesFocus(true);
+  setAcceptRichText(false);
+  setUndoRedoEnabled(false);
+}
+
+void ReadOnlyRichText::keyPressEvent(QKeyEvent* event) {
+  if (IsEnter(event)) {
+    event->accept();
+    return;
+  }
+  QTextEdit::keyPressEvent(event);
+}
+
+ReadOnlyMemo::ReadOnlyMemo(QWidget* parent) : QPlainTextEdit(parent) {
+  setReadOnly(true);
+  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  setFocusPolicy(Qt::StrongFocus);
+  setTabChangesFocus(true);
+  setUndoRedoEnabled(false);
+}
+
+void ReadOnlyMemo::keyPressEvent(QKeyEvent* event) {
+  if (IsEnter(event)) {
+    event->accept();
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(event);
+}
+
+common::TFont MakeFont(const char* face, int height, common::TColor color,
+                       common::TFontStyles style) {
+  common::TFont font;
+  font.Name = face;
+  font.Height = height;
+  font.Color = color;
+  font.Style = style;
+  return font;
+}
+
+void ApplyFont(QWidget* widget, const common::TFont& font) {
+  widget->setFont(common::ui::ToQFont(font));
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, ToQColor(font.Color));
+  palette.setColor(QPalette::ButtonText, ToQColor(font.Color));
+  widget->setPalette(palette);
+}
+
+QLabel* MakeStaticText(QWidget* parent, const char* name, const QString& text,
+                       const common::TFont& font, int left, int top, int width, int height) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  ApplyFont(label, font);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setMargin(0);
+  label->setContentsMargins(0, 0, 0, 0);
+  const QSize hint = label->sizeHint();
+  label->setGeometry(left, top, std::max(width, hint.width()), std::max(height, hint.height()));
+  return label;
+}
+
+QLabel* MakeCopyright(QWidget* parent, const char* name, const QString& text, int left, int top,
+                      int width, int height) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  ApplyFont(label, MakeFont("Arial", -11, common::clWindowText));
+  label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  label->setWordWrap(true);
+  label->setContentsMargins(0, 0, 0, 0);
+  label->setGeometry(left, top, width, std::max(height, label->heightForWidth(width)));
+  return label;
+}
+
+QLabel* MakeBanner(QWidget* parent, int left, int top) {
+  auto* image = new QLabel(parent);
+  image->setObjectName("Image1");
+  image->setContentsMargins(0, 0, 0, 0);
+  image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  if (const common::Bitmap* banner = BannerPicture()) {
+    image->setPixmap(QPixmap::fromImage(common::ui::AsQImage(*banner).copy()));
+  }
+  image->setGeometry(left, top, kBannerWidth, kBannerHeight);
+  return image;
+}
+
+}  // namespace infowin::ui

@@ -1,0 +1,134 @@
+#include "infowin/ui/about_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <vector>
+
+#include "infowin/program_info.h"
+#include "infowin/ui/info_windows.h"
+#include "window_test_support.h"
+
+namespace infowin::ui {
+namespace {
+
+using testing_support::OnceOpen;
+using testing_support::Snapshot;
+
+struct Place {
+  const char* name;
+  int left, top, width, height;
+  bool exact_size;
+};
+
+struct LayoutCase {
+  Program program;
+  std::vector<Place> places;
+};
+
+TEST(AboutWindow, EveryControlInItsPlace) {
+  const std::vector<LayoutCase> cases = {
+      {Program::Ohmwave,
+       {{"Image1", 0, 0, 54, 285, true},
+        {"Label2", 289, 233, 99, 28, false},
+        {"OKButton", 175, 233, 75, 25, true},
+        {"Memo1", 79, 80, 309, 147, true},
+        {"StaticText8", 79, 244, 52, 18, false},
+        {"StaticText1", 293, 44, 95, 30, false},
+        {"StaticText2", 79, 56, 157, 18, false}}},
+      {Program::Kinetrak,
+       {{"Label2", 286, 233, 99, 28, false},
+        {"StaticText1", 293, 28, 95, 30, false},
+        {"StaticText2", 79, 56, 220, 18, false}}},
+  };
+  for (const LayoutCase& test : cases) {
+    Tform2 form(nullptr, test.program);
+    form.show();
+    SCOPED_TRACE(InfoOf(test.program).title);
+    EXPECT_EQ(form.windowTitle(), "O programie");
+    EXPECT_EQ(form.objectName(), "form2");
+    EXPECT_EQ(form.size(), QSize(396, 265));
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+    for (const Place& place : test.places) {
+      SCOPED_TRACE(place.name);
+      auto* control = form.findChild<QWidget*>(place.name);
+      ASSERT_NE(control, nullptr);
+      EXPECT_EQ(control->pos(), QPoint(place.left, place.top));
+      if (place.exact_size) {
+        EXPECT_EQ(control->size(), QSize(place.width, place.height));
+      } else {
+        EXPECT_GE(control->width(), place.width);
+        EXPECT_GE(control->height(), place.height);
+      }
+    }
+    // The banner's bottom 20 rows fall outside the window.
+    EXPECT_EQ(form.Image1->geometry().bottom() + 1 - form.height(), 20);
+    EXPECT_EQ(form.StaticText1->text(), "ORBELA");
+    EXPECT_EQ(form.StaticText2->text(), QString::fromStdString(InfoOf(test.program).title));
+    EXPECT_EQ(form.StaticText8->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_TRUE(form.OKButton->isDefault());
+    EXPECT_TRUE(form.Memo1->isReadOnly());
+    EXPECT_EQ(form.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(form.Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(form.Memo1->palette().color(QPalette::Base), QColor(255, 255, 255));
+    Snapshot(&form,
+             QString("about_") + (test.program == Program::Ohmwave ? "ohmwave" : "kinetrak"));
+  }
+}
+
+TEST(AboutWindow, NoticeHasItsTenLines) {
+  for (Program program : {Program::Ohmwave, Program::Kinetrak}) {
+    Tform2 form(nullptr, program);
+    const QStringList lines = form.Memo1->toPlainText().split('\n');
+    ASSERT_EQ(lines.size(), 10);
+    for (int i = 0; i < 10; ++i) {
+      EXPECT_EQ(lines[i].toStdString(), InfoOf(program).notice[i]) << "line " << i + 1;
+    }
+  }
+  Tform2 kinetrak(nullptr, Program::Kinetrak);
+  EXPECT_TRUE(kinetrak.Memo1->toPlainText().startsWith("Program \"Pelvaro\" zwany w \n"));
+}
+
+TEST(AboutWindow, ModalLifecycle) {
+  QWidget owner;
+  owner.show();
+  int ticks = 0;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+  timer.start(5);
+  std::vector<QString> notices;
+  bool escape_kept_it_open = false;
+  for (int opening = 0; opening < 2; ++opening) {
+    OnceOpen<Tform2>([&](Tform2* form) {
+      notices.push_back(form->Memo1->toPlainText());
+      QTest::keyClick(form, Qt::Key_Escape);
+      escape_kept_it_open = form->isVisible();
+      form->Memo1->setFocus();
+      QTest::keyClick(form->Memo1, Qt::Key_Return);
+      EXPECT_TRUE(form->isVisible());
+      QTimer::singleShot(80, form, [form] { QTest::mouseClick(form->OKButton, Qt::LeftButton); });
+    });
+    ShowAbout(&owner, Program::Kinetrak);
+    EXPECT_TRUE(owner.findChildren<Tform2*>().isEmpty());
+  }
+  ASSERT_EQ(notices.size(), 2u);
+  EXPECT_EQ(notices[0], notices[1]);
+  EXPECT_TRUE(escape_kept_it_open);
+  EXPECT_GT(ticks, 8);
+}
+
+TEST(AboutWindow, CloseBoxClosesIt) {
+  QWidget owner;
+  owner.show();
+  bool closed_by_box = false;
+  OnceOpen<Tform2>([&](Tform2* form) { closed_by_box = form->close(); });
+  ShowAbout(&owner, Program::Ohmwave);
+  EXPECT_TRUE(closed_by_box);
+  EXPECT_TRUE(owner.findChildren<Tform2*>().isEmpty());
+}
+
+}  // namespace
+}  // namespace infowin::ui

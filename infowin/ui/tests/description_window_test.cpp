@@ -1,0 +1,346 @@
+#include "infowin/ui/description_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "infowin/banner.h"
+#include "infowin/ohmwave_text.h"
+#include "infowin/program_info.h"
+#include "infowin/ui/info_windows.h"
+#include "window_test_support.h"
+
+namespace infowin::ui {
+namespace {
+
+using testing_support::OnceOpen;
+using testing_support::Snapshot;
+
+// A small two-paragraph text in the formats the descriptions use.
+Document SampleText() {
+  Composer c;
+  c.ustaw_czcionke(238, "Times New Roman", 10);
+  c.ustaw_kolor(common::clBlack, 0);
+  c.dopisz("U(t)=U");
+  c.ustaw_indeks(-1);
+  c.dopisz("0");
+  c.ustaw_indeks(0);
+  c.dopisz("sin");
+  c.ustaw_czcionke(2, "Symbol", 10);
+  c.dopisz("w");
+  c.ustaw_czcionke(238, "Times New Roman", 10);
+  c.dopisz("t and at");
+  c.ustaw_indeks(1);
+  c.dopisz("2");
+  c.ustaw_indeks(0);
+  c.RichEdit1.LinesAdd("Second ");
+  c.ustaw_kolor(common::clGreen, common::fsBold);
+  c.dopisz("green");
+  return c.Result();
+}
+
+// The plain text the box must show for a document.
+QString ExpectedPlainText(const Document& text) {
+  QStringList paragraphs;
+  for (const Paragraph& paragraph : text.paragraphs) {
+    QString shown;
+    for (const TextRun& run : paragraph.runs) shown += ShownText(run);
+    paragraphs << shown;
+  }
+  return paragraphs.join('\n');
+}
+
+// The first fragment of the box holding `text` (neighbours of the same
+// format share a fragment), searching from the given paragraph on.
+QTextFragment FindFragment(QTextDocument* document, const QString& text, int block_number = 0) {
+  for (QTextBlock block = document->findBlockByNumber(block_number); block.isValid();
+       block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      if (it.fragment().text() == text) return it.fragment();
+    }
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      if (it.fragment().text().contains(text)) return it.fragment();
+    }
+  }
+  return {};
+}
+
+struct Place {
+  const char* name;
+  int left, top, width, height;
+  bool exact_size;
+};
+
+struct LayoutCase {
+  Program program;
+  std::vector<Place> places;
+};
+
+TEST(DescriptionWindow, EveryControlInItsPlace) {
+  const std::vector<LayoutCase> cases = {
+      {Program::Ohmwave,
+       {{"Label2", 8, 295, 142, 14, false},
+        {"Image1", 0, -3, 54, 285, true},
+        {"Label3", 314, 284, 99, 28, false},
+        {"OKButton", 199, 284, 75, 25, true},
+        {"RichEdit1", 60, 53, 353, 204, true},
+        {"StaticText8", 56, 263, 47, 17, false},
+        {"StaticText2", 288, 17, 95, 30, false},
+        {"StaticText1", 60, 29, 157, 18, false}}},
+      {Program::Kinetrak,
+       {{"StaticText2", 304, 17, 95, 30, false},
+        {"StaticText1", 60, 29, 220, 18, false},
+        {"Label3", 314, 284, 99, 28, false}}},
+  };
+  for (const LayoutCase& test : cases) {
+    Tform3 form(nullptr, test.program, SampleText());
+    SCOPED_TRACE(InfoOf(test.program).title);
+    EXPECT_EQ(form.windowTitle(), "Opis programu");
+    EXPECT_EQ(form.objectName(), "form3");
+    EXPECT_EQ(form.size(), QSize(421, 317));
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(form.windowFlags() & Qt::WindowCloseButtonHint);
+    for (const Place& place : test.places) {
+      SCOPED_TRACE(place.name);
+      auto* control = form.findChild<QWidget*>(place.name);
+      ASSERT_NE(control, nullptr);
+      EXPECT_EQ(control->pos(), QPoint(place.left, place.top));
+      if (place.exact_size) {
+        EXPECT_EQ(control->size(), QSize(place.width, place.height));
+      } else {
+        EXPECT_GE(control->width(), place.width);
+        EXPECT_GE(control->height(), place.height);
+      }
+    }
+    EXPECT_EQ(form.StaticText1->text(), QString::fromStdString(InfoOf(test.program).title));
+    EXPECT_EQ(form.StaticText2->text(), "ORBELA");
+    EXPECT_EQ(form.StaticText8->text(), "Freeware");
+    EXPECT_EQ(form.Label2->text(), QString::fromStdString(InfoOf(test.program).author_address));
+    EXPECT_EQ(form.Label3->text(), QString::fromStdString(InfoOf(test.program).copyright));
+  }
+}
+
+TEST(DescriptionWindow, ControlSettings) {
+  Tform3 form(nullptr, Program::Ohmwave, SampleText());
+  EXPECT_EQ(form.Label2->toolTip(), "Połącz się ze stroną internetową");
+  EXPECT_TRUE(form.Label2->font().underline());
+  EXPECT_EQ(form.Label2->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(form.StaticText8->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  EXPECT_EQ(form.StaticText2->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+  EXPECT_TRUE(form.StaticText2->font().bold());
+  EXPECT_TRUE(form.StaticText1->font().bold());
+  EXPECT_TRUE(form.Label3->wordWrap());
+  EXPECT_TRUE(form.Label3->alignment() & Qt::AlignRight);
+  EXPECT_TRUE(form.OKButton->isDefault());
+  EXPECT_EQ(form.OKButton->text(), "OK");
+  EXPECT_TRUE(form.RichEdit1->isReadOnly());
+  EXPECT_EQ(form.RichEdit1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  EXPECT_NE(form.RichEdit1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  EXPECT_EQ(form.RichEdit1->lineWrapMode(), QTextEdit::WidgetWidth);
+  EXPECT_EQ(form.OKButton->nextInFocusChain(), form.RichEdit1);
+}
+
+TEST(DescriptionWindow, ShowsEachRunInItsFormat) {
+  Tform3 form(nullptr, Program::Ohmwave, SampleText());
+  QTextDocument* document = form.RichEdit1->document();
+  EXPECT_EQ(form.RichEdit1->toPlainText(), "U(t)=U0sinωt and at2\nSecond green");
+
+  const QTextCharFormat normal = FindFragment(document, "U(t)=U").charFormat();
+  const QTextCharFormat subscript = FindFragment(document, "0").charFormat();
+  const QTextCharFormat superscript = FindFragment(document, "2").charFormat();
+  const QTextFragment omega_run = FindFragment(document, "ω");
+  EXPECT_EQ(omega_run.text(), "sinωt and at");  // same format as its neighbours
+  const QTextCharFormat omega = omega_run.charFormat();
+  const QTextCharFormat green = FindFragment(document, "green", 1).charFormat();
+  EXPECT_EQ(normal.font().pixelSize(), 13);  // 10 points
+  EXPECT_EQ(normal.font().family(), "Liberation Serif");
+  EXPECT_EQ(normal.baselineOffset(), 0);
+  EXPECT_EQ(subscript.font().pixelSize(), 9);  // 7 points
+  EXPECT_LT(subscript.baselineOffset(), 0);
+  EXPECT_EQ(superscript.font().pixelSize(), 9);
+  EXPECT_GT(superscript.baselineOffset(), 0);
+  EXPECT_EQ(omega.font().pixelSize(), 13);
+  EXPECT_EQ(omega.font().family(), "Liberation Serif");
+  EXPECT_FALSE(normal.hasProperty(QTextFormat::ForegroundBrush));  // automatic colour
+  EXPECT_EQ(green.foreground().color(), QColor(0, 128, 0));
+  EXPECT_TRUE(green.font().bold());
+  EXPECT_FALSE(green.font().italic());
+}
+
+TEST(DescriptionWindow, IndexRunsSitAtTheirOffsets) {
+  // "0" on the baseline, as a subscript, and as a superscript.
+  Composer c;
+  c.dopisz("0 ");
+  c.ustaw_indeks(-1);
+  c.dopisz("0");
+  c.ustaw_indeks(0);
+  c.dopisz("  ");
+  c.ustaw_indeks(1);
+  c.dopisz("0");
+  c.ustaw_indeks(0);
+  QTextEdit box;
+  WriteDocument(&box, c.Result());
+  QImage image(120, 40, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    const std::unique_ptr<QTextDocument> document(box.document()->clone());
+    document->setTextWidth(image.width());
+    QPainter painter(&image);
+    document->drawContents(&painter);
+  }
+  // The lowest inked row of each glyph, left to right.
+  std::vector<int> bottoms;
+  bool in_glyph = false;
+  for (int x = 0; x < image.width(); ++x) {
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+      if (qGray(image.pixel(x, y)) < 140) bottom = y;
+    }
+    if (bottom >= 0 && !in_glyph) bottoms.push_back(bottom);
+    if (bottom >= 0) bottoms.back() = std::max(bottoms.back(), bottom);
+    in_glyph = bottom >= 0;
+  }
+  ASSERT_EQ(bottoms.size(), 3u) << testing::PrintToString(bottoms);
+  // 42 twips are 2.8 pixels at 96 pixels per inch.
+  EXPECT_NEAR(bottoms[1] - bottoms[0], 2.8, 1.0);
+  EXPECT_NEAR(bottoms[0] - bottoms[2], 2.8, 1.0);
+}
+
+TEST(DescriptionWindow, ShowsTheWholeOhmwaveTextOnceWithGreekLetters) {
+  const Document text = OhmwaveDescriptionText();
+  Tform3 form(nullptr, Program::Ohmwave, text);
+  const QString shown = form.RichEdit1->toPlainText();
+  EXPECT_EQ(shown, ExpectedPlainText(text));
+  EXPECT_EQ(form.RichEdit1->document()->blockCount(), 6);
+  EXPECT_TRUE(shown.contains("U(t)=U0sinωt . "));
+  EXPECT_TRUE(shown.contains("I(t)=I0sin(ωt-ϕ) . "));
+  EXPECT_EQ(shown.count("W obwodzie RLC"), 1);
+  // Longer than the box: the vertical scroll bar reaches the rest.
+  form.show();
+  QApplication::processEvents();
+  EXPECT_GT(form.RichEdit1->verticalScrollBar()->maximum(), 0);
+  EXPECT_EQ(form.RichEdit1->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(form.RichEdit1->horizontalScrollBar()->maximum(), 0);
+  Snapshot(&form, "description_ohmwave");
+}
+
+struct LinkCase {
+  Program program;
+  bool same_as_caption;
+};
+
+TEST(DescriptionWindow, LinkOpensTheTargetAddress) {
+  for (const LinkCase& test :
+       {LinkCase{Program::Ohmwave, false}, LinkCase{Program::Kinetrak, true}}) {
+    std::vector<QUrl> opened;
+    const OpenUrlHook previous =
+        SetOpenUrlHook([&opened](const QUrl& url) { opened.push_back(url); });
+    {
+      Tform3 form(nullptr, test.program, SampleText());
+      form.show();
+      QTest::mouseClick(form.Label2, Qt::LeftButton);
+      // A press elsewhere released over the label is not a click.
+      QTest::mouseRelease(form.Label2, Qt::LeftButton);
+    }
+    SetOpenUrlHook(previous);
+    const ProgramInfo& info = InfoOf(test.program);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].toString().toStdString(), info.link_target);
+    EXPECT_EQ(opened[0].toString().toStdString() == info.author_address, test.same_as_caption);
+  }
+}
+
+TEST(OpenWebAddress, OnlyPlainWebAddressesReachTheHook) {
+  int calls = 0;
+  const OpenUrlHook previous = SetOpenUrlHook([&calls](const QUrl&) { ++calls; });
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(OpenWebAddress("file:///etc/passwd"));
+  EXPECT_FALSE(OpenWebAddress("javascript:alert(1)"));
+  EXPECT_FALSE(OpenWebAddress("http://a b/"));
+  const std::string message = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 3);
+  EXPECT_TRUE(OpenWebAddress("https://www.example.org/x"));
+  EXPECT_EQ(calls, 1);
+  SetOpenUrlHook(previous);
+}
+
+TEST(DescriptionWindow, ModalLifecycle) {
+  QWidget owner;
+  owner.resize(200, 100);
+  owner.show();
+  int ticks = 0;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+  timer.start(5);
+
+  std::vector<QString> texts;
+  bool escape_kept_it_open = false;
+  bool enter_in_text_kept_it_open = false;
+  bool focus_on_ok = false;
+  bool centred = false;
+  auto drive = [&](Tform3* form) {
+    texts.push_back(form->RichEdit1->toPlainText());
+    const QRect screen = form->screen()->geometry();
+    const QPoint centre = form->frameGeometry().center();
+    centred = std::abs(centre.x() - screen.center().x()) <= 1 &&
+              std::abs(centre.y() - screen.center().y()) <= 1;
+    focus_on_ok = form->focusWidget() == form->OKButton;
+    QTest::keyClick(form, Qt::Key_Escape);
+    escape_kept_it_open = form->isVisible();
+    form->RichEdit1->setFocus();
+    QTest::keyClick(form->RichEdit1, Qt::Key_Return);
+    enter_in_text_kept_it_open = form->isVisible();
+    // Let the owner's timer tick behind the window, then close with Enter on OK.
+    QTimer::singleShot(100, form, [form] {
+      form->OKButton->setFocus();
+      QTest::keyClick(form->OKButton, Qt::Key_Return);
+    });
+  };
+  for (int opening = 0; opening < 2; ++opening) {
+    OnceOpen<Tform3>(drive);
+    ShowDescription(&owner, Program::Ohmwave, OhmwaveDescriptionText());
+    EXPECT_TRUE(owner.findChildren<Tform3*>().isEmpty());  // freed after closing
+  }
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0], texts[1]);
+  EXPECT_EQ(texts[0], ExpectedPlainText(OhmwaveDescriptionText()));
+  EXPECT_TRUE(focus_on_ok);
+  EXPECT_TRUE(centred);
+  EXPECT_TRUE(escape_kept_it_open);
+  EXPECT_TRUE(enter_in_text_kept_it_open);
+  EXPECT_GT(ticks, 10);
+}
+
+TEST(DescriptionWindow, WorksWithoutABannerPicture) {
+  const std::vector<unsigned char> garbage = {0xFF, 0xD8, 0x00, 0x13, 0x37};
+  SetBannerJpeg(garbage);
+  testing::internal::CaptureStderr();
+  {
+    Tform3 form(nullptr, Program::Kinetrak, SampleText());
+    form.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(form.Image1->pixmap().isNull());
+    EXPECT_EQ(form.RichEdit1->toPlainText(), ExpectedPlainText(SampleText()));
+  }
+  const std::string message = testing::internal::GetCapturedStderr();
+  EXPECT_NE(message.find("banner picture not shown"), std::string::npos) << message;
+  SetBannerJpeg({});
+  Tform3 form(nullptr, Program::Kinetrak, SampleText());
+  EXPECT_EQ(form.Image1->pixmap().size(), QSize(kBannerWidth, kBannerHeight));
+}
+
+}  // namespace
+}  // namespace infowin::ui

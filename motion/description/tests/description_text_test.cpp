@@ -1,0 +1,137 @@
+#include "motion/description/description_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/colors.h"
+#include "common/font.h"
+#include "infowin/program_info.h"
+
+namespace kinetrak {
+namespace {
+
+using common::clBlack;
+using common::clBlue;
+using common::clGreen;
+using common::clRed;
+using common::fsBold;
+using common::fsItalic;
+using common::fsUnderline;
+using infowin::RunFormat;
+
+// Times New Roman, 238, 10 points on the baseline, automatic colour.
+RunFormat Auto() { return {"Times New Roman", 238, 200, 0, true, common::clWindowText, 0}; }
+RunFormat Fixed(common::TColor color, common::TFontStyles style = 0) {
+  RunFormat f = Auto();
+  f.auto_color = false;
+  f.color = color;
+  f.effects = style;
+  return f;
+}
+RunFormat Index(RunFormat f, int offset) {
+  f.height = 140;
+  f.offset = offset;
+  return f;
+}
+
+struct Item {
+  int paragraph;
+  std::string text;  // empty: the Lines.Add that only ends paragraph 4
+  RunFormat format;
+};
+
+// The 47 items, in order; item 44 is ours (the lecture notes).
+std::vector<Item> Expected() {
+  const std::string address = infowin::InfoOf(infowin::Program::Kinetrak).author_address;
+  const RunFormat plain = Fixed(clBlack);
+  return {
+      {1, "Z ruchem jednostajnie zmiennym spotykamy się na co dzień ", Auto()},
+      {1, "np. gdy obserwujemy swobodny spadek ciał w pobliżu powierzchni Ziemi ", Auto()},
+      {1, "(przy zaniedbaniu oporu powietrza.) ", Auto()},
+      {2, "Jeżeli ciało przyspiesza lub hamuje i jego prędkość zmienia się ", Auto()},
+      {2, "jednostajnie z czasem to przyspieszenie", Auto()},
+      {2, " a ", Fixed(clBlack, fsBold | fsItalic)},
+      {2, "tego ciała jest stałe ", plain},
+      {3, " a = (v - v", plain},
+      {3, "0", Index(plain, -42)},
+      {3, ")/t .", plain},
+      {3, " Stąd wyrażenie na prędkość ciała poruszającego się ", plain},
+      {3, "ze stałym przyspieszeniem ", plain},
+      {3, "v = v", plain},
+      {3, "0", Index(plain, -42)},
+      {3, " + at .  ", plain},
+      {3, "Natomiast położenie ciała obliczmy ze wzoru ", plain},
+      {3, "x = v", plain},
+      {3, "0", Index(plain, -42)},
+      {3, "t + at", plain},
+      {3, "2", Index(plain, 42)},
+      {3, "/2 .  ", plain},
+      {4, "Program pozwala śledzić ruch jednostajnie zmienny ", plain},
+      {4, "wzdłuż linii prostej (oś x). ", plain},
+      {4, "Prędkość początkową oraz przyspieszenie można zmieniać za pomocą odpowiednich ", plain},
+      {4, "suwaków", Fixed(clBlue, fsItalic)},
+      {4, ". ", plain},
+      {4, "Na wykresach można ", plain},
+      {4, "obserwować zależność położenia ciała ", plain},
+      {4, "x, ", Fixed(clGreen, fsBold)},
+      {4, "drogi przebytej przez ciało ", plain},
+      {4, "s ", Fixed(clRed, fsBold)},
+      {4, "i jego prędkości ", plain},
+      {4, "v ", Fixed(clBlue, fsBold)},
+      {4, "od czasu. ", plain},
+      {4, "Polecenie ", plain},
+      {4, "Pauza ", Fixed(clBlack, fsItalic)},
+      {4, "pozwala zatrzymac program ", plain},
+      {4, "w dowolnej chwili, a polecenie ", plain},
+      {4, "Kontynuacja ", Fixed(clBlack, fsItalic)},
+      {4, "pozwala na dalsze wykonywanie programu. ", plain},
+      {5, "", plain},
+      {5, "Więcej na temat ruchu jednostajnie ", plain},
+      {5, "przspieszonego możesz ", plain},
+      {5, "przeczytać w moich notatkach do wykładu z fizyki (Wykład 3) dostępnych na s", plain},
+      {5, "tronie internetowej ", plain},
+      {5, address, Fixed(clBlue, fsUnderline)},
+      {5, ".", plain},
+  };
+}
+
+TEST(KinetrakText, EveryItemInItsFormat) {
+  const std::vector<Item> expected = Expected();
+  ASSERT_EQ(expected.size(), 47u);
+  const infowin::Document text = DescriptionText();
+  ASSERT_EQ(text.paragraphs.size(), 5u);
+  // Item 41 adds no text: 46 runs.
+  ASSERT_EQ(text.RunCount(), 46u);
+  std::vector<Item> written;
+  for (const Item& item : expected) {
+    if (!item.text.empty()) written.push_back(item);
+  }
+  std::size_t n = 0;
+  for (std::size_t p = 0; p < text.paragraphs.size(); ++p) {
+    for (const infowin::TextRun& run : text.paragraphs[p].runs) {
+      const Item& item = written.at(n++);
+      SCOPED_TRACE("run " + std::to_string(n) + " \"" + item.text + "\"");
+      EXPECT_EQ(static_cast<int>(p) + 1, item.paragraph);
+      EXPECT_EQ(run.text, item.text);
+      EXPECT_EQ(run.format, item.format);
+    }
+  }
+  // Paragraph 5 starts with item 42.
+  EXPECT_EQ(text.paragraphs[4].runs.front().text, "Więcej na temat ruchu jednostajnie ");
+}
+
+TEST(KinetrakText, ReadsTheFormulasAndEndsAtTheCaret) {
+  infowin::Composer c;
+  WriteDescription(c);
+  EXPECT_EQ(c.RichEdit1.SelStart(), c.RichEdit1.TextLength());
+  const std::string plain = DescriptionText().PlainText();
+  EXPECT_NE(plain.find(" a = (v - v0)/t ."), std::string::npos);
+  EXPECT_NE(plain.find("v = v0 + at .  "), std::string::npos);
+  EXPECT_NE(plain.find("x = v0t + at2/2 .  "), std::string::npos);
+  EXPECT_EQ(plain, c.Result().PlainText());
+}
+
+}  // namespace
+}  // namespace kinetrak
