@@ -196,6 +196,13 @@ const Stamp& StampFor(int width) {
 void PutStamp(Bitmap& bmp, const Stamp& st, i64 x, i64 y, TColor color) {
   const i64 width = bmp.Width();
   const i64 height = bmp.Height();
+  if (x + st.lo >= 0 && x + st.hi < width && y + st.lo >= 0 && y + st.hi < height) {
+    TColor* row = bmp.Data() + (y + st.lo) * width + x;
+    for (int k = 0; k <= st.hi - st.lo; ++k, row += width) {
+      for (i64 dx = st.left[k]; dx <= st.right[k]; ++dx) row[dx] = color;
+    }
+    return;
+  }
   for (int k = 0; k <= st.hi - st.lo; ++k) {
     const i64 yy = y + st.lo + k;
     if (yy < 0 || yy >= height) continue;
@@ -204,6 +211,21 @@ void PutStamp(Bitmap& bmp, const Stamp& st, i64 x, i64 y, TColor color) {
     TColor* row = bmp.Row(static_cast<int>(yy));
     for (i64 xx = xl; xx <= xr; ++xx) row[xx] = color;
   }
+}
+
+// The square footprints of widths 2 and 3 ({-1, 0} and {-1, 0, 1} in both
+// directions), written directly where they lie wholly inside the bitmap.
+template <int kWidth>
+void PutSquareStamp(Bitmap& bmp, const Stamp& st, i64 x, i64 y, TColor color) {
+  const i64 width = bmp.Width();
+  if (x >= 1 && x + kWidth - 2 < width && y >= 1 && y + kWidth - 2 < bmp.Height()) {
+    TColor* row = bmp.Data() + (y - 1) * width + (x - 1);
+    for (int k = 0; k < kWidth; ++k, row += width) {
+      for (int c = 0; c < kWidth; ++c) row[c] = color;
+    }
+    return;
+  }
+  PutStamp(bmp, st, x, y, color);
 }
 
 // The box of path positions whose stamp can touch the bitmap.
@@ -305,7 +327,14 @@ void StrokeLine(Bitmap& bmp, Point64 a, Point64 b, const TPen& pen, bool include
     WalkLine(a, b, include_end, box, [&](i64 x, i64 y) { data[y * stride + x] = color; });
   } else if (w <= kMaxStampWidth) {
     const Stamp& st = StampFor(w);
-    WalkLine(a, b, true, StampClip(bmp, st), [&](i64 x, i64 y) { PutStamp(bmp, st, x, y, color); });
+    const ClipBox box = StampClip(bmp, st);
+    if (w == 2) {
+      WalkLine(a, b, true, box, [&](i64 x, i64 y) { PutSquareStamp<2>(bmp, st, x, y, color); });
+    } else if (w == 3) {
+      WalkLine(a, b, true, box, [&](i64 x, i64 y) { PutSquareStamp<3>(bmp, st, x, y, color); });
+    } else {
+      WalkLine(a, b, true, box, [&](i64 x, i64 y) { PutStamp(bmp, st, x, y, color); });
+    }
   } else {
     // Even widths centre the pen on the pixel's top-left corner, as the stamps do.
     const double shift = (w % 2 == 0) ? 0.5 : 0.0;
