@@ -153,16 +153,22 @@ bool EllipseRowSpan(const Box& b, i64 j, i64& l, i64& r) {
   const i64 max_m = static_cast<i64>(w) - 1;
   i64 m = max_m;
   if (ady > 1) {
-    const u128 hh = u128{h} * h;
-    const u128 rhs = u128{w} * w * (hh - u128{ady} * ady);
-    auto fits = [&](i64 v) { return u128(static_cast<std::uint64_t>(v)) * v * hh <= rhs; };
     const long double q = static_cast<long double>(ady) / static_cast<long double>(h);
     const long double est = static_cast<long double>(w) * std::sqrt(std::max(0.0L, 1.0L - q * q));
     m = static_cast<i64>(std::min<long double>(est, static_cast<long double>(max_m)));
     if ((m - min_m) % 2 != 0) --m;
     if (m < min_m) m = min_m;
-    while (m > min_m && !fits(m)) m -= 2;
-    while (m + 2 <= max_m && fits(m + 2)) m += 2;
+    // The estimate is made exact in 128-bit arithmetic, which holds the
+    // products for every box an int rectangle can give. Only the outer ring
+    // of an absurdly wide pen can be larger; it keeps the estimate.
+    constexpr std::uint64_t kExactLimit = std::uint64_t{1} << 32;
+    if (w <= kExactLimit && h <= kExactLimit) {
+      const u128 hh = u128{h} * h;
+      const u128 rhs = u128{w} * w * (hh - u128{ady} * ady);
+      auto fits = [&](i64 v) { return u128(static_cast<std::uint64_t>(v)) * v * hh <= rhs; };
+      while (m > min_m && !fits(m)) m -= 2;
+      while (m + 2 <= max_m && fits(m + 2)) m += 2;
+    }
   }
   l = (b.x1 + b.x2 - m - 1) / 2;
   r = (b.x1 + b.x2 + m - 1) / 2;

@@ -767,6 +767,15 @@ oooo
 ####
 ####
 )"},
+      {"widest pen on the widest ellipse", 4, 3,
+       [](Canvas& c) {
+         c.Pen.Width = INT_MAX, c.Ellipse(INT_MIN, -1000000000, 1000000000, 1000000003);
+       },
+       R"(
+####
+####
+####
+)"},
       {"polygon over the int range", 4, 3,
        [](Canvas& c) {
          c.Polygon(
