@@ -21,6 +21,7 @@
 // `owner` may be null (the window is then centred on the primary screen).
 #include <QUrl>
 #include <functional>
+#include <string>
 
 #include "infowin/program_info.h"
 #include "infowin/rich_edit.h"
