@@ -28,8 +28,8 @@ common::Bitmap auto_w_prawo() {
 
   // Windscreen leaning back over the cockpit.
   c.Pen.Color = common::RGB(90, 110, 130);
-  c.MoveTo(29, 12);
-  c.LineTo(33, 5);
+  c.MoveTo(34, 11);
+  c.LineTo(30, 4);
 
   // Driver: shoulders in the cockpit, red helmet above them.
   c.Pen.Color = common::RGB(40, 40, 40);

@@ -432,7 +432,9 @@ TEST_F(VelocityChartTest, AxesMarksAndLabels) {
   }
   for (int k = 1; k <= 13; ++k) {
     const int x = 26 * k + 21;
-    for (int y = 147; y <= 152; ++y) EXPECT_EQ(b.Pixel(x, y), common::clBlack) << k;
+    // The caption "t [s]" (350, 152) is drawn later over the 13th mark's foot.
+    const int dol = k == 13 ? 151 : 152;
+    for (int y = 147; y <= dol; ++y) EXPECT_EQ(b.Pixel(x, y), common::clBlack) << k;
     EXPECT_EQ(b.Pixel(x, 146), common::clWhite) << k;
   }
   EXPECT_TRUE(Znajdz(b, {21, 30, 340, 149}, Niebieski).pusta);

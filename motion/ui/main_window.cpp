@@ -7,17 +7,14 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <algorithm>
 
 #include "common/colors.h"
 #include "common/font.h"
+#include "common/program_icon.h"
 #include "common/ui/application.h"
 #include "common/ui/qt_bridge.h"
 #include "motion/car_pictures.h"
-
-#if __has_include("common/program_icon.h")
-#include "common/program_icon.h"
-#define KINETRAK_HAS_PROGRAM_ICON 1
-#endif
 
 namespace kinetrak {
 namespace {
@@ -51,11 +48,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-#ifdef KINETRAK_HAS_PROGRAM_ICON
   setWindowIcon(common::ui::ToQIcon(common::ProgramIcon()));
-#else
-  // TODO: the program icon (common/program_icon.h) once it is in common.
-#endif
 
   QPalette paleta = palette();
   paleta.setColor(QPalette::Window, ToQColor(common::clBtnFace));
@@ -95,8 +88,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   StaticText6 = NowyNapis("StaticText6", QStringLiteral("-10"), 209, 529);
   StaticText7 = NowyNapis("StaticText7", QStringLiteral("10"), 362, 529);
   StaticText8 = NowyNapis("StaticText8", QStringLiteral("prędkość początkowa [m/s]"), 224, 480);
-  // The exponent of m/s², standing in the three blanks of the caption.
+  // The exponent of m/s², 6 pixels above the caption, in its three blanks.
+  // Designed at column 140 for the original face; a wider face pushes the
+  // unit to the right, and the exponent follows it so it never covers "m/s".
   StaticText9 = NowyNapis("StaticText9", QStringLiteral("2"), 140, 474);
+  const int za_jednostka = StaticText4->x() + StaticText4->fontMetrics().horizontalAdvance(
+                                                  QStringLiteral("przyspieszenie [m/s"));
+  StaticText9->move(std::max(140, za_jednostka), 474);
 
   Memo1 = new QPlainTextEdit(client);
   Memo1->setObjectName("Memo1");
@@ -151,10 +149,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   // Fixed size: the client area plus the menu bar; centred on the desktop.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   adjustSize();
-  if (QScreen* ekran = screen() ? screen() : QGuiApplication::primaryScreen()) {
-    const QRect obszar = ekran->availableGeometry();
-    move(obszar.center() - QPoint(width() / 2, height() / 2));
-  }
+  Wysrodkuj();
   suwak1->setFocus();
 
   FormCreate();
@@ -209,8 +204,18 @@ void TForm1::UstawOdczyt(const tekst_odczytu& linie) {
   Memo1->verticalScrollBar()->setValue(0);
 }
 
+void TForm1::Wysrodkuj() {
+  QScreen* ekran = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (!ekran) return;
+  const QRect obszar = ekran->availableGeometry();
+  const QSize ramka = frameGeometry().size();  // with the frame once shown
+  move(obszar.x() + (obszar.width() - ramka.width()) / 2,
+       obszar.y() + (obszar.height() - ramka.height()) / 2);
+}
+
 void TForm1::FormCreate() {
   show();
+  Wysrodkuj();  // again, now that the window system has added its frame
   zaladuj(stan, suwak2->value(), suwak1->value());
   Timer1->SetEnabled(false);
   rysuj();

@@ -5,11 +5,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScreen>
 #include <QTimer>
 #include <algorithm>
+#include <cstdlib>
 #include <tuple>
 #include <vector>
 
@@ -76,6 +79,12 @@ TEST_F(MainWindowTest, WindowFrameAndControls) {
   EXPECT_TRUE(form.windowFlags() & Qt::WindowSystemMenuHint);
   EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(form.isVisible());
+  EXPECT_FALSE(form.windowIcon().isNull());
+  // Centred on the desktop.
+  const QRect pulpit = form.screen()->availableGeometry();
+  const QRect okno = form.frameGeometry();
+  EXPECT_LE(std::abs((okno.left() - pulpit.left()) - (pulpit.right() - okno.right())), 1);
+  EXPECT_LE(std::abs((okno.top() - pulpit.top()) - (pulpit.bottom() - okno.bottom())), 1);
 
   struct Kontrolka {
     const char* nazwa;
@@ -106,7 +115,6 @@ TEST_F(MainWindowTest, WindowFrameAndControls) {
       {"StaticText3", "5", {172, 530}},  {"StaticText4", "przyspieszenie [m/s   ]", {48, 480}},
       {"StaticText5", "0", {289, 529}},  {"StaticText6", "-10", {209, 529}},
       {"StaticText7", "10", {362, 529}}, {"StaticText8", "prędkość początkowa [m/s]", {224, 480}},
-      {"StaticText9", "2", {140, 474}},
   };
   for (const Etykieta& e : etykiety) {
     auto* l = form.client->findChild<QLabel*>(e.nazwa);
@@ -115,6 +123,19 @@ TEST_F(MainWindowTest, WindowFrameAndControls) {
     EXPECT_EQ(l->pos(), e.miejsce) << e.nazwa;
     EXPECT_EQ(l->focusPolicy(), Qt::NoFocus) << e.nazwa;
   }
+
+  // The exponent of m/s²: 6 pixels above the caption, in its three blanks,
+  // never left of column 140.
+  ASSERT_NE(form.StaticText9, nullptr);
+  EXPECT_EQ(form.StaticText9->objectName(), "StaticText9");
+  EXPECT_EQ(form.StaticText9->text(), "2");
+  EXPECT_EQ(form.StaticText9->y(), 474);
+  EXPECT_GE(form.StaticText9->x(), 140);
+  const QFontMetrics fm = form.StaticText4->fontMetrics();
+  const int po_jednostce = 48 + fm.horizontalAdvance(QStringLiteral("przyspieszenie [m/s"));
+  const int nawias = 48 + fm.horizontalAdvance(QStringLiteral("przyspieszenie [m/s   "));
+  EXPECT_GE(form.StaticText9->x(), po_jednostce);
+  EXPECT_LE(form.StaticText9->x() + fm.horizontalAdvance(QStringLiteral("2")), nawias + 1);
 
   for (auto [suwak, min, max] :
        {std::tuple{form.suwak1, -5, 5}, std::tuple{form.suwak2, -10, 10}}) {
