@@ -238,6 +238,14 @@ TEST_F(MainWindowTest, StartAtZeroDuringAFreeRunKeepsItTicking) {
   EXPECT_EQ(form.stan.t, 0.0);
   form.Timer1Timer();
   EXPECT_EQ(form.stan.t, 0.0239);
+  // A valid "Start" turns the free run into a locked run from t = 0.
+  form.suwak1->setValue(1);
+  form.Timer1Timer();
+  form.Start1->trigger();
+  EXPECT_EQ(komunikaty.size(), 1u);
+  EXPECT_EQ(StanOkna(), Running);
+  EXPECT_EQ(form.stan.t, 0.0);
+  EXPECT_EQ(form.stan.a, 1.0);
 }
 
 // The real error box is modal; the free run's timer goes on behind it.
