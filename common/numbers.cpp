@@ -102,8 +102,10 @@ constexpr int kMaxDigits = 18;  // what a 64-bit significand carries
 }  // namespace
 
 std::int64_t Round(Extended x) {
-  // nearbyint rounds in the current mode: to nearest, ties to even.
-  return static_cast<std::int64_t>(std::nearbyint(x));
+  // llrint rounds in the current mode, which the programs never change from
+  // the default: to nearest, ties to even. (nearbyint would give the same
+  // result but saves and restores the floating-point state on every call.)
+  return static_cast<std::int64_t>(std::llrint(x));
 }
 
 std::string FloatToStr(Extended x) {

@@ -6,6 +6,8 @@
 #include FT_SIZES_H
 #include FT_SYNTHESIS_H
 #include FT_TRUETYPE_TABLES_H
+#include FT_DRIVER_H
+#include FT_MODULE_H
 
 #include <algorithm>
 #include <array>
@@ -45,12 +47,12 @@ struct FaceAlias {
 };
 
 constexpr FaceAlias kAliases[] = {
-    {"tahoma", "DejaVu Sans"},
-    {"ms sans serif", "DejaVu Sans"},
+    {"tahoma", "DejaVu Sans Condensed"},
+    {"ms sans serif", "DejaVu Sans Condensed"},
     {"verdana", "DejaVu Sans"},
     {"arial", "Liberation Sans"},
     {"times new roman", "Liberation Serif"},
-    {"symbol", kDefaultFamily},
+    {"symbol", "DejaVu Sans Condensed"},
 };
 
 // The Greek letters the Symbol face shows for the Latin letters A..Z, a..z.
@@ -453,14 +455,14 @@ struct TextEngine::Impl {
     FT_Face face = set.face;
     if (FT_Activate_Size(set.size) != 0) return glyph;
     const FT_UInt index = FT_Get_Char_Index(face, cp);
-    if (FT_Load_Glyph(face, index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) return glyph;
+    if (FT_Load_Glyph(face, index, FT_LOAD_TARGET_MONO | FT_LOAD_NO_BITMAP) != 0) return glyph;
     FT_GlyphSlot slot = face->glyph;
     if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
       if (set.synth_italic) FT_GlyphSlot_Oblique(slot);
       if (set.synth_bold) FT_GlyphSlot_Embolden(slot);
     }
     glyph->advance = static_cast<int>(std::max<FT_Pos>(0, (slot->advance.x + 32) >> 6));
-    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return glyph;
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0) return glyph;
     const FT_Bitmap& bm = slot->bitmap;
     if (bm.width == 0 || bm.rows == 0 || !bm.buffer) return glyph;
     if (bm.pixel_mode != FT_PIXEL_MODE_GRAY && bm.pixel_mode != FT_PIXEL_MODE_MONO) return glyph;
@@ -542,7 +544,14 @@ void Blit(Bitmap& bmp, i64 gx, i64 gy, const Glyph& g, TColor color) {
 }  // namespace
 
 TextEngine::TextEngine() : impl_(std::make_unique<Impl>()) {
-  if (FT_Init_FreeType(&impl_->library) != 0) impl_->library = nullptr;
+  if (FT_Init_FreeType(&impl_->library) != 0) {
+    impl_->library = nullptr;
+    return;
+  }
+  // The classic TrueType interpreter hints stems in both directions, so small
+  // text lands on whole pixels as crisp as the desktop's own dialog text.
+  FT_UInt interpreter = TT_INTERPRETER_VERSION_35;
+  FT_Property_Set(impl_->library, "truetype", "interpreter-version", &interpreter);
 }
 
 TextEngine::TextEngine(const std::vector<std::string>& font_dirs) : TextEngine() {

@@ -1,7 +1,8 @@
 #pragma once
 // Text through FreeType, with faces found by fontconfig. The Windows face
 // names the programs use are mapped onto free faces:
-//   "Tahoma", "MS Sans Serif", "Verdana" -> DejaVu Sans
+//   "Tahoma", "MS Sans Serif"            -> DejaVu Sans Condensed
+//   "Verdana"                            -> DejaVu Sans
 //   "Arial"                              -> Liberation Sans
 //   "Times New Roman"                    -> Liberation Serif
 //   "Symbol": its Latin letters become the Greek letters they show

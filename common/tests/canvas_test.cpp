@@ -570,7 +570,7 @@ TEST(CanvasTest, TextOutFillsTheCellAndMovesThePen) {
         EXPECT_EQ(p, clWhite) << x << "," << y;
       } else {
         EXPECT_NE(p, clWhite) << x << "," << y;
-        EXPECT_EQ(RedOf(p), GreenOf(p)) << "a blend of yellow and blue";
+        EXPECT_TRUE(p == clBlue || p == back) << x << "," << y;
         ink += p == clBlue;
       }
     }

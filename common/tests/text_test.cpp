@@ -92,13 +92,13 @@ TEST(TextTest, WindowsFacesMapOntoFreeFaces) {
     const char* family;
   };
   const Case cases[] = {
-      {"Tahoma", "DejaVu Sans"},
-      {"MS Sans Serif", "DejaVu Sans"},
+      {"Tahoma", "DejaVu Sans Condensed"},
+      {"MS Sans Serif", "DejaVu Sans Condensed"},
       {"Verdana", "DejaVu Sans"},
       {"Arial", "Liberation Sans"},
       {"Times New Roman", "Liberation Serif"},
-      {"Symbol", "DejaVu Sans"},
-      {"tahoma", "DejaVu Sans"},
+      {"Symbol", "DejaVu Sans Condensed"},
+      {"tahoma", "DejaVu Sans Condensed"},
       {"TIMES NEW ROMAN", "Liberation Serif"},
       {"DejaVu Serif", "DejaVu Serif"},
       {"Some Other Face", "Some Other Face"},
@@ -276,29 +276,27 @@ TEST(TextTest, UnderlineAndStrikeOutAreFullWidthRows) {
   }
 }
 
-TEST(TextTest, GlyphsAreAntialiasedOverTheBackground) {
+TEST(TextTest, GlyphsAreCrispOverTheBackground) {
+  // Small dialog text is drawn without smoothing, as the desktop draws its
+  // own: every pixel of the cell is either ink or background.
   TextEngine engine;
-  TFont f = Font("Tahoma", -11);
-  f.Color = clBlack;
-  const TColor back = RGB(255, 255, 0);
-  Bitmap b(80, 20);
-  const int w = engine.Draw(b, 2, 2, f, "wave 0.5", &back);
-  ASSERT_GT(w, 0);
-  int full = 0, partial = 0;
-  for (int y = 0; y < b.Height(); ++y) {
-    for (int x = 0; x < b.Width(); ++x) {
-      const TColor p = b.Pixel(x, y);
-      if (p == clBlack) ++full;
-      if (p != clBlack && p != back && p != clWhite) {
-        ++partial;
-        // A blend of yellow and black: red equals green, no blue.
-        EXPECT_EQ(RedOf(p), GreenOf(p));
-        EXPECT_EQ(BlueOf(p), 0);
+  for (const int height : {-11, 12, 14, 18}) {
+    TFont f = Font("Tahoma", height);
+    f.Color = clBlack;
+    const TColor back = RGB(255, 255, 0);
+    Bitmap b(120, 30);
+    const int w = engine.Draw(b, 2, 2, f, "wave 0.5", &back);
+    ASSERT_GT(w, 0);
+    int ink = 0;
+    for (int y = 0; y < b.Height(); ++y) {
+      for (int x = 0; x < b.Width(); ++x) {
+        const TColor p = b.Pixel(x, y);
+        ink += p == clBlack;
+        EXPECT_TRUE(p == clBlack || p == back || p == clWhite) << height << ": " << x << "," << y;
       }
     }
+    EXPECT_GT(ink, 20) << height;
   }
-  EXPECT_GT(full, 0);
-  EXPECT_GT(partial, 0);
 }
 
 // ---------------------------------------------------------------- faces
@@ -308,7 +306,7 @@ TEST(TextTest, MappedFacesDrawLikeTheirFreeFaces) {
     const char* name;
     const char* family;
   };
-  const Case cases[] = {{"Tahoma", "DejaVu Sans"},
+  const Case cases[] = {{"Tahoma", "DejaVu Sans Condensed"},
                         {"Arial", "Liberation Sans"},
                         {"Times New Roman", "Liberation Serif"}};
   TextEngine engine;
@@ -384,8 +382,8 @@ TEST(TextTest, WithoutAnyFontTextIsEmpty) {
 }
 
 TEST(TextTest, FontFileThatCannotBeReadGivesEmptyText) {
-  const std::string source = SystemFontFile("DejaVu Sans");
-  if (source.empty()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  const std::string source = SystemFontFile("DejaVu Sans Condensed");
+  if (source.empty()) GTEST_SKIP() << "DejaVu Sans Condensed is not installed";
   TempDir dir;
   const auto copy = dir.path() / "face.ttf";
   std::filesystem::copy_file(source, copy);
@@ -402,8 +400,8 @@ TEST(TextTest, FontFileThatCannotBeReadGivesEmptyText) {
 }
 
 TEST(TextTest, FontFolderWithOneFaceServesEveryName) {
-  const std::string source = SystemFontFile("DejaVu Sans");
-  if (source.empty()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  const std::string source = SystemFontFile("DejaVu Sans Condensed");
+  if (source.empty()) GTEST_SKIP() << "DejaVu Sans Condensed is not installed";
   TempDir dir;
   std::filesystem::copy_file(source, dir.path() / "face.ttf");
   TextEngine engine({dir.path().string()});
@@ -437,7 +435,7 @@ TEST(TextTest, GlyphCacheRendersEachGlyphOnce) {
   EXPECT_FALSE(SamePixels(first, larger));
   // Names standing for the same face share its glyphs.
   const std::size_t before = engine.RenderedGlyphs();
-  Render(engine, Font("Verdana", -11), "U0 = 10.0 V");
+  Render(engine, Font("MS Sans Serif", -11), "U0 = 10.0 V");
   EXPECT_EQ(engine.RenderedGlyphs(), before);
 }
 
