@@ -37,14 +37,14 @@ struct przebieg {
 
 // Row of the waveform at phase offset `faza` around `srodek`.
 int wiersz(int srodek, const przebieg& p, Extended faza) {
-  return static_cast<int>(common::Round(srodek - p.S * std::sin(faza + p.phi)));
+  return zaokraglij_sinus(srodek, p.S, faza + p.phi);
 }
 
 // The chains of two-pixel segments from column 1 to 359, the curves
 // interleaved segment by segment in the given order.
 template <std::size_t N>
 void rysuj_przebiegi(Canvas& c, int srodek, przebieg (&p)[N], double f) {
-  for (przebieg& k : p) k.y = static_cast<int>(common::Round(srodek - k.S * std::sin(k.phi)));
+  for (przebieg& k : p) k.y = zaokraglij_sinus(srodek, k.S, k.phi);
   for (int i = 2; i <= 180; ++i) {
     const int x = 2 * i - 1;
     const Extended faza = static_cast<Extended>(x) * f / 600;
@@ -61,8 +61,8 @@ void rysuj_przebiegi(Canvas& c, int srodek, przebieg (&p)[N], double f) {
 void znacznik(Canvas& c, int srodek, const przebieg& p, double f) {
   c.Pen.Color = p.kolor;
   c.Pen.Width = 3;
-  const int m =
-      static_cast<int>(common::Round(p.S * std::sin(static_cast<Extended>(f) * 180 / 600 + p.phi)));
+  // Round is symmetric about zero, so Round(S sin) = -Round(0 - S sin).
+  const int m = -zaokraglij_sinus(0, p.S, static_cast<Extended>(f) * 180 / 600 + p.phi);
   c.MoveTo(176, srodek - m);
   c.LineTo(184, srodek - m);
 }
@@ -70,6 +70,21 @@ void znacznik(Canvas& c, int srodek, const przebieg& p, double f) {
 std::string liczba(Extended x) { return common::FloatToStrF(x, common::ffFixed, 3, 1); }
 
 }  // namespace
+
+// Round(srodek - S * sin(faza)) exactly as evaluated in extended precision.
+// The 80-bit sine is slow, so the double sine answers wherever its result
+// lies farther from a half than its error bound can reach; only near a half
+// is the extended sine asked. The bound covers converting the phase and the
+// amplitude to double, the double sine and the double products.
+int zaokraglij_sinus(Extended srodek, Extended S, Extended faza) {
+  const double a = static_cast<double>(faza);
+  const double amp = static_cast<double>(S);
+  const double v = static_cast<double>(srodek) - amp * std::sin(a);
+  const double blad =
+      std::fabs(amp) * (std::fabs(a) * 0x1p-52 + 0x1p-51) + (std::fabs(v) + 1) * 0x1p-50;
+  if (std::fabs(v - (std::floor(v) + 0.5)) > 4 * blad) return static_cast<int>(std::floor(v + 0.5));
+  return static_cast<int>(common::Round(srodek - S * std::sin(faza)));
+}
 
 void rys_tlo(Canvas& area) {
   Bitmap b;

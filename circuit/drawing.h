@@ -6,6 +6,7 @@
 #include "circuit/model.h"
 #include "common/bitmap.h"
 #include "common/canvas.h"
+#include "common/extended.h"
 
 namespace ohmwave {
 
@@ -19,5 +20,9 @@ void rys_wykresy(common::Canvas& area, const stan_obwodu& s);
 // Brings fi and I0 up to date, then draws the supply panel, the voltage-drop
 // panel, the readout panel and the legends.
 void rys_wykresy_czas(common::Canvas& area, stan_obwodu& s);
+
+// Round(srodek - S * sin(faza)) with the product and the sine in extended
+// precision: the row rule of every waveform sample and marker.
+int zaokraglij_sinus(common::Extended srodek, common::Extended S, common::Extended faza);
 
 }  // namespace ohmwave

@@ -5,7 +5,7 @@
 //
 // Steps, applied in order:
 //   bar:NAME=POS      move the scroll bar / track bar NAME to POS (as the user would)
-//   ticks:N           run N timer ticks
+//   ticks:N           let N timer intervals pass (no ticks while the timer is off)
 //   menu:CAPTION      click the menu item CAPTION ("Pauza", "Start", ...)
 //   sep:C             use C as the decimal separator from now on
 //   shot:NAME         write NAME.png of the whole window, menu bar included
@@ -76,7 +76,8 @@ class Snapshot {
       FindControl<QAbstractSlider>(window_, name)->setValue(ToInt(value));
     } else if (kind == "ticks") {
       auto* timer = FindControl<common::ui::Timer>(window_, "Timer1");
-      for (int i = ToInt(arg); i > 0; --i) timer->Fire();
+      // As time passing would: a disabled timer does not tick.
+      for (int i = ToInt(arg); i > 0 && timer->Enabled(); --i) timer->Fire();
     } else if (kind == "menu") {
       FindAction(window_, arg)->trigger();
     } else if (kind == "sep" && arg.size() == 1 && arg[0].unicode() < 128) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <random>
 #include <string>
 
 #include "circuit/circuit_picture.h"
@@ -348,3 +350,36 @@ TEST_F(DrawingAreaTest, LegendsTakeTheAreasFontHeightFromThePreviousRedraw) {
 
 }  // namespace
 }  // namespace ohmwave
+
+// The sample rows come from a double sine wherever that cannot change the
+// rounding; they must agree with the extended evaluation everywhere,
+// including phases after a long run and values next to a half.
+TEST(SampleRowTest, AgreesWithTheExtendedSine) {
+  std::mt19937_64 gen(12345);
+  std::uniform_real_distribution<double> amp(-260.0, 260.0);
+  std::uniform_real_distribution<double> phase(-10.0, 70.0);
+  const common::Extended long_runs[] = {0, 1e3L, 1e5L, 1e7L};
+  for (const common::Extended offset : long_runs) {
+    for (int n = 0; n < 20000; ++n) {
+      const common::Extended S = amp(gen);
+      const common::Extended faza = offset + phase(gen);
+      for (const int srodek : {0, 70, 100}) {
+        const common::Extended exact = srodek - S * std::sin(faza);
+        ASSERT_EQ(ohmwave::zaokraglij_sinus(srodek, S, faza), common::Round(exact))
+            << static_cast<double>(S) << " " << static_cast<double>(faza);
+      }
+    }
+  }
+  // Values that land within a hair of a half: S chosen so that S sin(faza)
+  // is k + 1/2 up to the last bits of the extended product.
+  for (int k = -120; k <= 120; ++k) {
+    for (const common::Extended faza : {0.3L, 1.1L, 2.9L, 1234.5L}) {
+      const common::Extended s = std::sin(faza);
+      for (const common::Extended nudge : {-1e-15L, 0.0L, 1e-15L}) {
+        const common::Extended S = (k + 0.5L) / s + nudge;
+        const common::Extended exact = 100 - S * s;
+        ASSERT_EQ(ohmwave::zaokraglij_sinus(100, S, faza), common::Round(exact)) << k;
+      }
+    }
+  }
+}

@@ -14,7 +14,9 @@
 #include "common/program_icon.h"
 #include "common/ui/application.h"
 #include "common/ui/qt_bridge.h"
+#include "infowin/ui/info_windows.h"
 #include "motion/car_pictures.h"
+#include "motion/description/description_text.h"
 
 namespace kinetrak {
 namespace {
@@ -269,9 +271,11 @@ void TForm1::suwak2Change() {
   rysuj2();
 }
 
-void TForm1::Oprogramie1Click() {}
+void TForm1::Oprogramie1Click() { infowin::ui::ShowAbout(this, infowin::Program::Kinetrak); }
 
-void TForm1::Opisprogramu1Click() {}
+void TForm1::Opisprogramu1Click() {
+  infowin::ui::ShowDescription(this, infowin::Program::Kinetrak, kinetrak::DescriptionText());
+}
 
 std::unique_ptr<QWidget> CreateMainWindow() { return std::make_unique<TForm1>(); }
 
