@@ -23,6 +23,7 @@
 #include <unordered_map>
 
 #include "common/raster.h"
+#include "common/utf.h"
 #include "common/text_engine.h"
 
 namespace common {
@@ -71,65 +72,6 @@ char32_t SymbolChar(char32_t c) {
   return c;
 }
 
-// The code point starting at s[i]; i moves past it. A malformed or truncated
-// sequence gives U+FFFD and moves on by one byte.
-char32_t NextCodePoint(std::string_view s, std::size_t& i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  const unsigned char b0 = byte(i);
-  if (b0 < 0x80) {
-    ++i;
-    return b0;
-  }
-  int extra = 0;
-  char32_t cp = 0;
-  char32_t min = 0;
-  if ((b0 & 0xE0) == 0xC0) {
-    extra = 1, cp = b0 & 0x1F, min = 0x80;
-  } else if ((b0 & 0xF0) == 0xE0) {
-    extra = 2, cp = b0 & 0x0F, min = 0x800;
-  } else if ((b0 & 0xF8) == 0xF0) {
-    extra = 3, cp = b0 & 0x07, min = 0x10000;
-  } else {
-    ++i;
-    return 0xFFFD;
-  }
-  if (i + extra >= s.size()) {
-    ++i;
-    return 0xFFFD;
-  }
-  for (int k = 1; k <= extra; ++k) {
-    const unsigned char b = byte(i + k);
-    if ((b & 0xC0) != 0x80) {
-      ++i;
-      return 0xFFFD;
-    }
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-    ++i;
-    return 0xFFFD;
-  }
-  i += extra + 1;
-  return cp;
-}
-
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
 
 int ClampToInt(i64 v) {
   return static_cast<int>(
@@ -153,11 +95,11 @@ std::string SymbolToUnicode(std::string_view latin) {
   out.reserve(latin.size() * 2);
   for (std::size_t i = 0; i < latin.size();) {
     const std::size_t start = i;
-    const char32_t cp = NextCodePoint(latin, i);
+    const char32_t cp = utf::NextCodePoint(latin, i);
     if (cp == 0xFFFD) {
       out.append(latin.substr(start, i - start));  // keep bytes we cannot read
     } else {
-      AppendUtf8(out, SymbolChar(cp));
+      utf::AppendUtf8(out, SymbolChar(cp));
     }
   }
   return out;
@@ -496,7 +438,7 @@ struct TextEngine::Impl {
   }
 
   char32_t Next(const FontEntry& entry, std::string_view s, std::size_t& i) {
-    const char32_t cp = NextCodePoint(s, i);
+    const char32_t cp = utf::NextCodePoint(s, i);
     return entry.symbol ? SymbolChar(cp) : cp;
   }
 

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "infowin/utf.h"
+#include "common/utf.h"
 
 namespace infowin {
 
 std::string FaceNameOf(const CHARFORMATW& format) {
   std::u16string_view face(format.szFaceName, kFaceNameMax + 1);
   face = face.substr(0, std::min(face.find(u'\0'), std::size_t(kFaceNameMax)));
-  return utf::Utf16ToUtf8(face);
+  return common::utf::Utf16ToUtf8(face);
 }
 
 void SetFaceName(CHARFORMATW& format, std::string_view utf8) {
-  std::u16string face = utf::Utf8ToUtf16(utf8);
+  std::u16string face = common::utf::Utf8ToUtf16(utf8);
   std::size_t length = std::min(face.size(), std::size_t(kFaceNameMax));
   // Do not keep half of a surrogate pair.
   if (length > 0 && length < face.size() && face[length - 1] >= 0xD800 &&

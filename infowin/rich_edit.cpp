@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "infowin/utf.h"
+#include "common/utf.h"
 
 namespace infowin {
 namespace {
@@ -328,12 +328,12 @@ void RichEdit::ReplaceSelection(std::u32string text) {
 }
 
 void RichEdit::SetSelText(std::string_view utf8) {
-  ReplaceSelection(NormaliseBreaks(utf::Utf8ToUtf32(utf8)));
+  ReplaceSelection(NormaliseBreaks(common::utf::Utf8ToUtf32(utf8)));
 }
 
 void RichEdit::LinesAdd(std::string_view utf8) {
   HandleNeeded();
-  std::u32string text = NormaliseBreaks(utf::Utf8ToUtf32(utf8));
+  std::u32string text = NormaliseBreaks(common::utf::Utf8ToUtf32(utf8));
   const int length = TextLength();
   // Start of the last line: just after the last paragraph break.
   int last_line = 0;
@@ -356,7 +356,7 @@ void RichEdit::LinesAdd(std::string_view utf8) {
 std::string RichEdit::Text() const {
   std::u32string text;
   for (const Piece& piece : pieces_) text += piece.text;
-  return utf::Utf32ToUtf8(text);
+  return common::utf::Utf32ToUtf8(text);
 }
 
 Document RichEdit::Content() const {
@@ -369,7 +369,7 @@ Document RichEdit::Content() const {
       const std::size_t end = std::min(piece.text.find(kParagraphBreak, begin), piece.text.size());
       if (end > begin) {
         document.paragraphs.back().runs.push_back(
-            TextRun{utf::Utf32ToUtf8(piece.text.substr(begin, end - begin)), format});
+            TextRun{common::utf::Utf32ToUtf8(piece.text.substr(begin, end - begin)), format});
       }
       if (end == piece.text.size()) break;
       document.paragraphs.emplace_back();

@@ -12,6 +12,7 @@
 #include "common/bitmap.h"
 #include "common/font.h"
 #include "common/text_engine.h"
+#include "common/utf.h"
 
 namespace common {
 namespace {
@@ -473,3 +474,35 @@ TEST(TextTest, OddTextsAreHarmless) {
 
 }  // namespace
 }  // namespace common
+
+// ---------------------------------------------------------------- utf
+
+TEST(UtfTest, MalformedBytesBecomeReplacementsAndDecodingGoesOn) {
+  struct Case {
+    std::string bytes;
+    std::u32string expected;
+  };
+  const Case cases[] = {
+      {"a\xC5\x82" "b", U"a\u0142b"},              // ł
+      {"\xE2\x84\xA6", U"\u2126"},                 // three bytes
+      {"\xF0\x9F\x98\x80", U"\U0001F600"},         // four bytes
+      {"\xC5", U"\uFFFD"},                         // truncated at the end
+      {"\xC5" "a", U"\uFFFDa"},                    // missing continuation
+      {"\x80" "b", U"\uFFFDb"},                    // stray continuation
+      {"\xC0\xAF", U"\uFFFD\uFFFD"},               // overlong
+      {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},     // surrogate
+      {"\xFF", U"\uFFFD"},
+      {"", U""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(common::utf::Utf8ToUtf32(c.bytes), c.expected) << c.bytes;
+  }
+}
+
+TEST(UtfTest, RoundTripsThroughUtf16AndUtf32) {
+  const std::string text = "Połącz się ze stroną ωϕ \U0001F600";
+  EXPECT_EQ(common::utf::Utf32ToUtf8(common::utf::Utf8ToUtf32(text)), text);
+  EXPECT_EQ(common::utf::Utf16ToUtf8(common::utf::Utf8ToUtf16(text)), text);
+  EXPECT_EQ(common::utf::Utf8ToUtf16("\U0001F600").size(), 2u);  // a surrogate pair
+  EXPECT_EQ(common::utf::Utf16ToUtf8(std::u16string(1, char16_t(0xD800))), "\xEF\xBF\xBD");
+}
