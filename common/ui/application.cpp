@@ -21,8 +21,17 @@ const char* g_program = "program";
 void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context,
                            const QString& message) {
   if (type == QtFatalMsg) {
-    std::fprintf(stderr, "%s: cannot open a display (%s)\n", g_program,
-                 qPrintable(message.section('\n', 0, 0)));
+    const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty()) {
+      std::fprintf(stderr, "%s: cannot open a display: the Qt platform \"%s\" could not be started\n",
+                   g_program, platform.constData());
+    } else if (!display.isEmpty()) {
+      std::fprintf(stderr, "%s: cannot open the display \"%s\"\n", g_program, display.constData());
+    } else {
+      std::fprintf(stderr, "%s: cannot open a display (%s)\n", g_program,
+                   qPrintable(message.section('\n', 0, 0)));
+    }
     std::fflush(stderr);
     std::_Exit(1);
   }

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include "common/ui/application.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  common::ui::DemoApplication app(argc, argv, "demo");
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
