@@ -15,6 +15,7 @@
 #include "common/program_icon.h"
 #include "common/text.h"
 #include "common/ui/application.h"
+#include "common/ui/form.h"
 #include "common/ui/qt_bridge.h"
 #include "infowin/ohmwave_text.h"
 #include "infowin/ui/info_windows.h"
@@ -27,10 +28,6 @@ constexpr int kClientWidth = 794;
 constexpr int kClientHeight = 551;
 
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
-
-QColor ToQColor(common::TColor c) {
-  return QColor(common::RedOf(c), common::GreenOf(c), common::BlueOf(c));
-}
 
 // A font of the "Symbol" face: its texts show the Greek letters of their
 // Latin ones.
@@ -108,10 +105,7 @@ TForm1::TForm1() {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setWindowIcon(common::ui::ToQIcon(common::ProgramIcon()));
-  QPalette paleta = palette();
-  paleta.setColor(QPalette::Window, ToQColor(common::clBtnFace));
-  paleta.setColor(QPalette::WindowText, ToQColor(common::clWindowText));
-  setPalette(paleta);
+  common::ui::ApplyFormLook(this);
   setFont(common::ui::ToQFont(common::TFont{}));
 
   // Client area below the menu bar, fixed in size; the window follows it.
@@ -193,16 +187,14 @@ TForm1::TForm1() {
 
   // Centred on the desktop.
   adjustSize();
-  if (QScreen* ekran = QGuiApplication::primaryScreen()) {
-    QRect obszar = ekran->availableGeometry();
-    move(obszar.center() - rect().center());
-  }
+  common::ui::CentreOnScreen(this);
 
   FormCreate();
 }
 
 void TForm1::FormCreate() {
   show();
+  common::ui::CentreOnScreen(this);  // again, now that the frame is known
   freqbar->setFocus();
 
   stan = wartosci_poczatkowe();

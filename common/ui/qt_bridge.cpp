@@ -35,6 +35,8 @@ QFont ToQFont(const TFont& font) {
   return q;
 }
 
+QColor ToQColor(TColor color) { return QColor(RedOf(color), GreenOf(color), BlueOf(color)); }
+
 QIcon ToQIcon(const Bitmap& bitmap) {
   return QIcon(QPixmap::fromImage(AsQImage(bitmap).copy()));
 }

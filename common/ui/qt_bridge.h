@@ -1,10 +1,12 @@
 #pragma once
 // Conversions between the core's pictures and fonts and Qt's.
+#include <QColor>
 #include <QFont>
 #include <QIcon>
 #include <QImage>
 
 #include "common/bitmap.h"
+#include "common/colors.h"
 #include "common/font.h"
 
 namespace common::ui {
@@ -17,5 +19,6 @@ Bitmap FromQImage(const QImage& image);
 // Symbol-face texts must be passed through SymbolToUnicode by the caller.
 QFont ToQFont(const TFont& font);
 QIcon ToQIcon(const Bitmap& bitmap);
+QColor ToQColor(TColor color);
 
 }  // namespace common::ui

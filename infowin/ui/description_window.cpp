@@ -35,8 +35,7 @@ QTextCharFormat CharFormatOf(const RunFormat& format, const std::string& surroun
   shown.setFontItalic((format.effects & common::fsItalic) != 0);
   shown.setFontWeight((format.effects & common::fsBold) != 0 ? QFont::Bold : QFont::Normal);
   if (!format.auto_color) {
-    shown.setForeground(QColor(common::RedOf(format.color), common::GreenOf(format.color),
-                               common::BlueOf(format.color)));
+    shown.setForeground(common::ui::ToQColor(format.color));
   }
   if (format.offset != 0) {
     // Qt moves the text by a percentage of the run's font height.

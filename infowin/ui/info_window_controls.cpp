@@ -8,15 +8,12 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "common/ui/form.h"
 #include "common/ui/qt_bridge.h"
 #include "infowin/banner.h"
 
 namespace infowin::ui {
 namespace {
-
-QColor ToQColor(common::TColor color) {
-  return QColor(common::RedOf(color), common::GreenOf(color), common::BlueOf(color));
-}
 
 bool IsEnter(const QKeyEvent* event) {
   return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -32,24 +29,8 @@ InfoDialog::InfoDialog(QWidget* owner, const QString& caption, int client_width,
   setWindowTitle(caption);
   setFixedSize(client_width, client_height);
   setSizeGripEnabled(false);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, ToQColor(common::clBtnFace));
-  palette.setColor(QPalette::Button, ToQColor(common::clBtnFace));
-  setPalette(palette);
-  setAutoFillBackground(true);
+  common::ui::ApplyFormLook(this);
   ApplyFont(this, font);
-}
-
-void InfoDialog::CentreOnScreen() {
-  QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : nullptr;
-  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) return;
-  // The whole window, frame included, is centred (the frame is known once
-  // the window has been shown; before that the client area stands for it).
-  const QRect area = screen->geometry();
-  const QSize outer = frameGeometry().size().expandedTo(size());
-  move(area.x() + (area.width() - outer.width()) / 2,
-       area.y() + (area.height() - outer.height()) / 2);
 }
 
 void InfoDialog::keyPressEvent(QKeyEvent* event) {
@@ -61,7 +42,7 @@ void InfoDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void InfoDialog::showEvent(QShowEvent* event) {
-  CentreOnScreen();
+  common::ui::CentreOnScreen(this);
   QDialog::showEvent(event);
 }
 
@@ -124,8 +105,8 @@ common::TFont MakeFont(const char* face, int height, common::TColor color,
 void ApplyFont(QWidget* widget, const common::TFont& font) {
   widget->setFont(common::ui::ToQFont(font));
   QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, ToQColor(font.Color));
-  palette.setColor(QPalette::ButtonText, ToQColor(font.Color));
+  palette.setColor(QPalette::WindowText, common::ui::ToQColor(font.Color));
+  palette.setColor(QPalette::ButtonText, common::ui::ToQColor(font.Color));
   widget->setPalette(palette);
 }
 

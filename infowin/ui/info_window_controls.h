@@ -19,9 +19,6 @@ class InfoDialog : public QDialog {
   InfoDialog(QWidget* owner, const QString& caption, int client_width, int client_height,
              const common::TFont& font);
 
-  // Centres the window on the owner's screen (the primary one without owner).
-  void CentreOnScreen();
-
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;

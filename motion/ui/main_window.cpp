@@ -13,6 +13,7 @@
 #include "common/font.h"
 #include "common/program_icon.h"
 #include "common/ui/application.h"
+#include "common/ui/form.h"
 #include "common/ui/qt_bridge.h"
 #include "infowin/ui/info_windows.h"
 #include "motion/car_pictures.h"
@@ -22,10 +23,6 @@ namespace kinetrak {
 namespace {
 
 const char kBrakRuchu[] = "Wybierz prędkość początkową lub przyspieszenie różne od zera !";
-
-QColor ToQColor(common::TColor c) {
-  return QColor(common::RedOf(c), common::GreenOf(c), common::BlueOf(c));
-}
 
 common::TFont CzcionkaOkna() {
   common::TFont f;
@@ -52,11 +49,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
                  Qt::WindowCloseButtonHint);
   setWindowIcon(common::ui::ToQIcon(common::ProgramIcon()));
 
-  QPalette paleta = palette();
-  paleta.setColor(QPalette::Window, ToQColor(common::clBtnFace));
-  paleta.setColor(QPalette::WindowText, ToQColor(common::clWindowText));
-  setPalette(paleta);
-  setAutoFillBackground(true);
+  common::ui::ApplyFormLook(this);
 
   client = new QWidget(this);
   client->setObjectName("client");
@@ -151,7 +144,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   // Fixed size: the client area plus the menu bar; centred on the desktop.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   adjustSize();
-  Wysrodkuj();
+  common::ui::CentreOnScreen(this);
   suwak1->setFocus();
 
   FormCreate();
@@ -206,18 +199,9 @@ void TForm1::UstawOdczyt(const tekst_odczytu& linie) {
   Memo1->verticalScrollBar()->setValue(0);
 }
 
-void TForm1::Wysrodkuj() {
-  QScreen* ekran = screen() ? screen() : QGuiApplication::primaryScreen();
-  if (!ekran) return;
-  const QRect obszar = ekran->availableGeometry();
-  const QSize ramka = frameGeometry().size();  // with the frame once shown
-  move(obszar.x() + (obszar.width() - ramka.width()) / 2,
-       obszar.y() + (obszar.height() - ramka.height()) / 2);
-}
-
 void TForm1::FormCreate() {
   show();
-  Wysrodkuj();  // again, now that the window system has added its frame
+  common::ui::CentreOnScreen(this);  // again, now that the window system has added its frame
   zaladuj(stan, suwak2->value(), suwak1->value());
   Timer1->SetEnabled(false);
   rysuj();

@@ -82,8 +82,6 @@ class TForm1 : public QMainWindow {
  private:
   QLabel* NowyNapis(const char* name, const QString& text, int left, int top);
   QSlider* NowySuwak(const char* name, int min, int max, int left, int top);
-  // Centres the window, frame included, on the desktop.
-  void Wysrodkuj();
 };
 
 // Builds and shows the main window.
