@@ -20,17 +20,13 @@ class Bitmap {
   void SetHeight(int height);
   void SetSize(int width, int height);
 
-  bool Contains(int x, int y) const {
-    return x >= 0 && y >= 0 && x < width_ && y < height_;
-  }
+  bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
   // Out-of-range reads give white; out-of-range writes are ignored.
   TColor Pixel(int x, int y) const;
   void SetPixel(int x, int y, TColor color);
 
   TColor* Row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
-  const TColor* Row(int y) const {
-    return pixels_.data() + static_cast<std::size_t>(y) * width_;
-  }
+  const TColor* Row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
   TColor* Data() { return pixels_.data(); }
   const TColor* Data() const { return pixels_.data(); }
 

@@ -124,7 +124,9 @@ std::string FloatToStrF(Extended x, TFloatFormat /*format*/, int precision, int 
   }
   std::string out = negative && !d.digits.empty() ? "-" : "";
   const int n = static_cast<int>(d.digits.size());
-  auto digit_at = [&](int i) { return i >= 0 && i < n ? d.digits[static_cast<std::size_t>(i)] : '0'; };
+  auto digit_at = [&](int i) {
+    return i >= 0 && i < n ? d.digits[static_cast<std::size_t>(i)] : '0';
+  };
   if (d.exponent <= 0) {
     out += '0';
   } else {

@@ -23,8 +23,8 @@
 #include <unordered_map>
 
 #include "common/raster.h"
-#include "common/utf.h"
 #include "common/text_engine.h"
+#include "common/utf.h"
 
 namespace common {
 
@@ -71,7 +71,6 @@ char32_t SymbolChar(char32_t c) {
   if (c >= 'a' && c <= 'z') return kSymbolLower[c - 'a'];
   return c;
 }
-
 
 int ClampToInt(i64 v) {
   return static_cast<int>(

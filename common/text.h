@@ -25,10 +25,10 @@ bool IsSymbolFace(std::string_view name);
 std::string SymbolToUnicode(std::string_view latin);
 
 struct TextMetrics {
-  int ascent = 0;       // pixels above the baseline in the cell
-  int descent = 0;      // pixels below the baseline in the cell
-  int cellHeight = 0;   // ascent + descent
-  int emPixels = 0;     // the character height without internal leading
+  int ascent = 0;      // pixels above the baseline in the cell
+  int descent = 0;     // pixels below the baseline in the cell
+  int cellHeight = 0;  // ascent + descent
+  int emPixels = 0;    // the character height without internal leading
 };
 
 // Cell metrics of a font (the same for every text in that font).

@@ -111,7 +111,8 @@ class Snapshot {
     std::function<void(int)> capture = [&](int tries_left) {
       QWidget* modal = QApplication::activeModalWidget();
       if (!modal) {
-        if (tries_left > 0) QTimer::singleShot(20, &guard, [&, tries_left] { capture(tries_left - 1); });
+        if (tries_left > 0)
+          QTimer::singleShot(20, &guard, [&, tries_left] { capture(tries_left - 1); });
         return;
       }
       Save(modal->grab(), name);

@@ -1,9 +1,9 @@
+#include "common/numbers.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <string>
-
-#include "common/numbers.h"
 
 namespace common {
 namespace {
@@ -28,9 +28,9 @@ TEST(RoundTest, HalvesGoToTheEvenNeighbour) {
     std::int64_t expected;
   };
   const Case cases[] = {
-      {2.5L, 2},    {3.5L, 4},   {-2.5L, -2},  {-3.5L, -4},  {0.5L, 0},     {1.5L, 2},
-      {-0.5L, 0},   {2.4999L, 2}, {2.5001L, 3}, {-2.6L, -3},  {188.4L, 188}, {690.5L, 690},
-      {691.5L, 692}, {0.0L, 0},   {1e12L + 0.5L, 1000000000000LL},
+      {2.5L, 2},     {3.5L, 4},     {-2.5L, -2},   {-3.5L, -4},  {0.5L, 0},
+      {1.5L, 2},     {-0.5L, 0},    {2.4999L, 2},  {2.5001L, 3}, {-2.6L, -3},
+      {188.4L, 188}, {690.5L, 690}, {691.5L, 692}, {0.0L, 0},    {1e12L + 0.5L, 1000000000000LL},
   };
   for (const Case& c : cases) EXPECT_EQ(Round(c.x), c.expected) << static_cast<double>(c.x);
 }

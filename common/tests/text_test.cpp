@@ -483,14 +483,20 @@ TEST(UtfTest, MalformedBytesBecomeReplacementsAndDecodingGoesOn) {
     std::u32string expected;
   };
   const Case cases[] = {
-      {"a\xC5\x82" "b", U"a\u0142b"},              // ł
-      {"\xE2\x84\xA6", U"\u2126"},                 // three bytes
-      {"\xF0\x9F\x98\x80", U"\U0001F600"},         // four bytes
-      {"\xC5", U"\uFFFD"},                         // truncated at the end
-      {"\xC5" "a", U"\uFFFDa"},                    // missing continuation
-      {"\x80" "b", U"\uFFFDb"},                    // stray continuation
-      {"\xC0\xAF", U"\uFFFD\uFFFD"},               // overlong
-      {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},     // surrogate
+      {"a\xC5\x82"
+       "b",
+       U"a\u0142b"},                        // ł
+      {"\xE2\x84\xA6", U"\u2126"},          // three bytes
+      {"\xF0\x9F\x98\x80", U"\U0001F600"},  // four bytes
+      {"\xC5", U"\uFFFD"},                  // truncated at the end
+      {"\xC5"
+       "a",
+       U"\uFFFDa"},  // missing continuation
+      {"\x80"
+       "b",
+       U"\uFFFDb"},                             // stray continuation
+      {"\xC0\xAF", U"\uFFFD\uFFFD"},            // overlong
+      {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // surrogate
       {"\xFF", U"\uFFFD"},
       {"", U""},
   };

@@ -24,7 +24,8 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context,
     const QByteArray display = qgetenv("DISPLAY");
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (!platform.isEmpty()) {
-      std::fprintf(stderr, "%s: cannot open a display: the Qt platform \"%s\" could not be started\n",
+      std::fprintf(stderr,
+                   "%s: cannot open a display: the Qt platform \"%s\" could not be started\n",
                    g_program, platform.constData());
     } else if (!display.isEmpty()) {
       std::fprintf(stderr, "%s: cannot open the display \"%s\"\n", g_program, display.constData());
@@ -76,8 +77,7 @@ bool DisplayAvailable(const char* program) {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
       qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-    std::fprintf(stderr,
-                 "%s: cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set\n",
+    std::fprintf(stderr, "%s: cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set\n",
                  program);
     return false;
   }

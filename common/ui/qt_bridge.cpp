@@ -37,8 +37,6 @@ QFont ToQFont(const TFont& font) {
 
 QColor ToQColor(TColor color) { return QColor(RedOf(color), GreenOf(color), BlueOf(color)); }
 
-QIcon ToQIcon(const Bitmap& bitmap) {
-  return QIcon(QPixmap::fromImage(AsQImage(bitmap).copy()));
-}
+QIcon ToQIcon(const Bitmap& bitmap) { return QIcon(QPixmap::fromImage(AsQImage(bitmap).copy())); }
 
 }  // namespace common::ui

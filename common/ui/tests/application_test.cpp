@@ -1,3 +1,5 @@
+#include "common/ui/application.h"
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -5,12 +7,11 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
+#include <stdexcept>
 #include <tuple>
 #include <vector>
-#include <stdexcept>
 
 #include "common/numbers.h"
-#include "common/ui/application.h"
 
 namespace common::ui {
 namespace {
@@ -19,7 +20,8 @@ namespace {
 class EnvGuard {
  public:
   explicit EnvGuard(std::initializer_list<const char*> names) {
-    for (const char* name : names) saved_.emplace_back(name, qgetenv(name), qEnvironmentVariableIsSet(name));
+    for (const char* name : names)
+      saved_.emplace_back(name, qgetenv(name), qEnvironmentVariableIsSet(name));
   }
   ~EnvGuard() {
     for (const auto& [name, value, set] : saved_) {

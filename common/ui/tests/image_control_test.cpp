@@ -1,8 +1,9 @@
+#include "common/ui/image_control.h"
+
 #include <gtest/gtest.h>
 
 #include <QWidget>
 
-#include "common/ui/image_control.h"
 #include "common/ui/qt_bridge.h"
 
 namespace common::ui {

@@ -1,10 +1,10 @@
+#include "common/ui/timer.h"
+
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTest>
-
-#include "common/ui/timer.h"
 
 namespace common::ui {
 namespace {
