@@ -14,19 +14,10 @@
 namespace infowin::ui {
 namespace {
 
+using testing_support::ExpectInPlace;
+using testing_support::LayoutCase;
 using testing_support::OnceOpen;
 using testing_support::Snapshot;
-
-struct Place {
-  const char* name;
-  int left, top, width, height;
-  bool exact_size;
-};
-
-struct LayoutCase {
-  Program program;
-  std::vector<Place> places;
-};
 
 TEST(AboutWindow, EveryControlInItsPlace) {
   const std::vector<LayoutCase> cases = {
@@ -52,18 +43,7 @@ TEST(AboutWindow, EveryControlInItsPlace) {
     EXPECT_EQ(form.size(), QSize(396, 265));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
     EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
-    for (const Place& place : test.places) {
-      SCOPED_TRACE(place.name);
-      auto* control = form.findChild<QWidget*>(place.name);
-      ASSERT_NE(control, nullptr);
-      EXPECT_EQ(control->pos(), QPoint(place.left, place.top));
-      if (place.exact_size) {
-        EXPECT_EQ(control->size(), QSize(place.width, place.height));
-      } else {
-        EXPECT_GE(control->width(), place.width);
-        EXPECT_GE(control->height(), place.height);
-      }
-    }
+    ExpectInPlace(form, test.places);
     // The banner's bottom 20 rows fall outside the window.
     EXPECT_EQ(form.Image1->geometry().bottom() + 1 - form.height(), 20);
     EXPECT_EQ(form.StaticText1->text(), "ORBELA");

@@ -23,6 +23,8 @@
 namespace infowin::ui {
 namespace {
 
+using testing_support::ExpectInPlace;
+using testing_support::LayoutCase;
 using testing_support::OnceOpen;
 using testing_support::Snapshot;
 
@@ -75,17 +77,6 @@ QTextFragment FindFragment(QTextDocument* document, const QString& text, int blo
   return {};
 }
 
-struct Place {
-  const char* name;
-  int left, top, width, height;
-  bool exact_size;
-};
-
-struct LayoutCase {
-  Program program;
-  std::vector<Place> places;
-};
-
 TEST(DescriptionWindow, EveryControlInItsPlace) {
   const std::vector<LayoutCase> cases = {
       {Program::Ohmwave,
@@ -112,18 +103,7 @@ TEST(DescriptionWindow, EveryControlInItsPlace) {
     EXPECT_FALSE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(form.windowFlags() & Qt::WindowCloseButtonHint);
-    for (const Place& place : test.places) {
-      SCOPED_TRACE(place.name);
-      auto* control = form.findChild<QWidget*>(place.name);
-      ASSERT_NE(control, nullptr);
-      EXPECT_EQ(control->pos(), QPoint(place.left, place.top));
-      if (place.exact_size) {
-        EXPECT_EQ(control->size(), QSize(place.width, place.height));
-      } else {
-        EXPECT_GE(control->width(), place.width);
-        EXPECT_GE(control->height(), place.height);
-      }
-    }
+    ExpectInPlace(form, test.places);
     EXPECT_EQ(form.StaticText1->text(), QString::fromStdString(InfoOf(test.program).title));
     EXPECT_EQ(form.StaticText2->text(), "ORBELA");
     EXPECT_EQ(form.StaticText8->text(), "Freeware");

@@ -1,5 +1,7 @@
 #pragma once
 // Helpers for driving the modal information windows in tests.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
@@ -7,6 +9,9 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <vector>
+
+#include "infowin/program_info.h"
 
 namespace infowin::ui::testing_support {
 
@@ -32,6 +37,34 @@ inline void Snapshot(QWidget* widget, const QString& name) {
   const char* dir = std::getenv("INFOWIN_SNAPSHOT_DIR");
   if (dir == nullptr || *dir == '\0') return;
   widget->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(name + ".png"));
+}
+
+// A control's stated place. Labels size themselves to their text, so with
+// our wider faces they may be larger than stated (exact_size false).
+struct Place {
+  const char* name;
+  int left, top, width, height;
+  bool exact_size;
+};
+
+struct LayoutCase {
+  Program program;
+  std::vector<Place> places;
+};
+
+inline void ExpectInPlace(const QWidget& form, const std::vector<Place>& places) {
+  for (const Place& place : places) {
+    SCOPED_TRACE(place.name);
+    auto* control = form.findChild<QWidget*>(place.name);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->pos(), QPoint(place.left, place.top));
+    if (place.exact_size) {
+      EXPECT_EQ(control->size(), QSize(place.width, place.height));
+    } else {
+      EXPECT_GE(control->width(), place.width);
+      EXPECT_GE(control->height(), place.height);
+    }
+  }
 }
 
 }  // namespace infowin::ui::testing_support
