@@ -1,9 +1,13 @@
 #include "infowin/banner.h"
 
+// jpeglib.h expects FILE and size_t to be declared before it.
+// clang-format off
+#include <cstddef>
+#include <cstdio>
 #include <jpeglib.h>
+// clang-format on
 
 #include <csetjmp>
-#include <cstdio>
 #include <iostream>
 #include <optional>
 #include <vector>

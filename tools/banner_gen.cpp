@@ -2,18 +2,22 @@
 // baseline JPEG of 54 x 285 pixels. Run once when the picture changes and
 // commit the result as infowin/resources/banner.jpg:
 //
-//   g++ -std=c++20 -O2 tools/banner_gen.cpp -ljpeg -o /tmp/banner_gen
-//   /tmp/banner_gen infowin/resources/banner.jpg
+//   cmake --build --preset release --target banner_gen
+//   build/release/tools/banner_gen infowin/resources/banner.jpg
 //
 // The picture: a vertical strip shading from a darker golden top-left corner
 // and a near-white top edge through pale cream to golden beige at the bottom,
 // a faint light diagonal streak across its lower half, and a small figure in
 // dark blue pointing at a yellow board.
+// jpeglib.h expects FILE and size_t to be declared before it.
+// clang-format off
+#include <cstddef>
+#include <cstdio>
 #include <jpeglib.h>
+// clang-format on
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 namespace {
