@@ -1,6 +1,7 @@
 #include "motion/ui/main_window.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPalette>
@@ -8,6 +9,7 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <algorithm>
+#include <functional>
 
 #include "common/colors.h"
 #include "common/font.h"
@@ -38,6 +40,36 @@ common::TFont CzcionkaOdczytu() {
   f.Style = common::fsBold;
   return f;
 }
+
+// A track bar calls its change handler on every scroll notification, also
+// when the position stays where it was: besides every change of the value, it
+// reports each navigation key it handled (an arrow at the end of the range,
+// Home at the minimum...) and each release of the mouse (a click on the thumb
+// that did not move it). One user action therefore usually runs the handler
+// more than once, the last time with the final position.
+class Suwak : public QSlider {
+ public:
+  Suwak(Qt::Orientation orientation, QWidget* parent) : QSlider(orientation, parent) {
+    connect(this, &QSlider::valueChanged, this, [this] { Zglos(); });
+  }
+
+  std::function<void()> OnChange;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    QSlider::keyPressEvent(event);
+    if (event->isAccepted()) Zglos();
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    QSlider::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton) Zglos();
+  }
+
+ private:
+  void Zglos() {
+    if (OnChange) OnChange();
+  }
+};
 
 }  // namespace
 
@@ -133,8 +165,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   connect(Opisprogramu1, &QAction::triggered, this, [this] { Opisprogramu1Click(); });
   connect(Oprogramie1, &QAction::triggered, this, [this] { Oprogramie1Click(); });
   // Connected after the stored positions are set, so those call no handler.
-  connect(suwak1, &QSlider::valueChanged, this, [this] { suwak1Change(); });
-  connect(suwak2, &QSlider::valueChanged, this, [this] { suwak2Change(); });
+  static_cast<Suwak*>(suwak1)->OnChange = [this] { suwak1Change(); };
+  static_cast<Suwak*>(suwak2)->OnChange = [this] { suwak2Change(); };
 
   MessageDlg = [this](const QString& text) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Błąd"), text, QMessageBox::Ok, this);
@@ -161,7 +193,7 @@ QLabel* TForm1::NowyNapis(const char* name, const QString& text, int left, int t
 }
 
 QSlider* TForm1::NowySuwak(const char* name, int min, int max, int left, int top) {
-  auto* suwak = new QSlider(Qt::Horizontal, client);
+  auto* suwak = new Suwak(Qt::Horizontal, client);
   suwak->setObjectName(name);
   suwak->setRange(min, max);
   suwak->setValue(0);

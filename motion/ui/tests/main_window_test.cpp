@@ -8,11 +8,15 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTimer>
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -436,6 +440,72 @@ TEST_F(MainWindowTest, ArrowKeysAndTabOrder) {
   EXPECT_EQ(form.focusWidget(), form.Memo1);
   Klawisz(form.focusWidget(), Qt::Key_Tab);
   EXPECT_EQ(form.focusWidget(), form.suwak1);
+}
+
+// The centre of a track bar's thumb, in the bar's own coordinates.
+QPoint SrodekSuwaka(QSlider* s) {
+  QStyleOptionSlider opt;
+  opt.initFrom(s);
+  opt.subControls = QStyle::SC_All;
+  opt.orientation = s->orientation();
+  opt.minimum = s->minimum();
+  opt.maximum = s->maximum();
+  opt.sliderPosition = s->sliderPosition();
+  opt.sliderValue = s->value();
+  opt.singleStep = s->singleStep();
+  opt.pageStep = s->pageStep();
+  opt.tickPosition = s->tickPosition();
+  opt.tickInterval = s->tickInterval();
+  return s->style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, s).center();
+}
+
+void Klik(QSlider* s, QPoint p) {
+  const QPointF lp(p);
+  const QPointF gp(s->mapToGlobal(p));
+  QMouseEvent press(QEvent::MouseButtonPress, lp, gp, Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(s, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, lp, gp, Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(s, &release);
+}
+
+// The track bar reports a key or a click to its handler even when the
+// position stays, so the velocity bar then redraws at the current t: after a
+// stop that replaces the final frame by the start of the motion.
+TEST_F(MainWindowTest, VelocityBarRedrawsAlsoWhenItsPositionStays) {
+  struct Przypadek {
+    const char* nazwa;
+    int v0, a;
+    std::function<void(QSlider*)> akcja;
+  };
+  const std::vector<Przypadek> przypadki = {
+      {"Left at the left end", -10, 0, [](QSlider* s) { Klawisz(s, Qt::Key_Left); }},
+      {"Home at the minimum", -10, 0, [](QSlider* s) { Klawisz(s, Qt::Key_Home); }},
+      {"End at the maximum", 10, 0, [](QSlider* s) { Klawisz(s, Qt::Key_End); }},
+      {"a click on the thumb", 0, 5, [](QSlider* s) { Klik(s, SrodekSuwaka(s)); }},
+  };
+  for (const Przypadek& p : przypadki) {
+    TForm1 f;
+    f.MessageDlg = [](const QString&) {};
+    f.suwak1->setValue(p.a);
+    f.suwak2->setValue(p.v0);
+    f.Start1->trigger();
+    while (f.Timer1->Enabled()) f.Timer1Timer();
+    ASSERT_EQ(f.stan.t, 0.0) << p.nazwa;
+    ASSERT_NE(f.stan.x_auta, 345) << p.nazwa;  // the final frame is on screen
+    f.wykres1->Picture().SetPixel(100, 50, common::clFuchsia);
+    f.suwak2->setFocus();
+    p.akcja(f.suwak2);
+    EXPECT_EQ(f.suwak2->value(), p.v0) << p.nazwa;
+    EXPECT_EQ(f.stan.x_auta, 345) << p.nazwa;
+    EXPECT_NE(f.wykres1->Picture().Pixel(100, 50), common::clFuchsia) << p.nazwa;
+    EXPECT_EQ(f.Memo1->toPlainText().split('\n')[2], " x = 0 [m]") << p.nazwa;
+  }
+  // A key the bar does not handle is no notification.
+  Oznacz();
+  Klawisz(form.suwak2, Qt::Key_A);
+  EXPECT_EQ(Oznaczone(), 3);
 }
 
 // ------------------------------------------------------------------ Koniec
