@@ -296,6 +296,50 @@ TEST_F(MainWindowTest, ArrowKeysMoveTheBarsTheWayTheyPoint) {
   EXPECT_EQ(form_->stan.omega, 691.0);
 }
 
+// The Pomoc items open their window modally over the main window, each time a
+// fresh one that is freed on closing; the animation goes on behind it.
+TEST_F(MainWindowTest, HelpItemsOpenTheirWindowWhileTheAnimationRuns) {
+  struct Case {
+    QAction* TForm1::*pozycja;
+    const char* okno;
+  };
+  const Case cases[] = {
+      {&TForm1::Opisprogramu1, "form3"}, {&TForm1::Oprogramie1, "form2"},
+      {&TForm1::Opisprogramu1, "form3"},  // a second time: a fresh window again
+  };
+  form_->Timer1->Fire();  // past the first tick: ticks every 30 ms
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.okno);
+    const double t_przed = form_->stan.t;
+    QString nazwa;
+    QWidget* wlasciciel = nullptr;
+    bool modalne = false;
+    double t_w_trakcie = t_przed;
+    QTimer::singleShot(400, form_, [&] {
+      QWidget* okno = QApplication::activeModalWidget();
+      if (!okno) return;
+      nazwa = okno->objectName();
+      wlasciciel = okno->parentWidget();
+      modalne = okno->isModal();
+      t_w_trakcie = form_->stan.t;
+      okno->close();
+    });
+    QTimer straz;  // ends a window that did not open modally or did not close
+    straz.setSingleShot(true);
+    QObject::connect(&straz, &QTimer::timeout, [] {
+      if (QWidget* okno = QApplication::activeModalWidget()) okno->close();
+    });
+    straz.start(10000);
+    (form_->*c.pozycja)->trigger();
+    straz.stop();
+    EXPECT_EQ(nazwa, c.okno);
+    EXPECT_EQ(wlasciciel, form_);
+    EXPECT_TRUE(modalne);
+    EXPECT_GT(t_w_trakcie, t_przed);  // ticks kept coming behind the window
+    EXPECT_TRUE(form_->findChildren<QWidget*>(c.okno).isEmpty());  // freed
+  }
+}
+
 // ---- Exit codes: the program run as a child process -------------------------
 
 const char kChildFlag[] = "--circuit-child=";
