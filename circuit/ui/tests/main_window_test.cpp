@@ -304,7 +304,8 @@ TEST_F(MainWindowTest, HelpItemsOpenTheirWindowWhileTheAnimationRuns) {
     const char* okno;
   };
   const Case cases[] = {
-      {&TForm1::Opisprogramu1, "form3"}, {&TForm1::Oprogramie1, "form2"},
+      {&TForm1::Opisprogramu1, "form3"},
+      {&TForm1::Oprogramie1, "form2"},
       {&TForm1::Opisprogramu1, "form3"},  // a second time: a fresh window again
   };
   form_->Timer1->Fire();  // past the first tick: ticks every 30 ms
