@@ -5,6 +5,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <cmath>
 
 #include "common/text.h"
 #include "common/ui/qt_bridge.h"
@@ -38,10 +39,11 @@ QTextCharFormat CharFormatOf(const RunFormat& format, const std::string& surroun
     shown.setForeground(common::ui::ToQColor(format.color));
   }
   if (format.offset != 0) {
-    // Qt moves the text by a percentage of the run's font height.
+    // The offset is drawn in whole pixels, rounded from twips at 96 pixels
+    // per inch; Qt moves the text by a percentage of the run's font height.
     const QFontMetricsF metrics(qfont);
     const qreal height = metrics.ascent() + metrics.descent();
-    const qreal pixels = format.offset * 96.0 / 1440.0;
+    const qreal pixels = std::round(format.offset * 96.0 / 1440.0);
     if (height > 0) shown.setBaselineOffset(100.0 * pixels / height);
   }
   return shown;

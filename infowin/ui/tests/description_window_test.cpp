@@ -193,9 +193,10 @@ TEST(DescriptionWindow, IndexRunsSitAtTheirOffsets) {
     in_glyph = bottom >= 0;
   }
   ASSERT_EQ(bottoms.size(), 3u) << testing::PrintToString(bottoms);
-  // 42 twips are 2.8 pixels at 96 pixels per inch.
-  EXPECT_NEAR(bottoms[1] - bottoms[0], 2.8, 1.0);
-  EXPECT_NEAR(bottoms[0] - bottoms[2], 2.8, 1.0);
+  // 42 twips are 2.8 pixels at 96 pixels per inch: 3 whole pixels, the
+  // same distance below the baseline as above it.
+  EXPECT_EQ(bottoms[1] - bottoms[0], 3);
+  EXPECT_EQ(bottoms[0] - bottoms[2], 3);
 }
 
 TEST(DescriptionWindow, ShowsTheWholeOhmwaveTextOnceWithGreekLetters) {
