@@ -34,7 +34,8 @@ Tform2::Tform2(QWidget* owner, Program program)
   palette.setColor(QPalette::Text, Qt::black);
   Memo1->setPalette(palette);
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  Memo1->setWordWrapMode(QTextOption::WordWrap);
+  // Words wrap; a word longer than a line breaks at the edge.
+  Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->document()->setDocumentMargin(2);

@@ -106,7 +106,8 @@ Tform3::Tform3(QWidget* owner, Program program, const Document& text)
   RichEdit1->setGeometry(60, 53, 353, 204);
   RichEdit1->setFont(common::ui::ToQFont(MakeFont("Times New Roman", -13, common::clWindowText)));
   RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
-  RichEdit1->setWordWrapMode(QTextOption::WordWrap);
+  // Words wrap; a word longer than a line (a long address) breaks at the edge.
+  RichEdit1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   RichEdit1->document()->setDocumentMargin(2);

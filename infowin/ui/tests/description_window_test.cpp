@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "infowin/banner.h"
 #include "infowin/ohmwave_text.h"
 #include "infowin/program_info.h"
+#include "infowin/ui/about_window.h"
 #include "infowin/ui/info_windows.h"
 #include "window_test_support.h"
 
@@ -215,6 +217,32 @@ TEST(DescriptionWindow, ShowsTheWholeOhmwaveTextOnceWithGreekLetters) {
   EXPECT_EQ(form.RichEdit1->verticalScrollBar()->value(), 0);
   EXPECT_EQ(form.RichEdit1->horizontalScrollBar()->maximum(), 0);
   Snapshot(&form, "description_ohmwave");
+}
+
+TEST(InfoWindows, AWordLongerThanALineBreaksAtTheRightEdge) {
+  // The address is a setting: however long, nothing may run past the edge
+  // of a box that has no horizontal scroll bar.
+  const std::string word = "https://www.example.org/" + std::string(150, 'x');
+  Composer c;
+  c.dopisz("Adres: " + word + " koniec");
+  Tform3 description(nullptr, Program::Ohmwave, c.Result());
+  Tform2 about(nullptr, Program::Kinetrak);
+  about.Memo1->setPlainText(QString::fromStdString("Adres: " + word));
+  const std::vector<std::pair<QAbstractScrollArea*, QTextDocument*>> boxes = {
+      {description.RichEdit1, description.RichEdit1->document()},
+      {about.Memo1, about.Memo1->document()}};
+  for (const auto& [box, document] : boxes) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    box->window()->show();
+    QApplication::processEvents();
+    int lines = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+      for (int i = 0; i < block.layout()->lineCount(); ++i, ++lines) {
+        EXPECT_LE(block.layout()->lineAt(i).naturalTextWidth(), box->viewport()->width());
+      }
+    }
+    EXPECT_GE(lines, 3);
+  }
 }
 
 struct LinkCase {
