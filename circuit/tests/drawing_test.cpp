@@ -323,6 +323,66 @@ TEST_F(DrawingAreaTest, ReadoutNumbersUnderPointAndCommaLocales) {
   }
 }
 
+// The whole readout panel, each text with the font it ends up with after the
+// panel's font changes (the first "U" alone keeps the default height and
+// colour; the "I" already has height 14).
+TEST_F(DrawingAreaTest, ReadoutPanelTextsInTheirFontsAndPlaces) {
+  struct Tekst {
+    const char* nazwa;
+    int wysokosc;
+    TColor kolor;
+    int x, y;
+    const char* tekst;
+  };
+  const TColor czarny = common::clBlack, domyslny = common::clWindowText;
+  const TColor fiolet = common::clFuchsia, zielony = common::clGreen;
+  const TColor czerwony = common::clRed, niebieski = common::clBlue;
+  const Tekst teksty[] = {
+      {"Tahoma", -11, domyslny, 10, 10, "U"},
+      {"Tahoma", 12, domyslny, 18, 18, "0"},
+      {"Tahoma", 14, domyslny, 28, 10, "= "},
+      {"Tahoma", 14, domyslny, 40, 10, "10.0 [V]"},
+      {"Tahoma", 14, fiolet, 10, 32, "I"},
+      {"Tahoma", 12, fiolet, 16, 40, "0"},
+      {"Tahoma", 14, fiolet, 28, 32, "= "},
+      {"Tahoma", 14, fiolet, 40, 32, "0.3 [A]"},
+      {"Tahoma", 14, zielony, 10, 54, "U"},
+      {"Tahoma", 12, zielony, 18, 62, "Rmax"},
+      {"Tahoma", 14, zielony, 48, 54, "= "},
+      {"Tahoma", 14, zielony, 60, 54, "2.8 [V]"},
+      {"Tahoma", 14, czerwony, 10, 76, "U"},
+      {"Tahoma", 12, czerwony, 18, 84, "Cmax"},
+      {"Tahoma", 14, czerwony, 48, 76, "= "},
+      {"Tahoma", 14, czerwony, 60, 76, "14.9 [V]"},
+      {"Tahoma", 14, niebieski, 10, 98, "U"},
+      {"Tahoma", 12, niebieski, 18, 106, "Lmax"},
+      {"Tahoma", 14, niebieski, 48, 98, "= "},
+      {"Tahoma", 14, niebieski, 60, 98, "5.2 [V]"},
+      {"Symbol", 18, czarny, 10, 130, "j"},
+      {"Tahoma", 14, czarny, 22, 130, "= "},
+      {"Tahoma", 14, czarny, 32, 130, "-73.8 [deg]"},
+      {"Symbol", 18, czarny, 10, 150, "w"},
+      {"Tahoma", 14, czarny, 24, 150, "= "},
+      {"Tahoma", 14, czarny, 34, 150, "188.0 [rad/s]"},
+  };
+  common::SetDecimalSeparator('.');
+  Bitmap oczekiwany(170, 170);
+  {
+    Canvas c(oczekiwany);
+    for (const Tekst& t : teksty) {
+      c.Font = Font(t.wysokosc, t.kolor);
+      c.Font.Name = t.nazwa;
+      c.TextOut(t.x, t.y, t.tekst);
+    }
+  }
+  stan_obwodu s = wartosci_poczatkowe();
+  rys_wykresy_czas(canvas_, s);
+  int rozne = 0;
+  for (int y = 0; y < 170; ++y)
+    for (int x = 0; x < 170; ++x) rozne += At(kOx + x, kOy + y) != oczekiwany.Pixel(x, y);
+  EXPECT_EQ(rozne, 0);
+}
+
 TEST_F(DrawingAreaTest, LegendsTakeTheAreasFontHeightFromThePreviousRedraw) {
   stan_obwodu s = wartosci_poczatkowe();
   for (int redraw : {1, 2}) {
