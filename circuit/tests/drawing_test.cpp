@@ -404,6 +404,21 @@ TEST_F(DrawingAreaTest, LegendsTakeTheAreasFontHeightFromThePreviousRedraw) {
       c.TextOut(211, 325, "(t)");
     }
     EXPECT_EQ(Differences(ur, 190, 325, 234, 349), 0);
+    // The red and blue ones follow at height 14, subscripts at 12.
+    struct Spadek {
+      TColor kolor;
+      int y;
+      const char* indeks;
+    };
+    for (const Spadek& d : {Spadek{common::clRed, 350, "C"}, Spadek{common::clBlue, 375, "L"}}) {
+      Bitmap b = Text(195, d.y, Font(14, d.kolor), "U");
+      Canvas c(b);
+      c.Font = Font(12, d.kolor);
+      c.TextOut(203, d.y + 8, d.indeks);
+      c.Font.Height = 14;
+      c.TextOut(211, d.y, "(t)");
+      EXPECT_EQ(Differences(b, 190, d.y, 234, d.y + 24), 0) << d.indeks;
+    }
     EXPECT_EQ(canvas_.Font.Height, 14);
   }
 }
