@@ -11,14 +11,23 @@ case "$program" in
 esac
 bash scripts/build.sh
 bin=build/release
+case "$program" in
+  ohmwave) exe=$bin/circuit/ohmwave ;;
+  kinetrak) exe=$bin/motion/kinetrak ;;
+esac
+# Qt wants a private runtime folder; give it one rather than a warning.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR
+fi
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || [ -n "${QT_QPA_PLATFORM:-}" ]; then
-  exec "$bin/$program"
+  exec "$exe"
 fi
 echo "No display is available (DISPLAY is not set); writing snapshots of $program instead:"
 out=snapshots/$program
 if [ "$program" = ohmwave ]; then
   "$bin/tools/snapshot" ohmwave --out "$out" shot:start bar:freqbar=203 ticks:40 shot:resonance
 else
-  "$bin/tools/snapshot" kinetrak --out "$out" shot:start bar:suwak1=10 bar:suwak2=15 \
+  "$bin/tools/snapshot" kinetrak --out "$out" shot:start bar:suwak1=5 bar:suwak2=10 \
     menu:Start ticks:150 shot:running ticks:500 shot:end
 fi
