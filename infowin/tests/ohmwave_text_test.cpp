@@ -8,6 +8,7 @@
 #include "common/colors.h"
 #include "common/font.h"
 #include "infowin/program_info.h"
+#include "infowin/tests/expected_runs.h"
 
 namespace infowin {
 namespace {
@@ -21,31 +22,11 @@ using common::fsBold;
 using common::fsItalic;
 using common::fsUnderline;
 
-// Times New Roman, 238, 10 points on the baseline, automatic colour.
-RunFormat Auto() { return {"Times New Roman", 238, 200, 0, true, common::clWindowText, 0}; }
-RunFormat Fixed(common::TColor color, common::TFontStyles style = 0) {
-  RunFormat f = Auto();
-  f.auto_color = false;
-  f.color = color;
-  f.effects = style;
-  return f;
-}
-RunFormat Sub(RunFormat f) {
-  f.height = 140;
-  f.offset = -42;
-  return f;
-}
-RunFormat Symbol(RunFormat f) {
-  f.face = "Symbol";
-  f.charset = 2;
-  return f;
-}
-
-struct Item {
-  int paragraph;
-  std::string text;
-  RunFormat format;
-};
+using expected_runs::Auto;
+using expected_runs::Fixed;
+using expected_runs::Item;
+using expected_runs::Sub;
+using expected_runs::Symbol;
 
 // The 56 runs, in order; runs 53 and 55 are ours (the lecture notes, the address).
 std::vector<Item> Expected() {

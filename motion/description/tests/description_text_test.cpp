@@ -8,6 +8,7 @@
 #include "common/colors.h"
 #include "common/font.h"
 #include "infowin/program_info.h"
+#include "infowin/tests/expected_runs.h"
 
 namespace kinetrak {
 namespace {
@@ -21,26 +22,10 @@ using common::fsItalic;
 using common::fsUnderline;
 using infowin::RunFormat;
 
-// Times New Roman, 238, 10 points on the baseline, automatic colour.
-RunFormat Auto() { return {"Times New Roman", 238, 200, 0, true, common::clWindowText, 0}; }
-RunFormat Fixed(common::TColor color, common::TFontStyles style = 0) {
-  RunFormat f = Auto();
-  f.auto_color = false;
-  f.color = color;
-  f.effects = style;
-  return f;
-}
-RunFormat Index(RunFormat f, int offset) {
-  f.height = 140;
-  f.offset = offset;
-  return f;
-}
-
-struct Item {
-  int paragraph;
-  std::string text;  // empty: the Lines.Add that only ends paragraph 4
-  RunFormat format;
-};
+using infowin::expected_runs::Auto;
+using infowin::expected_runs::Fixed;
+using infowin::expected_runs::Index;
+using infowin::expected_runs::Item;
 
 // The 47 items, in order; item 44 is ours (the lecture notes).
 std::vector<Item> Expected() {
