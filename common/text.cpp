@@ -113,8 +113,8 @@ struct Glyph {
   int top = 0;   // from the baseline up to the image's first row
   int width = 0;
   int rows = 0;
-  int advance = 0;                  // whole pixels
-  std::vector<std::uint8_t> alpha;  // width * rows coverage values
+  int advance = 0;                // whole pixels
+  std::vector<std::uint8_t> ink;  // width * rows, 1 where the glyph is drawn
 };
 
 // The glyph images of one face at one em size and synthetic style.
@@ -406,26 +406,18 @@ struct TextEngine::Impl {
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0) return glyph;
     const FT_Bitmap& bm = slot->bitmap;
     if (bm.width == 0 || bm.rows == 0 || !bm.buffer) return glyph;
-    if (bm.pixel_mode != FT_PIXEL_MODE_GRAY && bm.pixel_mode != FT_PIXEL_MODE_MONO) return glyph;
+    if (bm.pixel_mode != FT_PIXEL_MODE_MONO) return glyph;
     glyph->width = static_cast<int>(bm.width);
     glyph->rows = static_cast<int>(bm.rows);
     glyph->left = slot->bitmap_left;
     glyph->top = slot->bitmap_top;
-    glyph->alpha.resize(static_cast<std::size_t>(bm.width) * bm.rows);
+    glyph->ink.resize(static_cast<std::size_t>(bm.width) * bm.rows);
     const int pitch = bm.pitch < 0 ? -bm.pitch : bm.pitch;
     for (unsigned r = 0; r < bm.rows; ++r) {
       const unsigned char* src =
           bm.buffer + static_cast<std::size_t>(bm.pitch < 0 ? bm.rows - 1 - r : r) * pitch;
-      std::uint8_t* dst = glyph->alpha.data() + static_cast<std::size_t>(r) * bm.width;
-      for (unsigned c = 0; c < bm.width; ++c) {
-        if (bm.pixel_mode == FT_PIXEL_MODE_GRAY) {
-          dst[c] = bm.num_grays == 256
-                       ? src[c]
-                       : static_cast<std::uint8_t>(src[c] * 255 / std::max(1, bm.num_grays - 1));
-        } else {
-          dst[c] = (src[c / 8] & (0x80 >> (c % 8))) ? 255 : 0;
-        }
-      }
+      std::uint8_t* dst = glyph->ink.data() + static_cast<std::size_t>(r) * bm.width;
+      for (unsigned c = 0; c < bm.width; ++c) dst[c] = (src[c / 8] >> (7 - c % 8)) & 1;
     }
     return glyph;
   }
@@ -457,27 +449,11 @@ void Blit(Bitmap& bmp, i64 gx, i64 gy, const Glyph& g, TColor color) {
   const i64 y0 = std::max<i64>(gy, 0);
   const i64 y1 = std::min<i64>(gy + g.rows, bmp.Height());
   if (x0 >= x1 || y0 >= y1) return;
-  const unsigned fr = RedOf(color);
-  const unsigned fg = GreenOf(color);
-  const unsigned fb = BlueOf(color);
   for (i64 y = y0; y < y1; ++y) {
-    const std::uint8_t* src = g.alpha.data() + (y - gy) * g.width + (x0 - gx);
+    const std::uint8_t* src = g.ink.data() + (y - gy) * g.width + (x0 - gx);
     TColor* dst = bmp.Row(static_cast<int>(y)) + x0;
     for (i64 x = x0; x < x1; ++x, ++src, ++dst) {
-      const unsigned a = *src;
-      if (a == 0) continue;
-      if (a == 255) {
-        *dst = color;
-        continue;
-      }
-      const TColor back = *dst;
-      const unsigned inv = 255 - a;
-      auto mix = [&](unsigned f, unsigned b) {
-        const unsigned v = f * a + b * inv + 128;
-        return (v + (v >> 8)) >> 8;  // v / 255, rounded
-      };
-      *dst = 0xFF000000u | (mix(fr, RedOf(back)) << 16) | (mix(fg, GreenOf(back)) << 8) |
-             mix(fb, BlueOf(back));
+      if (*src) *dst = color;
     }
   }
 }
