@@ -22,29 +22,36 @@ int SaturateToInt(i64 v) {
 
 }  // namespace
 
+namespace {
+
+// The pen with its colour as drawn (a system colour resolved).
+TPen Drawn(const TPen& pen) { return {ColorToRGB(pen.Color), pen.Width}; }
+
+}  // namespace
+
 void Canvas::LineTo(int x, int y) {
-  raster::StrokeLine(*target_, {PenPos.x, PenPos.y}, {x, y}, Pen, /*include_end=*/false);
+  raster::StrokeLine(*target_, {PenPos.x, PenPos.y}, {x, y}, Drawn(Pen), /*include_end=*/false);
   PenPos = {x, y};
 }
 
 void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
-  raster::DrawRectangle(*target_, x1, y1, x2, y2, Pen, Brush.Color);
+  raster::DrawRectangle(*target_, x1, y1, x2, y2, Drawn(Pen), ColorToRGB(Brush.Color));
 }
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
-  raster::DrawEllipse(*target_, x1, y1, x2, y2, Pen, Brush.Color);
+  raster::DrawEllipse(*target_, x1, y1, x2, y2, Drawn(Pen), ColorToRGB(Brush.Color));
 }
 
 void Canvas::Polygon(std::span<const TPoint> points) {
   std::vector<Point64> pts;
   pts.reserve(points.size());
   for (const TPoint& p : points) pts.push_back({p.x, p.y});
-  raster::FillPolygon(*target_, pts, Brush.Color);
-  raster::StrokeClosed(*target_, pts, Pen);
+  raster::FillPolygon(*target_, pts, ColorToRGB(Brush.Color));
+  raster::StrokeClosed(*target_, pts, Drawn(Pen));
 }
 
 void Canvas::TextOut(int x, int y, std::string_view utf8) {
-  const TColor background = Brush.Color;
+  const TColor background = ColorToRGB(Brush.Color);
   const int width = DrawText(*target_, x, y, Font, utf8, &background);
   // The position saturates instead of wrapping when text runs past INT_MAX.
   PenPos = {SaturateToInt(i64{x} + width), y};

@@ -1,5 +1,6 @@
 #pragma once
-// Colours as 0xAARRGGBB words, the layout of Bitmap pixels (alpha always 0xFF).
+// Colours as 0xAARRGGBB words, the layout of Bitmap pixels (alpha always
+// 0xFF in a picture; 0 marks a system colour).
 #include <cstdint>
 
 namespace common {
@@ -21,8 +22,18 @@ inline constexpr TColor clBlue = RGB(0, 0, 255);
 inline constexpr TColor clGray = RGB(128, 128, 128);
 inline constexpr TColor clFuchsia = RGB(255, 0, 255);
 inline constexpr TColor clMaroon = RGB(128, 0, 0);
-// System colours as the default desktop theme shows them.
-inline constexpr TColor clBtnFace = RGB(240, 240, 240);
-inline constexpr TColor clWindowText = RGB(0, 0, 0);
+// System colours name a role rather than a colour: the face colour of
+// dialogs and the window text colour. Their alpha is 0, so no colour of a
+// picture equals them; ColorToRGB gives what they show on the default
+// desktop theme.
+inline constexpr TColor clBtnFace = 0x0000000F;
+inline constexpr TColor clWindowText = 0x00000008;
+
+constexpr bool IsSystemColor(TColor c) { return (c >> 24) == 0; }
+
+constexpr TColor ColorToRGB(TColor c) {
+  if (!IsSystemColor(c)) return c;
+  return c == clBtnFace ? RGB(240, 240, 240) : RGB(0, 0, 0);
+}
 
 }  // namespace common

@@ -516,10 +516,12 @@ int TextEngine::Draw(Bitmap& target, int x, int y, const TFont& font, std::strin
   const int width = ClampToInt(impl_->Measure(*entry, utf8));
   if (width <= 0) return width;
   const TextMetrics& m = entry->metrics;
-  if (background)
-    raster::FillRect(target, x, y, i64{x} + width, i64{y} + m.cellHeight, *background);
+  if (background) {
+    raster::FillRect(target, x, y, i64{x} + width, i64{y} + m.cellHeight,
+                     ColorToRGB(*background));
+  }
 
-  const TColor color = font.Color;
+  const TColor color = ColorToRGB(font.Color);
   const i64 baseline = i64{y} + m.ascent;
   i64 pen = x;
   for (std::size_t i = 0; i < utf8.size() && pen < target.Width();) {

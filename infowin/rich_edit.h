@@ -22,9 +22,9 @@
 namespace infowin {
 
 // The window-text colour of the rich-text box. A run given this colour has
-// automatic colour (it follows the system's text colour). It has alpha 0, so
+// automatic colour (it follows the system's text colour). A system colour,
 // it never equals a real colour such as common::clBlack.
-inline constexpr common::TColor clAutomatic = 0x00000008;
+inline constexpr common::TColor clAutomatic = common::clWindowText;
 
 // COLORREF (0x00BBGGRR) from and to a colour (0xFFRRGGBB).
 std::uint32_t ColorRefOf(common::TColor color);

@@ -35,7 +35,10 @@ QFont ToQFont(const TFont& font) {
   return q;
 }
 
-QColor ToQColor(TColor color) { return QColor(RedOf(color), GreenOf(color), BlueOf(color)); }
+QColor ToQColor(TColor color) {
+  const TColor rgb = ColorToRGB(color);
+  return QColor(RedOf(rgb), GreenOf(rgb), BlueOf(rgb));
+}
 
 QIcon ToQIcon(const Bitmap& bitmap) { return QIcon(QPixmap::fromImage(AsQImage(bitmap).copy())); }
 

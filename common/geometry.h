@@ -1,0 +1,40 @@
+#pragma once
+// The integer geometry of the core: a half-open rectangle with intersection,
+// the one clamp into int, and the one MulDiv. Coordinates are 64-bit so that
+// no int input, nor the sum of two, can overflow.
+#include <cstdint>
+
+namespace common {
+
+using i64 = std::int64_t;
+
+// Columns left .. right - 1 and rows top .. bottom - 1. Empty when either
+// span is empty; every empty rectangle is as good as any other.
+struct Rect {
+  i64 left = 0;
+  i64 top = 0;
+  i64 right = 0;
+  i64 bottom = 0;
+
+  bool IsEmpty() const { return left >= right || top >= bottom; }
+  i64 Width() const { return IsEmpty() ? 0 : right - left; }
+  i64 Height() const { return IsEmpty() ? 0 : bottom - top; }
+  bool Contains(i64 x, i64 y) const { return x >= left && x < right && y >= top && y < bottom; }
+  // The pixels in both (empty when they do not meet).
+  Rect Intersect(const Rect& other) const;
+  // The smallest rectangle holding both; an empty side adds nothing.
+  Rect Union(const Rect& other) const;
+
+  friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+// v clamped into the range of int.
+int ClampToInt(i64 v);
+
+// number * numerator / denominator rounded to the nearest whole number, a
+// half going away from zero, computed without overflow. Returns -1 when the
+// denominator is 0 or the result does not fit an int (the Windows rule that
+// font sizes follow), so no input is undefined.
+int MulDiv(int number, int numerator, int denominator);
+
+}  // namespace common
