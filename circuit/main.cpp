@@ -3,5 +3,5 @@
 #include "common/ui/application.h"
 
 int main(int argc, char** argv) {
-  return common::ui::RunDemo(argc, argv, "ohmwave", [] { return ohmwave::CreateMainWindow(); });
+  return common::ui::RunDemo(argc, argv, "ohmwave", [] { return circuit::CreateMainWindow(); });
 }

@@ -4,5 +4,5 @@
 #include "motion/ui/main_window.h"
 
 int main(int argc, char** argv) {
-  return common::ui::RunDemo(argc, argv, QStringLiteral("kinetrak"), kinetrak::CreateMainWindow);
+  return common::ui::RunDemo(argc, argv, QStringLiteral("kinetrak"), motion::CreateMainWindow);
 }

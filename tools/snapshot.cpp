@@ -155,9 +155,9 @@ int main(int argc, char** argv) {
   const std::string program = argv[1];
   std::function<std::unique_ptr<QWidget>()> create;
   if (program == "ohmwave") {
-    create = [] { return ohmwave::CreateMainWindow(); };
+    create = [] { return circuit::CreateMainWindow(); };
   } else if (program == "kinetrak") {
-    create = [] { return kinetrak::CreateMainWindow(); };
+    create = [] { return motion::CreateMainWindow(); };
   } else {
     return Usage();
   }

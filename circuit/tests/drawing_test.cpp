@@ -8,18 +8,26 @@
 #include <string>
 
 #include "circuit/circuit_picture.h"
+#include "circuit/labels.h"
 #include "circuit/model.h"
 #include "common/bitmap.h"
 #include "common/canvas.h"
 #include "common/colors.h"
 #include "common/numbers.h"
 
-namespace ohmwave {
+namespace circuit {
 namespace {
 
 using common::Bitmap;
 using common::Canvas;
 using common::TColor;
+
+// A waveform redraw as the window makes one: the circuit's quantities
+// brought up to date, then the panels drawn.
+void UpdateAndDraw(Canvas& area, stan_obwodu& s) {
+  const wynik_obwodu w = oblicz_obwod(s);
+  rys_wykresy_czas(area, s, w, FormatReadout(s, w));
+}
 
 std::string Hex(TColor c) {
   char buf[16];
@@ -52,7 +60,7 @@ class DrawingAreaTest : public ::testing::Test {
 TEST_F(DrawingAreaTest, BackgroundAndCircuitPanel) {
   canvas_.Pen.Color = common::clRed;  // the area's own settings do not matter
   rys_tlo(canvas_);
-  const Bitmap obraz = obraz_obwodu();
+  const Bitmap obraz = CircuitPicture();
   rys_obwod(canvas_, obraz);
 
   for (auto [x, y] : {std::pair{0, 0}, {599, 0}, {0, 519}, {599, 519}, {300, 0}, {0, 260}})
@@ -71,7 +79,7 @@ TEST_F(DrawingAreaTest, BackgroundAndCircuitPanel) {
 }
 
 TEST(CircuitPictureTest, PartsInTheirColoursAndPlaces) {
-  const Bitmap b = obraz_obwodu();
+  const Bitmap b = CircuitPicture();
   auto ile = [&](TColor c, int x1, int y1, int x2, int y2) {
     int n = 0;
     for (int y = y1; y <= y2; ++y)
@@ -111,7 +119,7 @@ TEST(CircuitPictureTest, PartsInTheirColoursAndPlaces) {
 constexpr int kRx = 325, kRy = 5;
 
 TEST_F(DrawingAreaTest, ResonanceCurveOfTheInitialState) {
-  rys_wykresy(canvas_, wartosci_poczatkowe());
+  rys_wykresy(canvas_, InitialState());
   auto P = [&](int x, int y) { return At(kRx + x, kRy + y); };
 
   EXPECT_EQ(P(0, 0), common::clWhite);      // white left margin
@@ -177,7 +185,7 @@ TEST(ResonancePanelTest, OperatingPointDisc) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.nazwa);
-    stan_obwodu s = wartosci_poczatkowe();
+    stan_obwodu s = InitialState();
     ustaw_czestotliwosc(s, c.pf);
     const Box box = DiscBox(s);
     // Inside the 8 x 8 box (cx - 4, cy - 4) .. (cx + 3, cy + 3), reaching its
@@ -189,19 +197,19 @@ TEST(ResonancePanelTest, OperatingPointDisc) {
     EXPECT_EQ(box.x1 + box.x2, 2 * c.cx - 1);
   }
   // At the start the disc fills its box (55, 107) - (63, 115) exactly.
-  const Box start = DiscBox(wartosci_poczatkowe());
+  const Box start = DiscBox(InitialState());
   EXPECT_EQ(start.x1, 55);
   EXPECT_EQ(start.x2, 62);
 }
 
 TEST_F(DrawingAreaTest, ResonancePanelIsRedrawnFromScratch) {
-  stan_obwodu s = wartosci_poczatkowe();
+  stan_obwodu s = InitialState();
   ustaw_czestotliwosc(s, 800);
   rys_wykresy(canvas_, s);
-  rys_wykresy(canvas_, wartosci_poczatkowe());
+  rys_wykresy(canvas_, InitialState());
   Bitmap swiezy(600, 520);
   Canvas c(swiezy);
-  rys_wykresy(c, wartosci_poczatkowe());
+  rys_wykresy(c, InitialState());
   EXPECT_EQ(Differences(swiezy, 0, 0, 599, 519), 0);
 }
 
@@ -212,11 +220,11 @@ constexpr int kSx = 235, kSy = 315;  // voltage-drop panel
 constexpr int kOx = 15, kOy = 200;   // readout panel
 
 TEST_F(DrawingAreaTest, WaveformStartAndMarkerRowsAtTimeZero) {
-  stan_obwodu s = wartosci_poczatkowe();
-  rys_wykresy_czas(canvas_, s);
+  stan_obwodu s = InitialState();
+  UpdateAndDraw(canvas_, s);
 
   struct Case {
-    const char* krzywa;
+    const char* ResonanceTable;
     int px, py;  // panel origin on the area
     TColor kolor;
     int start, znacznik;
@@ -227,7 +235,7 @@ TEST_F(DrawingAreaTest, WaveformStartAndMarkerRowsAtTimeZero) {
       {"U_L", kSx, kSy, common::clBlue, 106, 86},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.krzywa);
+    SCOPED_TRACE(c.ResonanceTable);
     EXPECT_EQ(Hex(At(c.px + 1, c.py + c.start)), Hex(c.kolor));
     // The marker: a 3-pixel bar across the centre column.
     for (int x = 177; x <= 183; ++x)
@@ -246,9 +254,9 @@ TEST_F(DrawingAreaTest, WaveformStartAndMarkerRowsAtTimeZero) {
 }
 
 TEST_F(DrawingAreaTest, NearResonanceTheCurvesAreCutOffAtThePanelEdges) {
-  stan_obwodu s = wartosci_poczatkowe();
+  stan_obwodu s = InitialState();
   ustaw_czestotliwosc(s, 203);
-  rys_wykresy_czas(canvas_, s);
+  UpdateAndDraw(canvas_, s);
   auto wiersz_ma = [&](int px, int py, int y, TColor c) {
     for (int x = 1; x < 359; ++x)
       if (At(px + x, py + y) == c) return true;
@@ -268,11 +276,11 @@ TEST_F(DrawingAreaTest, NearResonanceTheCurvesAreCutOffAtThePanelEdges) {
 }
 
 TEST_F(DrawingAreaTest, ATimerStepMovesTheCurvesButNotTheReadout) {
-  stan_obwodu s = wartosci_poczatkowe();
-  rys_wykresy_czas(canvas_, s);
+  stan_obwodu s = InitialState();
+  UpdateAndDraw(canvas_, s);
   const Bitmap przed = area_;
   krok_czasu(s);
-  rys_wykresy_czas(canvas_, s);
+  UpdateAndDraw(canvas_, s);
   EXPECT_GT(Differences(przed, kZx, kZy, kZx + 359, kZy + 139), 100);
   EXPECT_GT(Differences(przed, kSx, kSy, kSx + 359, kSy + 199), 100);
   EXPECT_EQ(Differences(przed, kOx, kOy, kOx + 169, kOy + 169), 0);
@@ -310,8 +318,8 @@ TEST_F(DrawingAreaTest, ReadoutNumbersUnderPointAndCommaLocales) {
   for (char sep : {'.', ','}) {
     SCOPED_TRACE(std::string("separator ") + sep);
     common::SetDecimalSeparator(sep);
-    stan_obwodu s = wartosci_poczatkowe();
-    rys_wykresy_czas(canvas_, s);
+    stan_obwodu s = InitialState();
+    UpdateAndDraw(canvas_, s);
     for (const Wiersz& w : wiersze) {
       std::string tekst = w.tekst;
       std::replace(tekst.begin(), tekst.end(), '.', sep);
@@ -375,8 +383,8 @@ TEST_F(DrawingAreaTest, ReadoutPanelTextsInTheirFontsAndPlaces) {
       c.TextOut(t.x, t.y, t.tekst);
     }
   }
-  stan_obwodu s = wartosci_poczatkowe();
-  rys_wykresy_czas(canvas_, s);
+  stan_obwodu s = InitialState();
+  UpdateAndDraw(canvas_, s);
   int rozne = 0;
   for (int y = 0; y < 170; ++y)
     for (int x = 0; x < 170; ++x) rozne += At(kOx + x, kOy + y) != oczekiwany.Pixel(x, y);
@@ -384,10 +392,10 @@ TEST_F(DrawingAreaTest, ReadoutPanelTextsInTheirFontsAndPlaces) {
 }
 
 TEST_F(DrawingAreaTest, LegendsTakeTheAreasFontHeightFromThePreviousRedraw) {
-  stan_obwodu s = wartosci_poczatkowe();
+  stan_obwodu s = InitialState();
   for (int redraw : {1, 2}) {
     SCOPED_TRACE(redraw);
-    rys_wykresy_czas(canvas_, s);
+    UpdateAndDraw(canvas_, s);
     const int wysokosc = redraw == 1 ? -11 : 14;
     // "U(t)" and "I(t)" left of the supply panel.
     Bitmap u = Text(205, 185, Font(wysokosc, common::clBlack), "U(t)");
@@ -424,7 +432,7 @@ TEST_F(DrawingAreaTest, LegendsTakeTheAreasFontHeightFromThePreviousRedraw) {
 }
 
 }  // namespace
-}  // namespace ohmwave
+}  // namespace circuit
 
 // The sample rows come from a double sine wherever that cannot change the
 // rounding; they must agree with the extended evaluation everywhere,
@@ -440,7 +448,7 @@ TEST(SampleRowTest, AgreesWithTheExtendedSine) {
       const common::Extended faza = offset + phase(gen);
       for (const int srodek : {0, 70, 100}) {
         const common::Extended exact = srodek - S * std::sin(faza);
-        ASSERT_EQ(ohmwave::zaokraglij_sinus(srodek, S, faza), common::Round(exact))
+        ASSERT_EQ(circuit::SampleRow(srodek, S, faza), common::Round(exact))
             << static_cast<double>(S) << " " << static_cast<double>(faza);
       }
     }
@@ -453,7 +461,7 @@ TEST(SampleRowTest, AgreesWithTheExtendedSine) {
       for (const common::Extended nudge : {-1e-15L, 0.0L, 1e-15L}) {
         const common::Extended S = (k + 0.5L) / s + nudge;
         const common::Extended exact = 100 - S * s;
-        ASSERT_EQ(ohmwave::zaokraglij_sinus(100, S, faza), common::Round(exact)) << k;
+        ASSERT_EQ(circuit::SampleRow(100, S, faza), common::Round(exact)) << k;
       }
     }
   }

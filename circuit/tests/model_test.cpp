@@ -11,14 +11,14 @@
 #include "circuit/labels.h"
 #include "common/numbers.h"
 
-namespace ohmwave {
+namespace circuit {
 namespace {
 
 constexpr double kNie = std::numeric_limits<double>::quiet_NaN();  // not checked
 
 // The state the four bar positions give, starting from the initial values.
 stan_obwodu Stan(int pf, int pr, int pl, int pc) {
-  stan_obwodu s = wartosci_poczatkowe();
+  stan_obwodu s = InitialState();
   ustaw_czestotliwosc(s, pf);
   ustaw_opor(s, pr);
   ustaw_indukcyjnosc(s, pl);
@@ -40,7 +40,7 @@ void Sprawdz(const char* nazwa, Liczba oczekiwana, double faktyczna) {
 }
 
 TEST(CircuitModelTest, InitialValuesEqualTheBarsInitialPositions) {
-  const stan_obwodu s = wartosci_poczatkowe();
+  const stan_obwodu s = InitialState();
   EXPECT_EQ(s.R, 10.0);
   EXPECT_EQ(s.L, 0.1);
   EXPECT_EQ(s.C, 0.0001);
@@ -217,7 +217,7 @@ TEST(CircuitModelTest, ComputedQuantitiesHangTogether) {
 TEST(CircuitModelTest, OmegaIsAWholeNumberFollowingTheFrequencyOnly) {
   double poprzednia = 0;
   for (int p = 0; p <= 800; ++p) {
-    stan_obwodu s = wartosci_poczatkowe();
+    stan_obwodu s = InitialState();
     ustaw_czestotliwosc(s, p);
     EXPECT_EQ(s.omega, std::floor(s.omega)) << p;
     EXPECT_GE(s.omega, poprzednia) << p;
@@ -258,7 +258,7 @@ TEST(CircuitModelTest, SettersCoverTheirRanges) {
       {ustaw_czestotliwosc, 800, &stan_obwodu::f, 110.0},
   };
   for (const Case& c : cases) {
-    stan_obwodu s = wartosci_poczatkowe();
+    stan_obwodu s = InitialState();
     c.ustaw(s, c.p);
     EXPECT_DOUBLE_EQ(s.*c.pole, c.oczekiwana) << c.p;
   }
@@ -276,10 +276,10 @@ TEST(CircuitModelTest, ResonanceTable) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.nazwa);
-    const krzywa k = krzywa_rezonansowa(Stan(0, c.pr, c.pl, c.pc));
+    const ResonanceTable k = krzywa_rezonansowa(Stan(0, c.pr, c.pl, c.pc));
     EXPECT_EQ(k[1], c.pierwszy);
-    EXPECT_EQ(k[kPunktyKrzywej], c.ostatni);
-    for (int i = 1; i <= kPunktyKrzywej; ++i) {
+    EXPECT_EQ(k[kCurvePoints], c.ostatni);
+    for (int i = 1; i <= kCurvePoints; ++i) {
       if (i >= c.od_i && i <= c.do_i)
         EXPECT_EQ(k[i], c.szczyt) << i;
       else
@@ -287,12 +287,12 @@ TEST(CircuitModelTest, ResonanceTable) {
     }
   }
   // The operating point's entry at the start.
-  EXPECT_EQ(krzywa_rezonansowa(wartosci_poczatkowe())[29], 39);
+  EXPECT_EQ(krzywa_rezonansowa(InitialState())[29], 39);
 }
 
 TEST(CircuitModelTest, ResonanceTableDependsOnRLCOnly) {
-  stan_obwodu s = wartosci_poczatkowe();
-  const krzywa przed = krzywa_rezonansowa(s);
+  stan_obwodu s = InitialState();
+  const ResonanceTable przed = krzywa_rezonansowa(s);
   ustaw_czestotliwosc(s, 800);
   krok_czasu(s);
   oblicz_obwod(s);
@@ -313,8 +313,8 @@ TEST(CircuitModelTest, ResonanceEntriesStayInsideThePanelFrame) {
   for (int pr = 0; pr <= 20; ++pr)
     for (int pl : pozycje(150))
       for (int pc : pozycje(150)) {
-        const krzywa k = krzywa_rezonansowa(Stan(0, pr, pl, pc));
-        for (int i = 1; i <= kPunktyKrzywej; ++i) {
+        const ResonanceTable k = krzywa_rezonansowa(Stan(0, pr, pl, pc));
+        for (int i = 1; i <= kCurvePoints; ++i) {
           najmniejszy = std::min(najmniejszy, k[i]);
           najwiekszy = std::max(najwiekszy, k[i]);
         }
@@ -324,7 +324,7 @@ TEST(CircuitModelTest, ResonanceEntriesStayInsideThePanelFrame) {
 }
 
 TEST(CircuitModelTest, TimeStepKeepsGrowing) {
-  stan_obwodu s = wartosci_poczatkowe();
+  stan_obwodu s = InitialState();
   krok_czasu(s);
   EXPECT_DOUBLE_EQ(s.t, 3.1415 / 60);
   for (int i = 1; i < 120; ++i) krok_czasu(s);
@@ -349,19 +349,19 @@ TEST_F(LabelTest, CaptionsPerPosition) {
     const char* przecinek;
   };
   const Case cases[] = {
-      {napis_czestotliwosci, 0, 0, 50, 50, "f = 30 [Hz]", "f = 30 [Hz]"},
-      {napis_czestotliwosci, 1, 0, 50, 50, "f = 30.1 [Hz]", "f = 30,1 [Hz]"},
-      {napis_czestotliwosci, 203, 0, 50, 50, "f = 50.3 [Hz]", "f = 50,3 [Hz]"},
-      {napis_czestotliwosci, 800, 0, 50, 50, "f = 110 [Hz]", "f = 110 [Hz]"},
-      {napis_oporu, 0, 0, 50, 50, "R = 10.0", "R = 10,0"},
-      {napis_oporu, 0, 1, 50, 50, "R = 10.5", "R = 10,5"},
-      {napis_oporu, 0, 20, 50, 50, "R = 20.0", "R = 20,0"},
-      {napis_indukcyjnosci, 0, 0, 0, 50, "L = 50", "L = 50"},
-      {napis_indukcyjnosci, 0, 0, 50, 50, "L = 100", "L = 100"},
-      {napis_indukcyjnosci, 0, 0, 150, 50, "L = 200", "L = 200"},
-      {napis_pojemnosci, 0, 0, 50, 0, "C = 50", "C = 50"},
-      {napis_pojemnosci, 0, 0, 50, 50, "C = 100", "C = 100"},
-      {napis_pojemnosci, 0, 0, 50, 150, "C = 200", "C = 200"},
+      {FrequencyCaption, 0, 0, 50, 50, "f = 30 [Hz]", "f = 30 [Hz]"},
+      {FrequencyCaption, 1, 0, 50, 50, "f = 30.1 [Hz]", "f = 30,1 [Hz]"},
+      {FrequencyCaption, 203, 0, 50, 50, "f = 50.3 [Hz]", "f = 50,3 [Hz]"},
+      {FrequencyCaption, 800, 0, 50, 50, "f = 110 [Hz]", "f = 110 [Hz]"},
+      {ResistanceCaption, 0, 0, 50, 50, "R = 10.0", "R = 10,0"},
+      {ResistanceCaption, 0, 1, 50, 50, "R = 10.5", "R = 10,5"},
+      {ResistanceCaption, 0, 20, 50, 50, "R = 20.0", "R = 20,0"},
+      {InductanceCaption, 0, 0, 0, 50, "L = 50", "L = 50"},
+      {InductanceCaption, 0, 0, 50, 50, "L = 100", "L = 100"},
+      {InductanceCaption, 0, 0, 150, 50, "L = 200", "L = 200"},
+      {CapacitanceCaption, 0, 0, 50, 0, "C = 50", "C = 50"},
+      {CapacitanceCaption, 0, 0, 50, 50, "C = 100", "C = 100"},
+      {CapacitanceCaption, 0, 0, 50, 150, "C = 200", "C = 200"},
   };
   for (const Case& c : cases) {
     const stan_obwodu s = Stan(c.pf, c.pr, c.pl, c.pc);
@@ -377,7 +377,7 @@ TEST_F(LabelTest, EveryPositionGivesItsDecimalValue) {
   // trace of binary rounding.
   common::SetDecimalSeparator('.');
   for (int p = 0; p <= 800; ++p) {
-    stan_obwodu s = wartosci_poczatkowe();
+    stan_obwodu s = InitialState();
     ustaw_czestotliwosc(s, p);
     const int dziesiate = (300 + p) % 10;
     std::string oczekiwany = std::to_string((300 + p) / 10);
@@ -385,16 +385,16 @@ TEST_F(LabelTest, EveryPositionGivesItsDecimalValue) {
       oczekiwany += '.';
       oczekiwany += static_cast<char>('0' + dziesiate);
     }
-    EXPECT_EQ(napis_czestotliwosci(s), "f = " + oczekiwany + " [Hz]");
+    EXPECT_EQ(FrequencyCaption(s), "f = " + oczekiwany + " [Hz]");
   }
   for (int p = 0; p <= 150; ++p) {
-    stan_obwodu s = wartosci_poczatkowe();
+    stan_obwodu s = InitialState();
     ustaw_indukcyjnosc(s, p);
     ustaw_pojemnosc(s, p);
-    EXPECT_EQ(napis_indukcyjnosci(s), "L = " + std::to_string(50 + p));
-    EXPECT_EQ(napis_pojemnosci(s), "C = " + std::to_string(50 + p));
+    EXPECT_EQ(InductanceCaption(s), "L = " + std::to_string(50 + p));
+    EXPECT_EQ(CapacitanceCaption(s), "C = " + std::to_string(50 + p));
   }
 }
 
 }  // namespace
-}  // namespace ohmwave
+}  // namespace circuit

@@ -10,8 +10,9 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "motion/car_pictures.h"
+#include "motion/readout.h"
 
-namespace kinetrak {
+namespace motion {
 namespace {
 
 using common::Bitmap;
@@ -66,36 +67,36 @@ struct Cel {
   Cel(int w, int h) : obraz(w, h) { obraz.Fill(common::clFuchsia); }
 };
 
-stan_ruchu Po(int v0, int a, int ticks) {
-  stan_ruchu st;
-  zaladuj(st, v0, a);
-  for (int i = 0; i < ticks; ++i) krok(st);
+MotionState Po(int v0, int a, int ticks) {
+  MotionState st;
+  LoadRun(st, v0, a);
+  for (int i = 0; i < ticks; ++i) Step(st);
   return st;
 }
 
 // ---------------------------------------------------------------- car pictures
 
 TEST(CarPicturesTest, HelmetBodyAndMirror) {
-  const Bitmap prawo = auto_w_prawo();
-  const Bitmap lewo = auto_w_lewo();
+  const Bitmap prawo = CarFacingRight();
+  const Bitmap lewo = CarFacingLeft();
   ASSERT_EQ(prawo.Width(), 71);
   ASSERT_EQ(prawo.Height(), 31);
   ASSERT_EQ(lewo.Width(), 71);
   ASSERT_EQ(lewo.Height(), 31);
 
   const Obszar calosc{0, 0, 70, 30};
-  const Ramka kask = Znajdz(prawo, calosc, Kolor(kKolorKasku));
+  const Ramka kask = Znajdz(prawo, calosc, Kolor(kHelmetColor));
   ASSERT_FALSE(kask.pusta);
   EXPECT_EQ(kask.left, 17);
   EXPECT_EQ(kask.right, 23);
   EXPECT_EQ(kask.top, 2);
   EXPECT_EQ(kask.bottom, 8);
-  const Ramka kask_lewy = Znajdz(lewo, calosc, Kolor(kKolorKasku));
+  const Ramka kask_lewy = Znajdz(lewo, calosc, Kolor(kHelmetColor));
   EXPECT_EQ(kask_lewy.left, 47);
   EXPECT_EQ(kask_lewy.right, 53);
 
   // A long green body with the bonnet to the right, two black wheels below.
-  const Ramka nadwozie = Znajdz(prawo, calosc, Kolor(kKolorNadwozia));
+  const Ramka nadwozie = Znajdz(prawo, calosc, Kolor(kBodyColor));
   ASSERT_FALSE(nadwozie.pusta);
   EXPECT_LE(nadwozie.left, 3);
   EXPECT_GE(nadwozie.right, 66);
@@ -115,11 +116,16 @@ TEST(CarPicturesTest, HelmetBodyAndMirror) {
 
 class TrackStripTest : public ::testing::Test {
  protected:
-  Bitmap prawo = auto_w_prawo();
-  Bitmap lewo = auto_w_lewo();
+  Bitmap prawo = CarFacingRight();
+  Bitmap lewo = CarFacingLeft();
   Cel cel{780, 140};
 
-  void Rysuj(stan_ruchu& st) { rysuj(st, cel.canvas, prawo, lewo); }
+  // A frame of the strip as a tick makes it: the state brought up to date,
+  // then drawn.
+  void Rysuj(MotionState& st) {
+    UpdateFrame(st);
+    rysuj(st, cel.canvas, prawo, lewo);
+  }
 
   // The 71 x 31 block at (x, 65) is exactly the given picture.
   void OczekujAuta(int x, const Bitmap& auto_) {
@@ -145,7 +151,7 @@ class ArrowTest : public TrackStripTest, public ::testing::WithParamInterface<St
 
 TEST_P(ArrowTest, CarPictureAndVelocityArrow) {
   const StrzalkaCase& c = GetParam();
-  stan_ruchu st = Po(c.v0, c.a, c.ticks);
+  MotionState st = Po(c.v0, c.a, c.ticks);
   Rysuj(st);
   EXPECT_EQ(st.x_auta, c.x_auta);
   OczekujAuta(c.x_auta, c.w_prawo ? prawo : lewo);
@@ -204,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ArrowTest,
                          [](const auto& info) { return std::string(info.param.nazwa); });
 
 TEST_F(TrackStripTest, ZeroVelocityDuringAReversalFacesRight) {
-  stan_ruchu st = Po(4, -2, 0);
+  MotionState st = Po(4, -2, 0);
   st.t = 2.0;  // v = 4 - 2 * 2 = 0 exactly, at 4 m
   Rysuj(st);
   EXPECT_EQ(st.x_auta, 345 + 7);  // 7.2 pixels
@@ -212,7 +218,7 @@ TEST_F(TrackStripTest, ZeroVelocityDuringAReversalFacesRight) {
 }
 
 TEST_F(TrackStripTest, ScaleFrameAndCaption) {
-  stan_ruchu st = Po(0, 0, 0);
+  MotionState st = Po(0, 0, 0);
   Rysuj(st);
   const Bitmap& b = cel.obraz;
   // The panel replaces all that was there: a grey frame round a white strip.
@@ -259,11 +265,11 @@ TEST_F(TrackStripTest, ScaleFrameAndCaption) {
 }
 
 TEST_F(TrackStripTest, ACarFarLeftIsClippedButTheScaleStays) {
-  stan_ruchu st = Po(-10, -5, 0);
+  MotionState st = Po(-10, -5, 0);
   st.t = 14.0;  // -630 m
   Rysuj(st);
   EXPECT_LT(st.x_auta, -71);
-  EXPECT_TRUE(Znajdz(cel.obraz, {1, 60, 778, 98}, Kolor(kKolorNadwozia)).pusta);
+  EXPECT_TRUE(Znajdz(cel.obraz, {1, 60, 778, 98}, Kolor(kBodyColor)).pusta);
   EXPECT_TRUE(Znajdz(cel.obraz, {1, 1, 778, 98}, Niebieski).pusta);
   EXPECT_EQ(cel.obraz.Pixel(380, 101), common::clBlack);
   EXPECT_FALSE(Znajdz(cel.obraz, {371, 117, 420, 138}, Kolor(common::clGreen)).pusta);
@@ -274,7 +280,7 @@ TEST_F(TrackStripTest, TheTargetCanvasKeepsItsSettings) {
   cel.canvas.Pen.Width = 3;
   cel.canvas.Brush.Color = common::clRed;
   cel.canvas.Font.Name = "Verdana";
-  stan_ruchu st = Po(3, 1, 10);
+  MotionState st = Po(3, 1, 10);
   Rysuj(st);
   EXPECT_EQ(cel.canvas.Pen.Color, common::clMaroon);
   EXPECT_EQ(cel.canvas.Pen.Width, 3);
@@ -308,12 +314,18 @@ void OczekujNapisu(const Bitmap& b, const Napis& n, Obszar szukaj) {
 class DistanceChartTest : public ::testing::Test {
  protected:
   Cel cel{385, 300};
+  // A frame of the chart as a tick makes it, and the readout it shows.
+  ReadoutLines Draw(MotionState& st) {
+    UpdateFrame(st);
+    rysuj1(st, cel.canvas);
+    return FormatReadout(st);
+  }
   void TearDown() override { common::SetDecimalSeparator('.'); }
 };
 
 TEST_F(DistanceChartTest, AxesMarksAndLabelsAtTimeZero) {
-  stan_ruchu st = Po(0, 0, 0);
-  const tekst_odczytu odczyt = rysuj1(st, cel.canvas);
+  MotionState st = Po(0, 0, 0);
+  const ReadoutLines odczyt = Draw(st);
   const Bitmap& b = cel.obraz;
   EXPECT_TRUE(Znajdz(b, {0, 0, 384, 299}, Kolor(common::clFuchsia)).pusta);
   EXPECT_EQ(b.Pixel(0, 0), common::clGray);
@@ -347,20 +359,20 @@ TEST_F(DistanceChartTest, AxesMarksAndLabelsAtTimeZero) {
   ASSERT_FALSE(t.pusta);
   EXPECT_NEAR(t.left, 352, 1);
 
-  EXPECT_EQ(odczyt, (tekst_odczytu{" v = 0.00 [m/s]", " s = 0 [m]", " x = 0 [m]"}));
+  EXPECT_EQ(odczyt, (ReadoutLines{" v = 0.00 [m/s]", " s = 0 [m]", " x = 0 [m]"}));
   EXPECT_EQ(st.v, 0.0);
   EXPECT_EQ(st.s, 0);
   EXPECT_EQ(st.y_drogi, 280);
 }
 
 TEST_F(DistanceChartTest, FoldedLineAndReadoutAtSample130) {
-  stan_ruchu st = Po(5, -2, 0);
+  MotionState st = Po(5, -2, 0);
   st.t = 5.0;  // 130 samples; back at 0 m after 12.5 m of travel
-  const tekst_odczytu odczyt = rysuj1(st, cel.canvas);
+  const ReadoutLines odczyt = Draw(st);
   EXPECT_EQ(st.y_drogi, 264);
   EXPECT_EQ(st.s, 13);
   EXPECT_EQ(st.v, -5.0);
-  EXPECT_EQ(odczyt, (tekst_odczytu{" v = -5.00 [m/s]", " s = 13 [m]", " x = 0 [m]"}));
+  EXPECT_EQ(odczyt, (ReadoutLines{" v = -5.00 [m/s]", " s = 13 [m]", " x = 0 [m]"}));
 
   const Bitmap& b = cel.obraz;
   const Ramka koniec = Znajdz(b, {150, 30, 150, 279}, Czerwony);
@@ -377,33 +389,33 @@ TEST_F(DistanceChartTest, FoldedLineAndReadoutAtSample130) {
 
 TEST_F(DistanceChartTest, ReadoutUsesTheDecimalSeparator) {
   common::SetDecimalSeparator(',');
-  stan_ruchu st = Po(10, 5, 60);
-  const tekst_odczytu odczyt = rysuj1(st, cel.canvas);
+  MotionState st = Po(10, 5, 60);
+  const ReadoutLines odczyt = Draw(st);
   EXPECT_EQ(odczyt[0], " v = 17,17 [m/s]");
   EXPECT_EQ(odczyt[2], " x = 19 [m]");
 }
 
 TEST_F(DistanceChartTest, AFullRunLeavesThePanelAtTheTopAndStillReadsBack) {
-  stan_ruchu st = Po(10, 5, 0);
+  MotionState st = Po(10, 5, 0);
   st.t = 14.0;  // 364 samples, 630 m
-  const tekst_odczytu odczyt = rysuj1(st, cel.canvas);
+  const ReadoutLines odczyt = Draw(st);
   EXPECT_EQ(st.y_drogi, 280 - 788);  // 787.5 -> 788
   EXPECT_EQ(st.s, 630);
-  EXPECT_EQ(odczyt, (tekst_odczytu{" v = 80.00 [m/s]", " s = 630 [m]", " x = 630 [m]"}));
+  EXPECT_EQ(odczyt, (ReadoutLines{" v = 80.00 [m/s]", " s = 630 [m]", " x = 630 [m]"}));
   EXPECT_FALSE(Znajdz(cel.obraz, {22, 1, 384, 279}, Czerwony).pusta);
 }
 
 TEST_F(DistanceChartTest, WithoutSamplesTheReadoutRepeatsThePreviousRow) {
-  stan_ruchu st = Po(-4, 2, 0);
+  MotionState st = Po(-4, 2, 0);
   st.y_drogi = 200;  // left by an earlier run: 80 pixels = 64 m
-  const tekst_odczytu odczyt = rysuj1(st, cel.canvas);
+  const ReadoutLines odczyt = Draw(st);
   EXPECT_EQ(st.y_drogi, 200);
-  EXPECT_EQ(odczyt, (tekst_odczytu{" v = -4.00 [m/s]", " s = 64 [m]", " x = 0 [m]"}));
+  EXPECT_EQ(odczyt, (ReadoutLines{" v = -4.00 [m/s]", " s = 64 [m]", " x = 0 [m]"}));
 }
 
 TEST_F(DistanceChartTest, FirstTickDrawsOneSample) {
-  stan_ruchu st = Po(10, 0, 1);
-  rysuj1(st, cel.canvas);
+  MotionState st = Po(10, 0, 1);
+  Draw(st);
   EXPECT_EQ(st.y_drogi, 280);  // 0.38 m is 0.48 pixels
   const Ramka r = Znajdz(cel.obraz, {18, 270, 40, 285}, Czerwony);
   ASSERT_FALSE(r.pusta);
@@ -415,12 +427,16 @@ TEST_F(DistanceChartTest, FirstTickDrawsOneSample) {
 class VelocityChartTest : public ::testing::Test {
  protected:
   Cel cel{385, 300};
+  void Draw(MotionState& st) {
+    UpdateFrame(st);
+    rysuj2(st, cel.canvas);
+  }
 };
 
 TEST_F(VelocityChartTest, AxesMarksAndLabels) {
-  stan_ruchu st = Po(0, 0, 0);
+  MotionState st = Po(0, 0, 0);
   st.y_predk = 77;
-  rysuj2(st, cel.canvas);
+  Draw(st);
   EXPECT_EQ(st.y_predk, 77);  // no sample at t = 0
   const Bitmap& b = cel.obraz;
   EXPECT_TRUE(Znajdz(b, {0, 0, 384, 299}, Kolor(common::clFuchsia)).pusta);
@@ -457,9 +473,9 @@ TEST_F(VelocityChartTest, AxesMarksAndLabels) {
 TEST_F(VelocityChartTest, ConstantVelocityIsAHorizontalLine) {
   const std::pair<int, int> przypadki[] = {{10, 122}, {-5, 164}};
   for (auto [v0, wiersz] : przypadki) {
-    stan_ruchu st = Po(v0, 0, 0);
+    MotionState st = Po(v0, 0, 0);
     st.t = 5.0;
-    rysuj2(st, cel.canvas);
+    Draw(st);
     EXPECT_EQ(st.y_predk, wiersz);
     for (int x : {25, 100, 149}) {
       const Ramka r = Znajdz(cel.obraz, {x, 20, x, 289}, Niebieski);
@@ -472,9 +488,9 @@ TEST_F(VelocityChartTest, ConstantVelocityIsAHorizontalLine) {
 }
 
 TEST_F(VelocityChartTest, AcceleratingLineStartsOnTheAxisAndRises) {
-  stan_ruchu st = Po(10, 5, 0);
+  MotionState st = Po(10, 5, 0);
   st.t = 1.0;  // 26 samples, 15 m/s
-  rysuj2(st, cel.canvas);
+  Draw(st);
   EXPECT_EQ(st.y_predk, 108);
   const Ramka r = Znajdz(cel.obraz, {21, 90, 60, 145}, Niebieski);
   ASSERT_FALSE(r.pusta);
@@ -484,12 +500,12 @@ TEST_F(VelocityChartTest, AcceleratingLineStartsOnTheAxisAndRises) {
 }
 
 TEST_F(VelocityChartTest, AFullRunReachesTheLastColumn) {
-  stan_ruchu st = Po(-10, 0, 0);
+  MotionState st = Po(-10, 0, 0);
   st.t = 14.0;
-  rysuj2(st, cel.canvas);
+  Draw(st);
   EXPECT_EQ(st.y_predk, 178);
   EXPECT_FALSE(Znajdz(cel.obraz, {383, 170, 383, 185}, Niebieski).pusta);
 }
 
 }  // namespace
-}  // namespace kinetrak
+}  // namespace motion

@@ -13,17 +13,25 @@
 
 #include "circuit/circuit_picture.h"
 #include "circuit/drawing.h"
+#include "circuit/labels.h"
 #include "circuit/model.h"
 #include "common/bitmap.h"
 #include "common/canvas.h"
 #include "common/numbers.h"
 #include "common/ui/application.h"
 
-namespace ohmwave {
+namespace circuit {
 namespace {
 
 using common::Bitmap;
 using common::Canvas;
+
+// A waveform redraw as the window makes one: the circuit's quantities
+// brought up to date, then the panels drawn.
+void UpdateAndDraw(Canvas& area, stan_obwodu& s) {
+  const wynik_obwodu w = oblicz_obwod(s);
+  rys_wykresy_czas(area, s, w, FormatReadout(s, w));
+}
 
 // Regions of the drawing area: [x1, x2] x [y1, y2].
 struct Region {
@@ -47,14 +55,14 @@ Bitmap Expected(const stan_obwodu* s) {
   Bitmap area(600, 520);
   Canvas c(area);
   rys_tlo(c);
-  rys_obwod(c, obraz_obwodu());
-  stan_obwodu start = wartosci_poczatkowe();
+  rys_obwod(c, CircuitPicture());
+  stan_obwodu start = InitialState();
   rys_wykresy(c, start);
-  rys_wykresy_czas(c, start);
+  UpdateAndDraw(c, start);
   if (s) {
     rys_wykresy(c, *s);
     stan_obwodu kopia = *s;
-    rys_wykresy_czas(c, kopia);
+    UpdateAndDraw(c, kopia);
   }
   return area;
 }
@@ -215,7 +223,7 @@ TEST_F(MainWindowTest, ATickAdvancesTimeAndRedrawsOnlyTheWaveforms) {
   const Bitmap przed = Picture();
   form_->Timer1->Fire();
   EXPECT_EQ(form_->Timer1->Interval(), 30);
-  EXPECT_DOUBLE_EQ(form_->stan.t, static_cast<double>(kKrokCzasu));
+  EXPECT_DOUBLE_EQ(form_->stan.t, static_cast<double>(kTimeStep));
   const Bitmap po = Picture();
   EXPECT_EQ(Differences(przed, po, kResonance), 0);
   EXPECT_EQ(Differences(przed, po, kReadout), 0);
@@ -253,7 +261,7 @@ TEST_F(MainWindowTest, PausedAnimationKeepsTimeWhileBarsStillRedraw) {
     c.Font = area.Font;
     stan_obwodu s = form_->stan;
     rys_wykresy(c, s);
-    rys_wykresy_czas(c, s);
+    UpdateAndDraw(c, s);
   }
   EXPECT_EQ(Differences(Picture(), oczekiwany, {0, 0, 599, 519}), 0);
   EXPECT_EQ(form_->ctext1->text(), "C = 170");
@@ -385,13 +393,13 @@ TEST(ExitCodeTest, KoniecEndsWithOneClosingWithZero) {
 }
 
 }  // namespace
-}  // namespace ohmwave
+}  // namespace circuit
 
 int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
-    if (std::strncmp(argv[i], ohmwave::kChildFlag, std::strlen(ohmwave::kChildFlag)) == 0)
-      return ohmwave::RunChild(argc, argv,
-                               QString::fromUtf8(argv[i] + std::strlen(ohmwave::kChildFlag)));
+    if (std::strncmp(argv[i], circuit::kChildFlag, std::strlen(circuit::kChildFlag)) == 0)
+      return circuit::RunChild(argc, argv,
+                               QString::fromUtf8(argv[i] + std::strlen(circuit::kChildFlag)));
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

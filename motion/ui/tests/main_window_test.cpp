@@ -23,7 +23,7 @@
 #include "common/numbers.h"
 #include "motion/car_pictures.h"
 
-namespace kinetrak {
+namespace motion {
 namespace {
 
 const QString kBladStartu =
@@ -182,11 +182,11 @@ TEST_F(MainWindowTest, OpensIdleWithTheCarAtZeroAndAZeroReadout) {
   EXPECT_EQ(form.stan.x_auta, 345);
   EXPECT_EQ(Odczyt(), (QStringList{" v = 0.00 [m/s]", " s = 0 [m]", " x = 0 [m]", ""}));
   EXPECT_EQ(form.Memo1->textCursor().position(), form.Memo1->toPlainText().size());
-  EXPECT_TRUE(Rowne(form.image1->Picture(), auto_w_prawo()));
-  EXPECT_TRUE(Rowne(form.Image2->Picture(), auto_w_lewo()));
+  EXPECT_TRUE(Rowne(form.image1->Picture(), CarFacingRight()));
+  EXPECT_TRUE(Rowne(form.Image2->Picture(), CarFacingLeft()));
   // The strip shows the right-facing car with its left edge at 345.
   const common::Bitmap& pasek = form.rysunek1->Picture();
-  const common::Bitmap car = auto_w_prawo();
+  const common::Bitmap car = CarFacingRight();
   for (int y = 0; y < 31; ++y) {
     for (int x = 0; x < 71; ++x) {
       ASSERT_EQ(pasek.Pixel(345 + x, 65 + y), car.Pixel(x, y)) << x << "," << y;
@@ -324,7 +324,7 @@ TEST_F(MainWindowTest, ACarReachingTheRightEndStopsTheRun) {
   EXPECT_EQ(StanOkna(), Idle);
   EXPECT_EQ(form.stan.t, 0.0);
   // The final frame stays: the car's middle at the 200 m mark or beyond.
-  const common::Bitmap car = auto_w_prawo();
+  const common::Bitmap car = CarFacingRight();
   for (int x = 0; x < 71 && x_auta.back() + x < 779; ++x) {
     ASSERT_EQ(form.rysunek1->Picture().Pixel(x_auta.back() + x, 80), car.Pixel(x, 15));
   }
@@ -526,4 +526,4 @@ TEST(KoniecTest, EndsTheProcessAtOnceWithCodeZero) {
 }
 
 }  // namespace
-}  // namespace kinetrak
+}  // namespace motion

@@ -13,7 +13,7 @@ namespace {
 
 int KoniecChild(int argc, char** argv) {
   QApplication app(argc, argv);
-  kinetrak::TForm1 form;
+  motion::TForm1 form;
   form.suwak2->setValue(4);
   form.Start1->trigger();
   form.Timer1Timer();
