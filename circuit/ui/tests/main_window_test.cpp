@@ -19,6 +19,7 @@
 #include "common/canvas.h"
 #include "common/numbers.h"
 #include "common/ui/application.h"
+#include "common/ui/testing/gui_test.h"
 
 namespace circuit {
 namespace {
@@ -351,11 +352,9 @@ TEST_F(MainWindowTest, HelpItemsOpenTheirWindowWhileTheAnimationRuns) {
 
 // ---- Exit codes: the program run as a child process -------------------------
 
-const char kChildFlag[] = "--circuit-child=";
-
 // In the child: runs the program as main() does and, once the loop runs,
 // chooses "Koniec" from the menu bar or closes the window.
-int RunChild(int argc, char** argv, const QString& action) {
+int ProgramChild(int& argc, char** argv, const QString& action) {
   return common::ui::RunDemo(argc, argv, "ohmwave", [action] {
     std::unique_ptr<QWidget> window = CreateMainWindow();
     QWidget* w = window.get();
@@ -370,21 +369,13 @@ int RunChild(int argc, char** argv, const QString& action) {
     return window;
   });
 }
+const bool kProgramChild = common::ui::testing::RegisterChild("program", &ProgramChild);
 
 int ChildExitCode(const QString& action) {
-  QProcess child;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  child.setProcessEnvironment(env);
-  child.start(QCoreApplication::applicationFilePath(), {QString(kChildFlag) + action});
-  if (!child.waitForFinished(60000)) {
-    child.kill();
-    child.waitForFinished();
-    ADD_FAILURE() << "the program did not end after " << action.toStdString();
-    return -1;
-  }
-  EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << child.readAllStandardError().toStdString();
-  return child.exitCode();
+  const common::ui::testing::ChildRun run = common::ui::testing::RunChild("program", action);
+  EXPECT_TRUE(run.finished) << "the program did not end after " << action.toStdString();
+  EXPECT_EQ(run.status, QProcess::NormalExit) << run.err.toStdString();
+  return run.finished ? run.exit_code : -1;
 }
 
 TEST(ExitCodeTest, KoniecEndsWithOneClosingWithZero) {
@@ -394,13 +385,3 @@ TEST(ExitCodeTest, KoniecEndsWithOneClosingWithZero) {
 
 }  // namespace
 }  // namespace circuit
-
-int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i)
-    if (std::strncmp(argv[i], circuit::kChildFlag, std::strlen(circuit::kChildFlag)) == 0)
-      return circuit::RunChild(argc, argv,
-                               QString::fromUtf8(argv[i] + std::strlen(circuit::kChildFlag)));
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

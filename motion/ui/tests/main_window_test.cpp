@@ -15,12 +15,14 @@
 #include <QStyleOptionSlider>
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <tuple>
 #include <vector>
 
 #include "common/numbers.h"
+#include "common/ui/testing/gui_test.h"
 #include "motion/car_pictures.h"
 
 namespace motion {
@@ -510,19 +512,28 @@ TEST_F(MainWindowTest, VelocityBarRedrawsAlsoWhenItsPositionStays) {
 
 // ------------------------------------------------------------------ Koniec
 
+// In the child: a program that chooses "Koniec" in the middle of a run.
+int KoniecChild(int& argc, char** argv, const QString&) {
+  QApplication app(argc, argv);
+  TForm1 form;
+  form.suwak2->setValue(4);
+  form.Start1->trigger();
+  form.Timer1Timer();
+  std::puts("koniec");
+  std::fflush(stdout);
+  form.Koniec1->trigger();
+  std::puts("still alive");  // never reached: the process has ended
+  return 3;
+}
+const bool kKoniecChild = common::ui::testing::RegisterChild("koniec", &KoniecChild);
+
 TEST(KoniecTest, EndsTheProcessAtOnceWithCodeZero) {
-  QProcess child;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  child.setProcessEnvironment(env);
-  child.start(QCoreApplication::applicationFilePath(), {"--koniec-child"});
-  ASSERT_TRUE(child.waitForStarted(30000));
-  ASSERT_TRUE(child.waitForFinished(60000)) << "child did not end";
-  const QString out = QString::fromUtf8(child.readAllStandardOutput());
-  EXPECT_TRUE(out.contains("koniec")) << out.toStdString();
-  EXPECT_FALSE(out.contains("still alive")) << out.toStdString();
-  EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(child.exitCode(), 0) << QString::fromUtf8(child.readAllStandardError()).toStdString();
+  const common::ui::testing::ChildRun run = common::ui::testing::RunChild("koniec");
+  ASSERT_TRUE(run.finished) << "child did not end";
+  EXPECT_TRUE(run.out.contains("koniec")) << run.out.toStdString();
+  EXPECT_FALSE(run.out.contains("still alive")) << run.out.toStdString();
+  EXPECT_EQ(run.status, QProcess::NormalExit);
+  EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
 }
 
 }  // namespace
