@@ -2,7 +2,9 @@
 
 #include <QMessageBox>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <algorithm>
 
 #include "common/colors.h"
@@ -130,12 +132,33 @@ void TForm1::rysuj1() {
 void TForm1::rysuj2() { motion::rysuj2(stan, wykres2->GetCanvas()); }
 
 void TForm1::ShowReadout(const ReadoutLines& lines) {
-  QString text;
-  for (const std::string& line : lines) {
-    text += QString::fromStdString(line);
-    text += QLatin1Char('\n');
+  // The memo's whole text becomes the three lines, each ending with a line
+  // break, replacing whatever it held (what the user typed included). Where
+  // the memo already has that shape, only the lines whose text changed are
+  // written, so a tick does not lay out the memo anew.
+  QTextDocument* document = Memo1->document();
+  const bool shaped = document->blockCount() == static_cast<int>(lines.size()) + 1 &&
+                      document->lastBlock().text().isEmpty();
+  if (!shaped) {
+    QString text;
+    for (const std::string& line : lines) text += QString::fromStdString(line) + QLatin1Char('\n');
+    Memo1->setPlainText(text);
+  } else {
+    // Like setPlainText, the update leaves no undo step behind (and a run
+    // of ticks does not pile them up).
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor edit(document);
+    for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+      const QTextBlock block = document->findBlockByNumber(i);
+      const QString line = QString::fromStdString(lines[i]);
+      if (block.text() == line) continue;
+      edit.setPosition(block.position());
+      edit.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+      edit.insertText(line);
+    }
+    document->setUndoRedoEnabled(undo);
   }
-  Memo1->setPlainText(text);
   // The caret goes to the empty last line; the view keeps the three lines.
   QTextCursor caret = Memo1->textCursor();
   caret.movePosition(QTextCursor::End);
