@@ -63,8 +63,7 @@ TForm1::TForm1() {
   Timer1->OnTimer = [this] { Timer1Timer(); };
 
   // Top-level items of the menu bar act on click; "Pomoc" opens its submenu.
-  QMenuBar* menu = menuBar();
-  menu->setObjectName("MainMenu1");
+  QMenuBar* menu = common::ui::SetUpMenuBar(this);
   Pauza1 = common::ui::AddCommand(menu, "Pauza1", "Pauza", [this] { Pauza1Click(); });
   Kontynuacja1 =
       common::ui::AddCommand(menu, "Kontynuacja1", "Kontynuacja", [this] { Kontynuacja1Click(); });

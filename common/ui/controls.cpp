@@ -1,8 +1,13 @@
 #include "common/ui/controls.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QLayout>
+#include <QPainter>
 #include <QPalette>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 #include <algorithm>
 
 #include "common/ui/form.h"
@@ -86,6 +91,16 @@ ScrollBar::ScrollBar(QWidget* parent, const char* name, const QRect& place, int 
   setFocusPolicy(Qt::StrongFocus);
 }
 
+void ScrollBar::paintEvent(QPaintEvent* event) {
+  QScrollBar::paintEvent(event);
+  if (!hasFocus()) return;
+  // A frame in the selection colour around the whole bar, whichever way the
+  // focus came (the style's own focus frame shows only after Tab).
+  QPainter painter(this);
+  painter.setPen(QPen(palette().color(QPalette::Highlight), 1));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
 void ScrollBar::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Right:
@@ -146,11 +161,89 @@ void TrackBar::Notify() {
   if (OnChange) OnChange();
 }
 
+namespace {
+
+// Draws the item the keyboard selected in the menu bar as a pressed one; the
+// style highlights only the item whose menu is open.
+class MenuBarStyle : public QProxyStyle {
+ public:
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (element == CE_MenuBarItem && item && widget && widget->hasFocus() &&
+        (option->state & State_Selected)) {
+      QStyleOptionMenuItem selected = *item;
+      selected.state |= State_Sunken;
+      QProxyStyle::drawControl(element, &selected, painter, widget);
+      return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+  }
+};
+
+// Remembers which control had the focus when the keyboard moved it to the
+// menu bar, and gives it back after a command.
+class MenuFocusKeeper : public QObject {
+ public:
+  explicit MenuFocusKeeper(QMenuBar* bar) : QObject(bar), bar_(bar) {
+    setObjectName(kName);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+      if (now == bar_ && old && old != bar_ && old->window() == bar_->window()) before_ = old;
+    });
+  }
+
+  static constexpr const char* kName = "menuFocusKeeper";
+
+  void GiveBack() {
+    if (!bar_->hasFocus() || !before_) return;
+    QWidget* target = before_;
+    // A control the command disabled passes the focus on along the tab chain.
+    for (QWidget* next = target; next && !CanTakeFocus(next);) {
+      next = next->nextInFocusChain();
+      if (next == before_) return;
+      target = next;
+    }
+    target->setFocus(Qt::OtherFocusReason);
+  }
+
+ private:
+  static bool CanTakeFocus(const QWidget* w) {
+    return w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus);
+  }
+
+  QMenuBar* bar_;
+  QPointer<QWidget> before_;
+};
+
+MenuFocusKeeper* KeeperOf(QMenuBar* bar) {
+  return static_cast<MenuFocusKeeper*>(
+      bar->findChild<QObject*>(MenuFocusKeeper::kName, Qt::FindDirectChildrenOnly));
+}
+
+}  // namespace
+
+QMenuBar* SetUpMenuBar(QMainWindow* form) {
+  QMenuBar* bar = form->menuBar();
+  bar->setObjectName("MainMenu1");
+  // One style for every menu bar, alive as long as the application object.
+  static QPointer<MenuBarStyle> style;
+  if (!style) {
+    style = new MenuBarStyle;
+    style->setParent(qApp);
+  }
+  bar->setStyle(style);
+  new MenuFocusKeeper(bar);
+  return bar;
+}
+
 QAction* AddCommand(QMenuBar* bar, const char* name, const QString& caption,
                     std::function<void()> handler) {
   QAction* action = bar->addAction(caption);
   action->setObjectName(name);
-  QObject::connect(action, &QAction::triggered, bar, [handler = std::move(handler)] { handler(); });
+  QObject::connect(action, &QAction::triggered, bar, [bar, handler = std::move(handler)] {
+    handler();
+    if (MenuFocusKeeper* keeper = KeeperOf(bar)) keeper->GiveBack();
+  });
   return action;
 }
 

@@ -52,12 +52,16 @@ class StaticText : public QLabel {
 // A horizontal scroll bar from 0 to max whose arrow keys move the way they
 // point (Right and Down raise the position by one step, Left and Up lower
 // it); one step per arrow and per page.
+//
+// The style draws no focus on a scroll bar, so the bar draws its own focus
+// frame while it has the keyboard focus.
 class ScrollBar : public QScrollBar {
  public:
   ScrollBar(QWidget* parent, const char* name, const QRect& place, int max, int position);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 };
 
 // A horizontal track bar with tick marks below at every step, one step per
@@ -80,6 +84,12 @@ class TrackBar : public QSlider {
  private:
   void Notify();
 };
+
+// Sets up the main window's menu bar: the item the keyboard selects (after
+// Alt) is highlighted as a pressed one is, and after a command chosen with
+// the keyboard the focus goes back to the control that had it (or, when a
+// command disabled that control, to the next one that can take it).
+QMenuBar* SetUpMenuBar(QMainWindow* form);
 
 // A command on the menu bar (or in a menu) that runs `handler` when chosen.
 QAction* AddCommand(QMenuBar* bar, const char* name, const QString& caption,

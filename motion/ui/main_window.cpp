@@ -91,8 +91,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   Timer1->setObjectName("Timer1");
   Timer1->OnTimer = [this] { Timer1Timer(); };
 
-  MainMenu1 = menuBar();
-  MainMenu1->setObjectName("MainMenu1");
+  MainMenu1 = common::ui::SetUpMenuBar(this);
   using common::ui::AddCommand;
   Start1 = AddCommand(MainMenu1, "Start1", "Start", [this] { Start1Click(); });
   Pauza1 = AddCommand(MainMenu1, "Pauza1", "Pauza", [this] { Pauza1Click(); });
