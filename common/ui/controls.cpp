@@ -82,6 +82,7 @@ void StaticText::FitCaption() {
 
 ScrollBar::ScrollBar(QWidget* parent, const char* name, const QRect& place, int max, int position)
     : QScrollBar(Qt::Horizontal, parent) {
+  InstallAccessibility();
   setObjectName(name);
   setGeometry(place);
   setRange(0, max);
@@ -132,6 +133,7 @@ void ScrollBar::keyPressEvent(QKeyEvent* event) {
 
 TrackBar::TrackBar(QWidget* parent, const char* name, const QRect& place, int min, int max)
     : QSlider(Qt::Horizontal, parent) {
+  InstallAccessibility();
   setObjectName(name);
   setRange(min, max);
   setValue(0);

@@ -18,6 +18,7 @@
 #include <type_traits>
 
 #include "common/font.h"
+#include "common/ui/accessibility.h"
 
 namespace common::ui {
 
@@ -59,6 +60,9 @@ class ScrollBar : public QScrollBar {
  public:
   ScrollBar(QWidget* parent, const char* name, const QRect& place, int max, int position);
 
+  // The bar's value as assistive technology reads it.
+  BarReading Reading;
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -76,6 +80,8 @@ class TrackBar : public QSlider {
   TrackBar(QWidget* parent, const char* name, const QRect& place, int min, int max);
 
   std::function<void()> OnChange;
+  // The bar's value as assistive technology reads it.
+  BarReading Reading;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
