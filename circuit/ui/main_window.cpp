@@ -9,6 +9,7 @@
 
 #include "circuit/circuit_picture.h"
 #include "circuit/drawing.h"
+#include "circuit/info/info_settings.h"
 #include "circuit/labels.h"
 #include "common/colors.h"
 #include "common/font.h"
@@ -17,7 +18,6 @@
 #include "common/ui/application.h"
 #include "common/ui/form.h"
 #include "common/ui/qt_bridge.h"
-#include "infowin/ohmwave_text.h"
 #include "infowin/ui/info_windows.h"
 
 namespace ohmwave {
@@ -253,11 +253,9 @@ void TForm1::Kontynuacja1Click() { Timer1->SetEnabled(true); }
 void TForm1::Koniec1Click() { common::ui::HaltProcess(1); }
 
 // The Description and About windows are opened from here once they exist.
-void TForm1::Opisprogramu1Click() {
-  infowin::ui::ShowDescription(this, infowin::Program::Ohmwave, infowin::OhmwaveDescriptionText());
-}
+void TForm1::Opisprogramu1Click() { infowin::ui::ShowDescription(this, circuit::InfoSettings()); }
 
-void TForm1::Oprogramie1Click() { infowin::ui::ShowAbout(this, infowin::Program::Ohmwave); }
+void TForm1::Oprogramie1Click() { infowin::ui::ShowAbout(this, circuit::InfoSettings()); }
 
 void TForm1::rys_tlo() { ohmwave::rys_tlo(rysunek->GetCanvas()); }
 
