@@ -2,13 +2,13 @@
 
 #include "circuit/circuit_picture.h"
 #include "circuit/drawing.h"
+#include "circuit/info/info_settings.h"
 #include "circuit/labels.h"
 #include "common/program_icon.h"
 #include "common/text.h"
 #include "common/ui/application.h"
 #include "common/ui/form.h"
 #include "common/ui/qt_bridge.h"
-#include "infowin/ohmwave_text.h"
 #include "infowin/ui/info_windows.h"
 
 namespace circuit {
@@ -150,11 +150,9 @@ void TForm1::Kontynuacja1Click() { Timer1->SetEnabled(true); }
 
 void TForm1::Koniec1Click() { common::ui::HaltProcess(1); }
 
-void TForm1::Opisprogramu1Click() {
-  infowin::ui::ShowDescription(this, infowin::Program::Ohmwave, infowin::OhmwaveDescriptionText());
-}
+void TForm1::Opisprogramu1Click() { infowin::ui::ShowDescription(this, circuit::InfoSettings()); }
 
-void TForm1::Oprogramie1Click() { infowin::ui::ShowAbout(this, infowin::Program::Ohmwave); }
+void TForm1::Oprogramie1Click() { infowin::ui::ShowAbout(this, circuit::InfoSettings()); }
 
 void TForm1::rys_tlo() { circuit::rys_tlo(rysunek->GetCanvas()); }
 

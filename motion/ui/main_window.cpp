@@ -15,8 +15,8 @@
 #include "common/ui/qt_bridge.h"
 #include "infowin/ui/info_windows.h"
 #include "motion/car_pictures.h"
-#include "motion/description/description_text.h"
 #include "motion/drawing.h"
+#include "motion/info/info_settings.h"
 
 namespace motion {
 namespace {
@@ -224,11 +224,9 @@ void TForm1::suwak2Change() {
   rysuj2();
 }
 
-void TForm1::Oprogramie1Click() { infowin::ui::ShowAbout(this, infowin::Program::Kinetrak); }
+void TForm1::Oprogramie1Click() { infowin::ui::ShowAbout(this, motion::InfoSettings()); }
 
-void TForm1::Opisprogramu1Click() {
-  infowin::ui::ShowDescription(this, infowin::Program::Kinetrak, kinetrak::DescriptionText());
-}
+void TForm1::Opisprogramu1Click() { infowin::ui::ShowDescription(this, motion::InfoSettings()); }
 
 std::unique_ptr<QWidget> CreateMainWindow() { return std::make_unique<TForm1>(); }
 
