@@ -7,7 +7,7 @@
 //   bar:NAME=POS      move the scroll bar / track bar NAME to POS (as the user would)
 //   ticks:N           let N timer intervals pass (no ticks while the timer is off)
 //   menu:CAPTION      click the menu item CAPTION ("Pauza", "Start", ...)
-//   sep:C             use C as the decimal separator from now on
+//   sep:C             use C (any text) as the decimal separator from now on
 //   shot:NAME         write NAME.png of the whole window, menu bar included
 //   area:NAME[=OBJ]   write NAME.png of the image control OBJ ("rysunek" by default)
 //   dialog:CAPTION=NAME  click the menu item CAPTION, which opens a modal window,
@@ -85,8 +85,8 @@ class Snapshot {
       for (int i = ToInt(arg); i > 0 && timer->Enabled(); --i) timer->Fire();
     } else if (kind == "menu") {
       FindAction(window_, arg)->trigger();
-    } else if (kind == "sep" && arg.size() == 1 && arg[0].unicode() < 128) {
-      common::SetDecimalSeparator(static_cast<char>(arg[0].unicode()));
+    } else if (kind == "sep" && !arg.isEmpty()) {
+      common::SetDecimalSeparator(arg.toStdString());
     } else if (kind == "shot" && !arg.isEmpty()) {
       Save(window_->grab(), arg);
     } else if (kind == "area" && !name.isEmpty()) {

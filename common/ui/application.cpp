@@ -65,10 +65,7 @@ bool DemoApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 void ReadDecimalSeparator() {
-  const QString point = QLocale::system().decimalPoint();
-  // The formatters write one byte; a separator outside ASCII falls back to '.'.
-  const QChar c = point.size() == 1 ? point.at(0) : QChar('.');
-  SetDecimalSeparator(c.unicode() < 128 ? static_cast<char>(c.unicode()) : '.');
+  SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
 }
 
 void ApplyApplicationDefaults() {

@@ -71,7 +71,7 @@ Bitmap Expected(const stan_obwodu* s) {
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    common::SetDecimalSeparator('.');
+    common::SetDecimalSeparator(".");
     window_ = CreateMainWindow();
     form_ = dynamic_cast<TForm1*>(window_.get());
     ASSERT_NE(form_, nullptr);
@@ -80,7 +80,7 @@ class MainWindowTest : public ::testing::Test {
 
   const Bitmap& Picture() { return form_->rysunek->Picture(); }
 
-  char saved_ = common::DecimalSeparator();
+  std::string saved_ = common::DecimalSeparator();
   std::unique_ptr<QWidget> window_;
   TForm1* form_ = nullptr;
 };
@@ -197,7 +197,7 @@ TEST_F(MainWindowTest, ABarMoveUpdatesItsLabelAndBothPanels) {
   for (char sep : {'.', ','}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.with_point);
-      common::SetDecimalSeparator(sep);
+      common::SetDecimalSeparator(std::string(1, sep));
       window_ = CreateMainWindow();
       form_ = dynamic_cast<TForm1*>(window_.get());
       const Bitmap before = Picture();
@@ -212,12 +212,15 @@ TEST_F(MainWindowTest, ABarMoveUpdatesItsLabelAndBothPanels) {
 }
 
 TEST_F(MainWindowTest, ResistanceLabelTakesTheLocalesSeparatorOnceMoved) {
-  common::SetDecimalSeparator(',');
+  common::SetDecimalSeparator(",");
   EXPECT_EQ(form_->rtext1->text(), "R = 10.0");  // the fixed start text
   form_->resbar->setValue(1);
   form_->resbar->setValue(0);
   EXPECT_EQ(form_->rtext1->text(), "R = 10,0");
   EXPECT_EQ(form_->stan.R, 10.0);
+  common::SetDecimalSeparator("\u066B");  // Arabic: two bytes in UTF-8
+  form_->resbar->setValue(1);
+  EXPECT_EQ(form_->rtext1->text(), QString::fromUtf8("R = 10\u066B5"));
 }
 
 TEST_F(MainWindowTest, ATickAdvancesTimeAndRedrawsOnlyTheWaveforms) {

@@ -41,7 +41,7 @@ class MainWindowTest : public ::testing::Test {
   MainWindowTest() {
     form.MessageDlg = [this](const QString& text) { messages.push_back(text); };
   }
-  void TearDown() override { common::SetDecimalSeparator('.'); }
+  void TearDown() override { common::SetDecimalSeparator("."); }
 
   // The run state as (timer on, controls locked).
   enum RunState { Idle, Running, Paused, FreeRun, Mixed };
@@ -406,7 +406,7 @@ TEST_F(MainWindowTest, VelocityBarAfterAStopRedrawsAtZeroWithTheLastDistance) {
   form.suwak2->setValue(-10);
   form.Start1->trigger();
   while (form.Timer1->Enabled()) form.Timer1Timer();
-  common::SetDecimalSeparator(',');
+  common::SetDecimalSeparator(",");
   form.suwak2->setValue(-9);
   EXPECT_EQ(MemoLines(), (QStringList{" v = -9,00 [m/s]", " s = 140 [m]", " x = 0 [m]", ""}));
   EXPECT_EQ(form.stan.x_auta, 345);
