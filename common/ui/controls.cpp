@@ -217,6 +217,7 @@ MenuFocusKeeper* KeeperOf(QMenuBar* bar) {
 QMenuBar* SetUpMenuBar(QMainWindow* form) {
   QMenuBar* bar = form->menuBar();
   bar->setObjectName("MainMenu1");
+  bar->setAccessibleName("Menu");
   new MenuFocusKeeper(bar);
   return bar;
 }

@@ -145,6 +145,8 @@ void TForm1::DescribeControls() {
   wykres1->setAccessibleName("Wykres drogi od czasu");
   wykres2->setAccessibleName("Wykres prędkości od czasu");
   Memo1->setAccessibleName("Odczyt");
+  image1->setAccessibleName("Obraz samochodu jadącego w prawo (ukryty)");
+  Image2->setAccessibleName("Obraz samochodu jadącego w lewo (ukryty)");
   suwak1->setAccessibleName("Przyspieszenie a");
   suwak1->Reading.text = [this] {
     return QString::fromStdString(AccelerationValue(suwak1->value()));
