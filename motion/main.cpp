@@ -4,5 +4,6 @@
 #include "motion/ui/main_window.h"
 
 int main(int argc, char** argv) {
-  return common::ui::RunDemo(argc, argv, QStringLiteral("kinetrak"), motion::CreateMainWindow);
+  return common::ui::RunDemo(argc, argv, QStringLiteral("kinetrak"), motion::CreateMainWindow,
+                             common::ui::Zoom{0, QSize{794, 552 + 22}});
 }

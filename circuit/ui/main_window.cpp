@@ -95,7 +95,6 @@ TForm1::TForm1() {
 
 void TForm1::FormCreate() {
   show();
-  common::ui::CentreOnScreen(this);  // again, now that the frame is known
   freqbar->setFocus();
 
   stan = InitialState();

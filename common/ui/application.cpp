@@ -2,6 +2,8 @@
 
 #include <QLocale>
 #include <QMessageBox>
+#include <QScreen>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -64,9 +66,7 @@ bool DemoApplication::notify(QObject* receiver, QEvent* event) {
   return false;
 }
 
-void ReadDecimalSeparator() {
-  SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
-}
+void ReadDecimalSeparator() { SetDecimalSeparator(QLocale::system().decimalPoint().toStdString()); }
 
 void ApplyApplicationDefaults() {
   ReadDecimalSeparator();
@@ -87,15 +87,79 @@ bool DisplayAvailable(const char* program) {
   return true;
 }
 
+int FittingZoom(int requested, QSize window, QSize screen) {
+  int zoom = std::clamp(requested, 1, kMaxZoom);
+  while (zoom > 1 &&
+         (window.width() * zoom > screen.width() || window.height() * zoom > screen.height())) {
+    --zoom;
+  }
+  return zoom;
+}
+
+namespace {
+
+// The zoom asked for: the option, else the environment variable, else 1.
+// A value outside 1 .. 4 is refused with one line on stderr.
+int RequestedZoom(int option) {
+  if (option != 0) return option;
+  if (!qEnvironmentVariableIsSet(kZoomVariable)) return 1;
+  bool ok = false;
+  const int zoom = qEnvironmentVariableIntValue(kZoomVariable, &ok);
+  if (ok && zoom >= 1 && zoom <= kMaxZoom) return zoom;
+  std::fprintf(stderr, "%s: %s must be a whole number from 1 to %d; using 1\n", g_program,
+               kZoomVariable, kMaxZoom);
+  return 1;
+}
+
+// Creates the application object with Qt scaling every window by `zoom`
+// times the user's own scale factor. The variable is removed again once Qt
+// has read it, so programs this one starts (a web browser) are not scaled.
+std::unique_ptr<DemoApplication> CreateApplication(int& argc, char** argv,
+                                                   const QString& program_name, int zoom) {
+  const QByteArray own = qgetenv("QT_SCALE_FACTOR");
+  if (zoom > 1) {
+    const double base = own.isEmpty() ? 1.0 : own.toDouble();
+    qputenv("QT_SCALE_FACTOR", QByteArray::number((base > 0 ? base : 1.0) * zoom));
+  }
+  const QtMessageHandler previous = qInstallMessageHandler(StartupMessageHandler);
+  auto app = std::make_unique<DemoApplication>(argc, argv, program_name);
+  qInstallMessageHandler(previous);
+  if (own.isEmpty()) {
+    qunsetenv("QT_SCALE_FACTOR");
+  } else {
+    qputenv("QT_SCALE_FACTOR", own);
+  }
+  return app;
+}
+
+}  // namespace
+
 int RunDemo(int& argc, char** argv, const QString& program_name,
-            const std::function<std::unique_ptr<QWidget>()>& create_main) {
+            const std::function<std::unique_ptr<QWidget>()>& create_main, Zoom zoom) {
   static QByteArray program = program_name.toUtf8();
   g_program = program.constData();
   if (!DisplayAvailable(g_program)) return 1;
 
-  const QtMessageHandler previous = qInstallMessageHandler(StartupMessageHandler);
-  DemoApplication app(argc, argv, program_name);
-  qInstallMessageHandler(previous);
+  // A desktop scale of 150 % draws at 2, not at 1.5: strokes stay even.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+  const int requested = RequestedZoom(zoom.requested);
+  std::unique_ptr<DemoApplication> app_object =
+      CreateApplication(argc, argv, program_name, requested);
+  if (requested > 1 && zoom.window_size.isValid()) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize at_one = screen ? screen->availableGeometry().size() * requested : QSize();
+    // The window manager's frame around the window, about as large as any.
+    const QSize frame(16, 40);
+    const int fitting =
+        screen ? FittingZoom(requested, zoom.window_size + frame, at_one) : requested;
+    if (fitting != requested) {
+      std::fprintf(stderr, "%s: the window does not fit the screen at zoom %d; using zoom %d\n",
+                   g_program, requested, fitting);
+      app_object.reset();
+      app_object = CreateApplication(argc, argv, program_name, fitting);
+    }
+  }
+  DemoApplication& app = *app_object;
 
   ApplyApplicationDefaults();
   std::unique_ptr<QWidget> main_window;

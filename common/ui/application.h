@@ -3,6 +3,7 @@
 // that keeps the decimal separator current, the error box for exceptions that
 // escape an event handler, and a clear message when no display can be opened.
 #include <QApplication>
+#include <QSize>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -32,12 +33,30 @@ void ApplyApplicationDefaults();
 // QT_QPA_PLATFORM such as offscreen). Otherwise prints one line on stderr.
 bool DisplayAvailable(const char* program);
 
-// Runs the program: checks the display, creates the application, calls
-// create_main (which builds and shows the main window), runs the loop and
-// returns its exit code. Returns 1 with one line on stderr when no display
-// can be opened.
+// A whole-number zoom for projectors: every window of the program N times
+// as large, each pixel of a drawing an N x N block. The desktop's own scale
+// factor, rounded to a whole number so strokes stay even, multiplies it.
+struct Zoom {
+  // 1 to 4; 0 takes the environment variable DEMOS_ZOOM, else 1.
+  int requested = 0;
+  // The main window's size at zoom 1, frame included, to check it fits.
+  QSize window_size;
+};
+inline constexpr int kMaxZoom = 4;
+inline constexpr const char* kZoomVariable = "DEMOS_ZOOM";
+
+// The zoom to run at: `requested` when the window fits a screen of
+// `screen` pixels (measured at zoom 1) at it, else the largest smaller zoom
+// that fits, never below 1.
+int FittingZoom(int requested, QSize window, QSize screen);
+
+// Runs the program: checks the display, creates the application at the
+// zoom asked for (saying once on stderr when the window does not fit the
+// screen at it and a smaller zoom is used), calls create_main (which builds
+// and shows the main window), runs the loop and returns its exit code.
+// Returns 1 with one line on stderr when no display can be opened.
 int RunDemo(int& argc, char** argv, const QString& program_name,
-            const std::function<std::unique_ptr<QWidget>()>& create_main);
+            const std::function<std::unique_ptr<QWidget>()>& create_main, Zoom zoom = {});
 
 // Ends the process at once with the given code: no close events, no
 // confirmation.

@@ -9,9 +9,10 @@ namespace common::ui {
 void ApplyFormLook(QWidget* form);
 
 // Centres the whole window, frame included, on the work area of its screen
-// (the primary screen when it has none yet). Before the window is first shown
-// its frame is not known and the client area stands for it, so call it again
-// once the window is visible.
+// (the primary screen when it has none yet). Until the window manager has
+// added its frame (some time after the window is shown) the client area
+// stands for the window; the window is centred again once the frame is
+// known.
 void CentreOnScreen(QWidget* form);
 
 }  // namespace common::ui

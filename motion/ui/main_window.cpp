@@ -201,7 +201,6 @@ void TForm1::ShowReadout(const ReadoutLines& lines) {
 
 void TForm1::FormCreate() {
   show();
-  common::ui::CentreOnScreen(this);  // again, now that the window system has added its frame
   LoadRun(stan, suwak2->value(), suwak1->value());
   Timer1->SetEnabled(false);
   UpdateFrame(stan);

@@ -7,11 +7,14 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
+#include <cstdio>
+#include <memory>
 #include <stdexcept>
 #include <tuple>
 #include <vector>
 
 #include "common/numbers.h"
+#include "common/ui/testing/gui_test.h"
 
 namespace common::ui {
 namespace {
@@ -83,6 +86,54 @@ TEST(ApplicationTest, AnExceptionInAHandlerIsCaughtAndTheLoopGoesOn) {
   EXPECT_TRUE(later_event_seen);
   EXPECT_EQ(box_title, "demo");
   EXPECT_EQ(box_text, "Dzielenie przez zero");
+}
+
+// Runs a program through RunDemo with DEMOS_ZOOM set to `zoom`; its window
+// (300 x 200 at zoom 1, 316 x 240 with a frame) reports the scale it got on stdout and closes.
+int ZoomedProgramChild(int& argc, char** argv, const QString& zoom) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");  // its screen is 800 x 600
+  qputenv(kZoomVariable, zoom.toUtf8());
+  return RunDemo(
+      argc, argv, "demo",
+      [] {
+        auto window = std::make_unique<QWidget>();
+        window->show();
+        std::printf("scale %g, QT_SCALE_FACTOR %s\n", window->devicePixelRatioF(),
+                    qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? "set" : "unset");
+        std::fflush(stdout);
+        QTimer::singleShot(0, window.get(), [] { QCoreApplication::quit(); });
+        return window;
+      },
+      Zoom{0, QSize(300, 200)});
+}
+const bool kZoomedProgramChild = testing::RegisterChild("zoomed", &ZoomedProgramChild);
+
+TEST(ZoomTest, TheEnvironmentAsksAndTheScreenDecides) {
+  struct Case {
+    const char* zoom;
+    const char* out;
+    const char* err;  // empty: nothing on stderr
+  };
+  const Case cases[] = {
+      {"1", "scale 1, QT_SCALE_FACTOR unset", ""},
+      {"2", "scale 2, QT_SCALE_FACTOR unset", ""},
+      {"3", "scale 2, QT_SCALE_FACTOR unset",
+       "demo: the window does not fit the screen at zoom 3; using zoom 2"},
+      {"7", "scale 1, QT_SCALE_FACTOR unset",
+       "demo: DEMOS_ZOOM must be a whole number from 1 to 4; using 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.zoom);
+    const testing::ChildRun run = testing::RunChild("zoomed", c.zoom);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_TRUE(run.out.contains(c.out)) << run.out.toStdString();
+    if (*c.err) {
+      EXPECT_EQ(run.err.count(QString::fromUtf8(c.err)), 1) << run.err.toStdString();
+    } else {
+      EXPECT_FALSE(run.err.contains("zoom")) << run.err.toStdString();
+    }
+  }
 }
 
 }  // namespace

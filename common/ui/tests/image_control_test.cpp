@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
 #include <QWidget>
 
+#include "common/ui/application.h"
 #include "common/ui/qt_bridge.h"
+#include "common/ui/testing/gui_test.h"
 
 namespace common::ui {
 namespace {
@@ -49,6 +53,58 @@ TEST(QtBridgeTest, BitmapRoundTripsThroughQImage) {
   ASSERT_EQ(back.Width(), 3);
   EXPECT_EQ(back.Pixel(1, 1), RGB(10, 20, 30));
   EXPECT_EQ(back.Pixel(0, 0), clWhite);
+}
+
+// At a zoom of N (Qt scaling the whole application), each pixel of the
+// picture is an N x N block of its colour: no smoothing, no seams.
+int ZoomChild(int& argc, char** argv, const QString& zoom) {
+  qputenv("QT_SCALE_FACTOR", zoom.toUtf8());
+  QApplication app(argc, argv);
+  const int n = zoom.toInt();
+  QWidget parent;
+  ImageControl image(&parent, 0, 0, 40, 30);
+  Canvas& c = image.GetCanvas();
+  c.Pen.Color = clRed;
+  c.MoveTo(0, 0);
+  c.LineTo(40, 30);
+  c.Font.Color = clBlue;
+  c.TextOut(2, 10, "Ag");
+  parent.show();
+  const QImage shown = image.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  if (shown.size() != QSize(40 * n, 30 * n)) return 10;
+  for (int y = 0; y < 30 * n; ++y) {
+    for (int x = 0; x < 40 * n; ++x) {
+      if ((shown.pixel(x, y) | 0xFF000000u) != image.Picture().Pixel(x / n, y / n)) return 11;
+    }
+  }
+  return 0;
+}
+const bool kZoomChild = testing::RegisterChild("zoom", &ZoomChild);
+
+TEST(ImageControlTest, AtZoomNEachPixelIsAnNByNBlock) {
+  for (const char* zoom : {"2", "3"}) {
+    const testing::ChildRun run = testing::RunChild("zoom", zoom);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exit_code, 0) << "zoom " << zoom << ": " << run.err.toStdString();
+  }
+}
+
+TEST(ZoomTest, TheLargestZoomThatFits) {
+  struct Case {
+    int requested;
+    QSize screen;
+    int zoom;
+  };
+  const QSize window(810, 613);  // the main window with its frame at zoom 1
+  const Case cases[] = {
+      {2, {1920, 1200}, 1},  // 1226 rows do not fit 1200
+      {2, {1920, 1240}, 2}, {3, {3840, 2160}, 3}, {4, {3840, 2160}, 3}, {4, {7680, 4320}, 4},
+      {1, {640, 480}, 1},   {9, {7680, 4320}, 4}, {0, {7680, 4320}, 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FittingZoom(c.requested, window, c.screen), c.zoom)
+        << c.requested << " on " << c.screen.width() << "x" << c.screen.height();
+  }
 }
 
 }  // namespace
