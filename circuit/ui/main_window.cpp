@@ -10,13 +10,14 @@
 #include "circuit/circuit_picture.h"
 #include "circuit/drawing.h"
 #include "circuit/labels.h"
+#include "circuit/program_icon.h"
 #include "common/colors.h"
 #include "common/font.h"
-#include "common/program_icon.h"
 #include "common/text.h"
 #include "common/ui/application.h"
 #include "common/ui/form.h"
 #include "common/ui/qt_bridge.h"
+#include "common/ui/window_icon.h"
 #include "infowin/ohmwave_text.h"
 #include "infowin/ui/info_windows.h"
 
@@ -104,7 +105,7 @@ TForm1::TForm1() {
   setWindowTitle("Kelvora");
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  setWindowIcon(common::ui::ToQIcon(common::ProgramIcon()));
+  setWindowIcon(common::ui::WindowIcon(circuit::ProgramIcon()));
   common::ui::ApplyFormLook(this);
   setFont(common::ui::ToQFont(common::TFont{}));
 

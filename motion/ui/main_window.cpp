@@ -13,13 +13,14 @@
 
 #include "common/colors.h"
 #include "common/font.h"
-#include "common/program_icon.h"
 #include "common/ui/application.h"
 #include "common/ui/form.h"
 #include "common/ui/qt_bridge.h"
+#include "common/ui/window_icon.h"
 #include "infowin/ui/info_windows.h"
 #include "motion/car_pictures.h"
 #include "motion/description/description_text.h"
+#include "motion/program_icon.h"
 
 namespace kinetrak {
 namespace {
@@ -79,7 +80,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  setWindowIcon(common::ui::ToQIcon(common::ProgramIcon()));
+  setWindowIcon(common::ui::WindowIcon(motion::ProgramIcon()));
 
   common::ui::ApplyFormLook(this);
 
