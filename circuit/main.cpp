@@ -10,5 +10,7 @@ int main(int argc, char** argv) {
       "A series RLC circuit driven by a sine voltage: resonance curve and waveforms\n"
       "(an interactive demonstration with a Polish interface)."};
   if (const auto exit_code = common::HandleCommandLine(identity, argc, argv)) return *exit_code;
+  // The desktop entry the windows belong to (DEMOS_DESKTOP_ID: packaging/).
+  QGuiApplication::setDesktopFileName(QStringLiteral(DEMOS_DESKTOP_ID));
   return common::ui::RunDemo(argc, argv, "ohmwave", [] { return ohmwave::CreateMainWindow(); });
 }

@@ -11,5 +11,7 @@ int main(int argc, char** argv) {
       "Straight-line motion with constant acceleration: a car on a track with distance\n"
       "and velocity charts (an interactive demonstration with a Polish interface)."};
   if (const auto exit_code = common::HandleCommandLine(identity, argc, argv)) return *exit_code;
+  // The desktop entry the windows belong to (DEMOS_DESKTOP_ID: packaging/).
+  QGuiApplication::setDesktopFileName(QStringLiteral(DEMOS_DESKTOP_ID));
   return common::ui::RunDemo(argc, argv, QStringLiteral("kinetrak"), kinetrak::CreateMainWindow);
 }
