@@ -123,6 +123,16 @@ IconShape IconLine(TColor color, double width, std::vector<IconPoint> points) {
   return {IconShape::Kind::kLine, color, std::move(points), width, 0};
 }
 
+IconShape IconCurve(TColor color, double width, double from, double to, int steps,
+                    const std::function<double(double x)>& y) {
+  std::vector<IconPoint> points;
+  for (int i = 0; i <= steps; ++i) {
+    const double x = from + (to - from) * i / steps;
+    points.push_back({x, y(x)});
+  }
+  return IconLine(color, width, std::move(points));
+}
+
 IconShape FromSize(int min_size, IconShape shape) {
   shape.min_size = min_size;
   return shape;

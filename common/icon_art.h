@@ -17,6 +17,7 @@
 // kSupersample times the size and averaged, so their edges are smooth; the
 // small ones keep whole pixels.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,10 @@ IconShape IconRectangle(TColor color, IconPoint a, IconPoint b);
 IconShape IconEllipse(TColor color, IconPoint a, IconPoint b);
 IconShape IconPolygon(TColor color, std::vector<IconPoint> points);
 IconShape IconLine(TColor color, double width, std::vector<IconPoint> points);
+// A line through the curve y(x) from x = from to x = to, sampled at steps
+// equal intervals.
+IconShape IconCurve(TColor color, double width, double from, double to, int steps,
+                    const std::function<double(double x)>& y);
 // The shape, left out below min_size pixels.
 IconShape FromSize(int min_size, IconShape shape);
 

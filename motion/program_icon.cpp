@@ -10,16 +10,14 @@ common::IconArt ProgramIcon() {
   constexpr double kRight = 28.5;
   constexpr double kBottom = 15.5;
   constexpr double kTop = 4.5;
-  std::vector<common::IconPoint> parabola;
-  constexpr int kSteps = 20;
-  for (int i = 0; i <= kSteps; ++i) {
-    const double u = static_cast<double>(i) / kSteps;
-    parabola.push_back({kLeft + u * (kRight - kLeft), kBottom - u * u * (kBottom - kTop)});
-  }
   return common::ProgramIcon({
       common::FromSize(
           24, common::IconLine(common::clBlack, 1, {{12.5, 4}, {12.5, kBottom}, {29, kBottom}})),
-      common::IconLine(common::clBlue, 1.5, parabola),
+      common::IconCurve(common::clBlue, 1.5, kLeft, kRight, 20,
+                        [](double x) {
+                          const double t = (x - kLeft) / (kRight - kLeft);
+                          return kBottom - t * t * (kBottom - kTop);
+                        }),
   });
 }
 

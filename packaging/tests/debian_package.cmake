@@ -2,6 +2,8 @@
 # and checks it with dpkg-deb: its files are those of the list EXPECTED under
 # /usr, the programs are executable, and Depends holds the libraries the
 # programs link, Qt's platform plugins and the fonts.
+include(${CMAKE_CURRENT_LIST_DIR}/file_lists.cmake)
+
 find_program(DPKG_DEB dpkg-deb)
 find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(NOT DPKG_DEB OR NOT DPKG_SHLIBDEPS)
@@ -63,14 +65,4 @@ foreach(line ${lines})
     message(SEND_ERROR "unexpected entry: ${line}")
   endif()
 endforeach()
-file(STRINGS "${EXPECTED}" expected)
-set(missing ${expected})
-list(REMOVE_ITEM missing ${files})
-set(unexpected ${files})
-list(REMOVE_ITEM unexpected ${expected})
-if(missing OR unexpected)
-  list(JOIN missing "\n  " missing)
-  list(JOIN unexpected "\n  " unexpected)
-  message(SEND_ERROR "package files differ from ${EXPECTED}\n"
-                     "missing:\n  ${missing}\nunexpected:\n  ${unexpected}")
-endif()
+CompareFileLists("package files" "${EXPECTED}" ${files})

@@ -1,5 +1,7 @@
 # Installs the build tree BUILD_DIR into PREFIX and compares the files written
 # with the list EXPECTED; the installed programs must answer --version.
+include(${CMAKE_CURRENT_LIST_DIR}/file_lists.cmake)
+
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(
   COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -9,17 +11,7 @@ if(NOT code EQUAL 0)
 endif()
 
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${PREFIX}" "${PREFIX}/*")
-file(STRINGS "${EXPECTED}" expected)
-set(missing ${expected})
-list(REMOVE_ITEM missing ${installed})
-set(unexpected ${installed})
-list(REMOVE_ITEM unexpected ${expected})
-if(missing OR unexpected)
-  list(JOIN missing "\n  " missing)
-  list(JOIN unexpected "\n  " unexpected)
-  message(FATAL_ERROR "installed files differ from ${EXPECTED}\n"
-                      "missing:\n  ${missing}\nunexpected:\n  ${unexpected}")
-endif()
+CompareFileLists("installed files" "${EXPECTED}" ${installed})
 
 foreach(program ohmwave kinetrak)
   execute_process(COMMAND "${PREFIX}/${BINDIR}/${program}" --version
