@@ -3,21 +3,23 @@
 #include <benchmark/benchmark.h>
 
 #include "circuit/drawing.h"
+#include "circuit/labels.h"
 #include "circuit/model.h"
 #include "common/bitmap.h"
 #include "common/canvas.h"
 
 namespace {
 
-// One animation tick's redraw: supply, voltage-drop and readout panels with
-// the legends.
+// One animation tick's model step and redraw: supply, voltage-drop and
+// readout panels with the legends.
 void BM_rys_wykresy_czas(benchmark::State& state) {
   common::Bitmap area(600, 520);
   common::Canvas canvas(area);
-  ohmwave::stan_obwodu s = ohmwave::wartosci_poczatkowe();
+  circuit::stan_obwodu s = circuit::InitialState();
   for (auto _ : state) {
-    ohmwave::krok_czasu(s);
-    ohmwave::rys_wykresy_czas(canvas, s);
+    circuit::krok_czasu(s);
+    const circuit::wynik_obwodu w = circuit::oblicz_obwod(s);
+    circuit::rys_wykresy_czas(canvas, s, w, circuit::FormatReadout(s, w));
     benchmark::DoNotOptimize(area.Data());
   }
 }
@@ -27,9 +29,9 @@ BENCHMARK(BM_rys_wykresy_czas);
 void BM_rys_wykresy(benchmark::State& state) {
   common::Bitmap area(600, 520);
   common::Canvas canvas(area);
-  const ohmwave::stan_obwodu s = ohmwave::wartosci_poczatkowe();
+  const circuit::stan_obwodu s = circuit::InitialState();
   for (auto _ : state) {
-    ohmwave::rys_wykresy(canvas, s);
+    circuit::rys_wykresy(canvas, s);
     benchmark::DoNotOptimize(area.Data());
   }
 }

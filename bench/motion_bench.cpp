@@ -7,6 +7,7 @@
 #include "motion/car_pictures.h"
 #include "motion/drawing.h"
 #include "motion/model.h"
+#include "motion/readout.h"
 
 namespace {
 
@@ -14,20 +15,22 @@ void BM_kinetrak_tick(benchmark::State& state) {
   common::Bitmap rysunek1(780, 140);
   common::Bitmap wykres1(385, 300);
   common::Bitmap wykres2(385, 300);
-  common::Canvas c_rysunek1(rysunek1);
-  common::Canvas c_wykres1(wykres1);
-  common::Canvas c_wykres2(wykres2);
-  const common::Bitmap w_prawo = kinetrak::auto_w_prawo();
-  const common::Bitmap w_lewo = kinetrak::auto_w_lewo();
+  common::Canvas track(rysunek1);
+  common::Canvas distance(wykres1);
+  common::Canvas velocity(wykres2);
+  const common::Bitmap facing_right = motion::CarFacingRight();
+  const common::Bitmap facing_left = motion::CarFacingLeft();
 
-  kinetrak::stan_ruchu st;
-  kinetrak::zaladuj(st, 10, -3);  // reverses at sample 87: the folded distance
+  motion::MotionState st;
+  motion::LoadRun(st, 10, -3);  // reverses at sample 87: the folded distance
   st.t = 14.0;
   for (auto _ : state) {
-    kinetrak::rysuj(st, c_rysunek1, w_prawo, w_lewo);
-    kinetrak::rysuj2(st, c_wykres2);
-    kinetrak::tekst_odczytu odczyt = kinetrak::rysuj1(st, c_wykres1);
-    benchmark::DoNotOptimize(odczyt);
+    motion::UpdateFrame(st);
+    motion::rysuj(st, track, facing_right, facing_left);
+    motion::rysuj2(st, velocity);
+    motion::rysuj1(st, distance);
+    motion::ReadoutLines readout = motion::FormatReadout(st);
+    benchmark::DoNotOptimize(readout);
     benchmark::DoNotOptimize(rysunek1.Data());
     benchmark::DoNotOptimize(wykres1.Data());
     benchmark::DoNotOptimize(wykres2.Data());

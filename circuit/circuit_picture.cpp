@@ -7,40 +7,40 @@
 #include "common/colors.h"
 #include "common/font.h"
 
-namespace ohmwave {
+namespace circuit {
 
 using common::Canvas;
 
 namespace {
 
 // The loop's corners.
-constexpr int kLewa = 36;
-constexpr int kPrawa = 168;
-constexpr int kGora = 30;
-constexpr int kDol = 120;
+constexpr int kLeft = 36;
+constexpr int kRight = 168;
+constexpr int kTop = 30;
+constexpr int kBottom = 120;
 
-void linia(Canvas& c, int x1, int y1, int x2, int y2) {
+void Line(Canvas& c, int x1, int y1, int x2, int y2) {
   c.MoveTo(x1, y1);
   c.LineTo(x2, y2);
 }
 
-// A coil of `zwoje` turns along the right wire between rows y1 and y2, each
+// A coil of `turns` turns along the right wire between rows y1 and y2, each
 // turn a half loop bulging to the right.
-void cewka(Canvas& c, int x, int y1, int y2, int zwoje) {
-  const double wysokosc = static_cast<double>(y2 - y1) / zwoje;
+void Coil(Canvas& c, int x, int y1, int y2, int turns) {
+  const double turn_height = static_cast<double>(y2 - y1) / turns;
   c.MoveTo(x, y1);
-  for (int z = 0; z < zwoje; ++z) {
-    const double srodek = y1 + wysokosc * (z + 0.5);
+  for (int turn = 0; turn < turns; ++turn) {
+    const double middle = y1 + turn_height * (turn + 0.5);
     for (int k = 1; k <= 12; ++k) {
-      const double kat = -std::numbers::pi / 2 + std::numbers::pi * k / 12;
-      c.LineTo(static_cast<int>(std::lround(x + 9 * std::cos(kat))),
-               static_cast<int>(std::lround(srodek + wysokosc / 2 * std::sin(kat))));
+      const double angle = -std::numbers::pi / 2 + std::numbers::pi * k / 12;
+      c.LineTo(static_cast<int>(std::lround(x + 9 * std::cos(angle))),
+               static_cast<int>(std::lround(middle + turn_height / 2 * std::sin(angle))));
     }
   }
 }
 
 // The tilde inside the source's circle.
-void tylda(Canvas& c, int cx, int cy) {
+void Tilde(Canvas& c, int cx, int cy) {
   c.MoveTo(cx - 6, cy);
   for (int k = 1; k <= 12; ++k) {
     c.LineTo(cx - 6 + k,
@@ -50,22 +50,22 @@ void tylda(Canvas& c, int cx, int cy) {
 
 }  // namespace
 
-common::Bitmap obraz_obwodu() {
-  common::Bitmap b(kObrazSzerokosc, kObrazWysokosc);
+common::Bitmap CircuitPicture() {
+  common::Bitmap b(kPictureWidth, kPictureHeight);
   Canvas c(b);
   c.Pen.Width = 2;
 
   // Wires: top with the resistor, right with the coil, left with the
   // capacitor, bottom with the source.
   c.Pen.Color = common::clBlack;
-  linia(c, kLewa, kGora, 64, kGora);
-  linia(c, 140, kGora, kPrawa, kGora);
-  linia(c, kPrawa, kGora, kPrawa, 44);
-  linia(c, kPrawa, 101, kPrawa, kDol);
-  linia(c, kLewa, kGora, kLewa, 66);
-  linia(c, kLewa, 81, kLewa, kDol);
-  linia(c, kLewa, kDol, 91, kDol);
-  linia(c, 113, kDol, kPrawa, kDol);
+  Line(c, kLeft, kTop, 64, kTop);
+  Line(c, 140, kTop, kRight, kTop);
+  Line(c, kRight, kTop, kRight, 44);
+  Line(c, kRight, 101, kRight, kBottom);
+  Line(c, kLeft, kTop, kLeft, 66);
+  Line(c, kLeft, 81, kLeft, kBottom);
+  Line(c, kLeft, kBottom, 91, kBottom);
+  Line(c, 113, kBottom, kRight, kBottom);
 
   // Resistor: an open green rectangle, its letter above.
   c.Pen.Color = common::clGreen;
@@ -78,15 +78,15 @@ common::Bitmap obraz_obwodu() {
 
   // Coil: six blue turns, its letter to the right.
   c.Pen.Color = common::clBlue;
-  cewka(c, kPrawa, 44, 101, 6);
+  Coil(c, kRight, 44, 101, 6);
   c.Font.Color = common::clBlue;
   c.TextOut(182, 64, "L");
 
   // Capacitor: two red plates, its letter to the left.
   c.Pen.Color = common::clRed;
   c.Pen.Width = 3;
-  linia(c, 20, 66, 51, 66);
-  linia(c, 20, 81, 51, 81);
+  Line(c, 20, 66, 51, 66);
+  Line(c, 20, 81, 51, 81);
   c.Pen.Width = 2;
   c.Font.Color = common::clRed;
   c.TextOut(5, 66, "C");
@@ -94,41 +94,41 @@ common::Bitmap obraz_obwodu() {
   // AC source: a black circle around a tilde.
   c.Pen.Color = common::clBlack;
   c.Ellipse(91, 109, 114, 132);
-  tylda(c, 102, kDol);
+  Tilde(c, 102, kBottom);
 
   // The supply voltage: U = U0 sin wt, the 0 as a subscript.
   c.Font.Color = common::clBlack;
   c.Font.Style = 0;
   c.Font.Height = -13;
-  const int szerokosc_u = c.TextWidth("U = U");
-  const int szerokosc_sin = c.TextWidth(" sin ");
+  const int width_u = c.TextWidth("U = U");
+  const int width_sin = c.TextWidth(" sin ");
   common::TFont symbol = c.Font;
   symbol.Name = "Symbol";
-  common::TFont indeks = c.Font;
-  indeks.Height = 10;
-  const common::TFont zwykly = c.Font;
-  c.Font = indeks;
-  const int szerokosc_0 = c.TextWidth("0");
+  common::TFont index_font = c.Font;
+  index_font.Height = 10;
+  const common::TFont plain = c.Font;
+  c.Font = index_font;
+  const int width_0 = c.TextWidth("0");
   c.Font = symbol;
-  const int szerokosc_w = c.TextWidth("w");
-  c.Font = zwykly;
-  const int szerokosc_t = c.TextWidth("t");
-  int x = 102 - (szerokosc_u + szerokosc_0 + szerokosc_sin + szerokosc_w + szerokosc_t) / 2;
+  const int width_w = c.TextWidth("w");
+  c.Font = plain;
+  const int width_t = c.TextWidth("t");
+  int x = 102 - (width_u + width_0 + width_sin + width_w + width_t) / 2;
   const int y = 140;
   c.TextOut(x, y, "U = U");
-  x += szerokosc_u;
-  c.Font = indeks;
+  x += width_u;
+  c.Font = index_font;
   c.TextOut(x, y + 7, "0");
-  x += szerokosc_0;
-  c.Font = zwykly;
+  x += width_0;
+  c.Font = plain;
   c.TextOut(x, y, " sin ");
-  x += szerokosc_sin;
+  x += width_sin;
   c.Font = symbol;
   c.TextOut(x, y, "w");
-  x += szerokosc_w;
-  c.Font = zwykly;
+  x += width_w;
+  c.Font = plain;
   c.TextOut(x, y, "t");
   return b;
 }
 
-}  // namespace ohmwave
+}  // namespace circuit

@@ -4,11 +4,11 @@
 // formula of the supply voltage. 197 x 159 pixels on white.
 #include "common/bitmap.h"
 
-namespace ohmwave {
+namespace circuit {
 
-inline constexpr int kObrazSzerokosc = 197;
-inline constexpr int kObrazWysokosc = 159;
+inline constexpr int kPictureWidth = 197;
+inline constexpr int kPictureHeight = 159;
 
-common::Bitmap obraz_obwodu();
+common::Bitmap CircuitPicture();
 
-}  // namespace ohmwave
+}  // namespace circuit

@@ -1,13 +1,14 @@
 #include "circuit/drawing.h"
 
 #include <cmath>
+#include <span>
 #include <string>
 
 #include "common/colors.h"
 #include "common/font.h"
 #include "common/numbers.h"
 
-namespace ohmwave {
+namespace circuit {
 
 using common::Bitmap;
 using common::Canvas;
@@ -17,78 +18,197 @@ using common::TColor;
 namespace {
 
 // Scale factors of the waveform panels, held as doubles.
-constexpr double kSkalaNapiecia = 4.0;  // pixels per volt
-constexpr double kSkalaPradu = 1.2;     // times 75: pixels per ampere
-constexpr Extended kPolPi = 1.57075L;   // half of 3.1415
+constexpr double kVoltScale = 4.0;      // pixels per volt
+constexpr double kCurrentScale = 1.2;   // times 75: pixels per ampere
+constexpr Extended kHalfPi = 1.57075L;  // half of 3.1415
 
 // Off-screen panel: height first, then width; fresh bitmaps are white.
-void nowy_panel(Bitmap& b, int width, int height) {
+Bitmap NewPanel(int width, int height) {
+  Bitmap b;
   b.SetHeight(height);
   b.SetWidth(width);
+  return b;
+}
+
+// A graph panel's white inside, black frame and the grey axes through the
+// centre row and the centre column.
+void FramedPanel(Canvas& c, int width, int height, int centre_row) {
+  c.Brush.Color = common::clWhite;
+  c.Pen.Color = common::clBlack;
+  c.Rectangle(0, 0, width, height);
+  c.Pen.Color = common::clGray;
+  c.MoveTo(0, centre_row);
+  c.LineTo(width, centre_row);
+  c.MoveTo(width / 2, 0);
+  c.LineTo(width / 2, height);
 }
 
 // One waveform on a graph panel.
-struct przebieg {
-  TColor kolor;
+struct Waveform {
+  TColor color;
   Extended S;    // amplitude in pixels
   Extended phi;  // phase at column 0
   int y = 0;     // row of the previous sample
 };
 
-// Row of the waveform at phase offset `faza` around `srodek`.
-int wiersz(int srodek, const przebieg& p, Extended faza) {
-  return zaokraglij_sinus(srodek, p.S, faza + p.phi);
-}
-
 // The chains of two-pixel segments from column 1 to 359, the curves
 // interleaved segment by segment in the given order.
-template <std::size_t N>
-void rysuj_przebiegi(Canvas& c, int srodek, przebieg (&p)[N], double f) {
-  for (przebieg& k : p) k.y = zaokraglij_sinus(srodek, k.S, k.phi);
+void DrawWaveforms(Canvas& c, int centre, std::span<Waveform> curves, double f) {
+  for (Waveform& w : curves) w.y = SampleRow(centre, w.S, w.phi);
   for (int i = 2; i <= 180; ++i) {
     const int x = 2 * i - 1;
-    const Extended faza = static_cast<Extended>(x) * f / 600;
-    for (przebieg& k : p) {
-      c.Pen.Color = k.kolor;
-      c.MoveTo(2 * i - 3, k.y);
-      k.y = wiersz(srodek, k, faza);
-      c.LineTo(x, k.y);
+    const Extended offset = static_cast<Extended>(x) * f / 600;
+    for (Waveform& w : curves) {
+      c.Pen.Color = w.color;
+      c.MoveTo(2 * i - 3, w.y);
+      w.y = SampleRow(centre, w.S, offset + w.phi);
+      c.LineTo(x, w.y);
     }
   }
 }
 
 // A thick bar on the centre column at the curve's value for column 180.
-void znacznik(Canvas& c, int srodek, const przebieg& p, double f) {
-  c.Pen.Color = p.kolor;
+void DrawMarker(Canvas& c, int centre, const Waveform& w, double f) {
+  c.Pen.Color = w.color;
   c.Pen.Width = 3;
   // Round is symmetric about zero, so Round(S sin) = -Round(0 - S sin).
-  const int m = -zaokraglij_sinus(0, p.S, static_cast<Extended>(f) * 180 / 600 + p.phi);
-  c.MoveTo(176, srodek - m);
-  c.LineTo(184, srodek - m);
+  const int m = -SampleRow(0, w.S, static_cast<Extended>(f) * 180 / 600 + w.phi);
+  c.MoveTo(176, centre - m);
+  c.LineTo(184, centre - m);
 }
 
-std::string liczba(Extended x) { return common::FloatToStrF(x, common::ffFixed, 3, 1); }
+// Voltage-drop panel: U_R, U_C, U_L around row 100, markers U_C, U_L, U_R.
+Bitmap DropsPanel(const stan_obwodu& s, const wynik_obwodu& w) {
+  Bitmap panel = NewPanel(360, 200);
+  Canvas c(panel);
+  FramedPanel(c, 360, 200, 100);
+  const Extended t = s.t;
+  const Extended fi = s.fi;
+  Waveform curves[3] = {
+      {common::clGreen, static_cast<Extended>(kVoltScale) * w.UR, t - fi},
+      {common::clRed, static_cast<Extended>(kVoltScale) * w.UC, (kHalfPi + t) - fi},
+      {common::clBlue, static_cast<Extended>(kVoltScale) * w.UL, (t - kHalfPi) - fi},
+  };
+  DrawWaveforms(c, 100, curves, s.f);
+  DrawMarker(c, 100, curves[1], s.f);
+  DrawMarker(c, 100, curves[2], s.f);
+  DrawMarker(c, 100, curves[0], s.f);
+  return panel;
+}
+
+// Supply panel: U and I around row 70, markers U, I.
+Bitmap SupplyPanel(const stan_obwodu& s) {
+  Bitmap panel = NewPanel(360, 140);
+  Canvas c(panel);
+  FramedPanel(c, 360, 140, 70);
+  const Extended t = s.t;
+  Waveform curves[2] = {
+      {common::clBlack, static_cast<Extended>(kVoltScale) * s.U0, t},
+      {common::clFuchsia, (static_cast<Extended>(kCurrentScale) * 75) * s.I0, t - s.fi},
+  };
+  DrawWaveforms(c, 70, curves, s.f);
+  DrawMarker(c, 70, curves[0], s.f);
+  DrawMarker(c, 70, curves[1], s.f);
+  return panel;
+}
+
+// One readout row "<letter><index>= <value>": the letter in the present
+// font, the index 8 rows lower at height 12, the rest at height 14.
+void ReadoutRow(Canvas& c, int y, const char* letter, int index_x, const char* index, int equals_x,
+                const std::string& value) {
+  c.TextOut(10, y, letter);
+  c.Font.Height = 12;
+  c.TextOut(index_x, y + 8, index);
+  c.Font.Height = 14;
+  c.TextOut(equals_x, y, "= ");
+  c.TextOut(equals_x + 12, y, value);
+}
+
+// A Greek letter of the Symbol face at height 18, then "= " and the value
+// in Tahoma at height 14.
+void GreekRow(Canvas& c, int y, const char* letter, int equals_x, const std::string& value) {
+  c.Font.Color = common::clBlack;
+  c.Font.Height = 18;
+  c.Font.Name = "Symbol";
+  c.TextOut(10, y, letter);
+  c.Font.Height = 14;
+  c.Font.Name = "Tahoma";
+  c.TextOut(equals_x, y, "= ");
+  c.TextOut(equals_x + 10, y, value);
+}
+
+// Readout panel: amplitudes, phase shift and angular frequency, all bold.
+// The first "U" keeps the panel's default height and colour.
+Bitmap ReadoutPanel(const Readout& r) {
+  Bitmap panel = NewPanel(170, 170);
+  Canvas c(panel);
+  c.Font.Style = common::fsBold;
+  ReadoutRow(c, 10, "U", 18, "0", 28, r.U0);
+  c.Font.Color = common::clFuchsia;
+  ReadoutRow(c, 32, "I", 16, "0", 28, r.I0);
+  c.Font.Color = common::clGreen;
+  ReadoutRow(c, 54, "U", 18, "Rmax", 48, r.UR);
+  c.Font.Color = common::clRed;
+  ReadoutRow(c, 76, "U", 18, "Cmax", 48, r.UC);
+  c.Font.Color = common::clBlue;
+  ReadoutRow(c, 98, "U", 18, "Lmax", 48, r.UL);
+  GreekRow(c, 130, "j", 22, r.fi);
+  GreekRow(c, 150, "w", 24, r.omega);
+  return panel;
+}
+
+// "U(t)" and "I(t)" beside the supply panel, in the area canvas's font.
+void SupplyLegends(Canvas& area) {
+  area.Font.Color = common::clBlack;
+  area.Font.Style = common::fsBold;
+  area.TextOut(205, 185, "U(t)");
+  area.Font.Color = common::clFuchsia;
+  area.TextOut(205, 205, "I(t)");
+}
+
+// "U_R(t)", "U_C(t)", "U_L(t)" beside the voltage-drop panel; they leave the
+// area canvas at height 14, which the next call's first legends keep.
+void DropLegends(Canvas& area) {
+  struct Legend {
+    TColor color;
+    int y;
+    const char* index;
+  };
+  const Legend legends[] = {
+      {common::clGreen, 325, "R"},
+      {common::clRed, 350, "C"},
+      {common::clBlue, 375, "L"},
+  };
+  for (const Legend& l : legends) {
+    area.Font.Color = l.color;
+    area.TextOut(195, l.y, "U");
+    area.Font.Height = 12;
+    area.TextOut(203, l.y + 8, l.index);
+    area.Font.Height = 14;
+    area.TextOut(211, l.y, "(t)");
+  }
+}
 
 }  // namespace
 
-// Round(srodek - S * sin(faza)) exactly as evaluated in extended precision.
+// Round(centre - S * sin(phase)) exactly as evaluated in extended precision.
 // The 80-bit sine is slow, so the double sine answers wherever its result
 // lies farther from a half than its error bound can reach; only near a half
 // is the extended sine asked. The bound covers converting the phase and the
 // amplitude to double, the double sine and the double products.
-int zaokraglij_sinus(Extended srodek, Extended S, Extended faza) {
-  const double a = static_cast<double>(faza);
+int SampleRow(Extended centre, Extended S, Extended phase) {
+  const double a = static_cast<double>(phase);
   const double amp = static_cast<double>(S);
-  const double v = static_cast<double>(srodek) - amp * std::sin(a);
-  const double blad =
+  const double v = static_cast<double>(centre) - amp * std::sin(a);
+  const double bound =
       std::fabs(amp) * (std::fabs(a) * 0x1p-52 + 0x1p-51) + (std::fabs(v) + 1) * 0x1p-50;
-  if (std::fabs(v - (std::floor(v) + 0.5)) > 4 * blad) return static_cast<int>(std::floor(v + 0.5));
-  return static_cast<int>(common::Round(srodek - S * std::sin(faza)));
+  if (std::fabs(v - (std::floor(v) + 0.5)) > 4 * bound)
+    return static_cast<int>(std::floor(v + 0.5));
+  return static_cast<int>(common::Round(centre - S * std::sin(phase)));
 }
 
 void rys_tlo(Canvas& area) {
-  Bitmap b;
-  nowy_panel(b, 600, 520);
+  Bitmap b = NewPanel(600, 520);
   Canvas c(b);
   c.Brush.Color = common::clWhite;
   c.Pen.Color = common::clBlack;
@@ -96,19 +216,17 @@ void rys_tlo(Canvas& area) {
   area.Draw(0, 0, b);
 }
 
-void rys_obwod(Canvas& area, const Bitmap& obraz) {
-  Bitmap b;
-  nowy_panel(b, 250, 200);
+void rys_obwod(Canvas& area, const Bitmap& picture) {
+  Bitmap b = NewPanel(250, 200);
   Canvas c(b);
-  c.Draw(1, 1, obraz);
+  c.Draw(1, 1, picture);
   area.Draw(10, 10, b);
 }
 
 void rys_wykresy(Canvas& area, const stan_obwodu& s) {
-  const krzywa e = krzywa_rezonansowa(s);
+  const ResonanceTable e = krzywa_rezonansowa(s);
 
-  Bitmap b;
-  nowy_panel(b, 270, 160);
+  Bitmap b = NewPanel(270, 160);
   Canvas c(b);
   c.Brush.Color = common::clWhite;
   c.Pen.Color = common::clBlack;
@@ -117,7 +235,7 @@ void rys_wykresy(Canvas& area, const stan_obwodu& s) {
   c.Pen.Color = common::clRed;
   c.Brush.Color = common::clRed;
   c.MoveTo(31, 150 - e[1]);
-  for (int i = 2; i <= kPunktyKrzywej; ++i) c.LineTo(i + 30, 150 - e[i]);
+  for (int i = 2; i <= kCurvePoints; ++i) c.LineTo(i + 30, 150 - e[i]);
 
   const int k = punkt_pracy(s);
   c.Ellipse(k + 26, 146 - e[k], k + 34, 154 - e[k]);
@@ -136,150 +254,16 @@ void rys_wykresy(Canvas& area, const stan_obwodu& s) {
   area.Draw(325, 5, b);
 }
 
-void rys_wykresy_czas(Canvas& area, stan_obwodu& s) {
-  const wynik_obwodu w = oblicz_obwod(s);
-  const Extended t = s.t;
-  const Extended fi = s.fi;
-
-  // Voltage-drop panel: U_R, U_C, U_L around row 100.
-  Bitmap spadki;
-  nowy_panel(spadki, 360, 200);
-  {
-    Canvas c(spadki);
-    c.Brush.Color = common::clWhite;
-    c.Pen.Color = common::clBlack;
-    c.Rectangle(0, 0, 360, 200);
-    c.Pen.Color = common::clGray;
-    c.MoveTo(0, 100);
-    c.LineTo(360, 100);
-    c.MoveTo(180, 0);
-    c.LineTo(180, 200);
-
-    przebieg p[3] = {
-        {common::clGreen, static_cast<Extended>(kSkalaNapiecia) * w.UR, t - fi},
-        {common::clRed, static_cast<Extended>(kSkalaNapiecia) * w.UC, (kPolPi + t) - fi},
-        {common::clBlue, static_cast<Extended>(kSkalaNapiecia) * w.UL, (t - kPolPi) - fi},
-    };
-    rysuj_przebiegi(c, 100, p, s.f);
-    znacznik(c, 100, p[1], s.f);
-    znacznik(c, 100, p[2], s.f);
-    znacznik(c, 100, p[0], s.f);
-  }
-
-  // Supply panel: U and I around row 70.
-  Bitmap zasilanie;
-  nowy_panel(zasilanie, 360, 140);
-  {
-    Canvas c(zasilanie);
-    c.Pen.Color = common::clBlack;
-    c.Rectangle(0, 0, 360, 140);
-    c.Pen.Color = common::clGray;
-    c.MoveTo(0, 70);
-    c.LineTo(360, 70);
-    c.MoveTo(180, 0);
-    c.LineTo(180, 140);
-
-    przebieg p[2] = {
-        {common::clBlack, static_cast<Extended>(kSkalaNapiecia) * s.U0, t},
-        {common::clFuchsia, (static_cast<Extended>(kSkalaPradu) * 75) * s.I0, t - fi},
-    };
-    rysuj_przebiegi(c, 70, p, s.f);
-    znacznik(c, 70, p[0], s.f);
-    znacznik(c, 70, p[1], s.f);
-  }
-
-  // Readout panel: amplitudes, phase shift and angular frequency.
-  Bitmap odczyt;
-  nowy_panel(odczyt, 170, 170);
-  {
-    Canvas c(odczyt);
-    c.Font.Style = common::fsBold;
-
-    c.TextOut(10, 10, "U");
-    c.Font.Height = 12;
-    c.TextOut(18, 18, "0");
-    c.Font.Height = 14;
-    c.TextOut(28, 10, "= ");
-    c.TextOut(40, 10, liczba(s.U0) + " [V]");
-
-    c.Font.Color = common::clFuchsia;
-    c.TextOut(10, 32, "I");
-    c.Font.Height = 12;
-    c.TextOut(16, 40, "0");
-    c.Font.Height = 14;
-    c.TextOut(28, 32, "= ");
-    c.TextOut(40, 32, liczba(s.I0) + " [A]");
-
-    struct spadek {
-      TColor kolor;
-      int y;
-      const char* indeks;
-      double wartosc;
-    };
-    const spadek spadki_napiec[] = {
-        {common::clGreen, 54, "Rmax", w.UR},
-        {common::clRed, 76, "Cmax", w.UC},
-        {common::clBlue, 98, "Lmax", w.UL},
-    };
-    for (const spadek& d : spadki_napiec) {
-      c.Font.Color = d.kolor;
-      c.TextOut(10, d.y, "U");
-      c.Font.Height = 12;
-      c.TextOut(18, d.y + 8, d.indeks);
-      c.Font.Height = 14;
-      c.TextOut(48, d.y, "= ");
-      c.TextOut(60, d.y, liczba(d.wartosc) + " [V]");
-    }
-
-    c.Font.Color = common::clBlack;
-    c.Font.Height = 18;
-    c.Font.Name = "Symbol";
-    c.TextOut(10, 130, "j");
-    c.Font.Height = 14;
-    c.Font.Name = "Tahoma";
-    c.TextOut(22, 130, "= ");
-    c.TextOut(32, 130, liczba(stopnie(s)) + " [deg]");
-
-    c.Font.Color = common::clBlack;
-    c.Font.Height = 18;
-    c.Font.Name = "Symbol";
-    c.TextOut(10, 150, "w");
-    c.Font.Height = 14;
-    c.Font.Name = "Tahoma";
-    c.TextOut(24, 150, "= ");
-    c.TextOut(34, 150, liczba(s.omega) + " [rad/s]");
-  }
-
-  // Onto the drawing area. The legends use the area canvas's own font, so
-  // the first three keep the height left there by the previous call.
-  area.Draw(235, 170, zasilanie);
-  area.Font.Color = common::clBlack;
-  area.Font.Style = common::fsBold;
-  area.TextOut(205, 185, "U(t)");
-  area.Font.Color = common::clFuchsia;
-  area.TextOut(205, 205, "I(t)");
-
-  area.Draw(235, 315, spadki);
-  struct legenda {
-    TColor kolor;
-    int y;
-    const char* indeks;
-  };
-  const legenda legendy[] = {
-      {common::clGreen, 325, "R"},
-      {common::clRed, 350, "C"},
-      {common::clBlue, 375, "L"},
-  };
-  for (const legenda& l : legendy) {
-    area.Font.Color = l.kolor;
-    area.TextOut(195, l.y, "U");
-    area.Font.Height = 12;
-    area.TextOut(203, l.y + 8, l.indeks);
-    area.Font.Height = 14;
-    area.TextOut(211, l.y, "(t)");
-  }
-
-  area.Draw(15, 200, odczyt);
+void rys_wykresy_czas(Canvas& area, const stan_obwodu& s, const wynik_obwodu& w,
+                      const Readout& readout) {
+  const Bitmap drops = DropsPanel(s, w);
+  const Bitmap supply = SupplyPanel(s);
+  const Bitmap values = ReadoutPanel(readout);
+  area.Draw(235, 170, supply);
+  SupplyLegends(area);
+  area.Draw(235, 315, drops);
+  DropLegends(area);
+  area.Draw(15, 200, values);
 }
 
-}  // namespace ohmwave
+}  // namespace circuit

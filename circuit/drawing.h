@@ -1,28 +1,31 @@
 #pragma once
 // The drawing routines of the circuit program. Each one builds its panels in
 // off-screen bitmaps with fresh canvases and copies every panel with one Draw
-// onto `area`, the drawing area's persistent canvas (600 x 520). Only
-// rys_wykresy_czas touches the area canvas's own settings (the legend font).
+// onto `area`, the drawing area's persistent canvas (600 x 520). They read
+// the model and never change it; only rys_wykresy_czas touches the area
+// canvas's own settings (the legend font).
+#include "circuit/labels.h"
 #include "circuit/model.h"
 #include "common/bitmap.h"
 #include "common/canvas.h"
 #include "common/extended.h"
 
-namespace ohmwave {
+namespace circuit {
 
 // The white background with a 1-pixel black frame over the whole area.
 void rys_tlo(common::Canvas& area);
-// The circuit panel (250 x 200) at (10, 10) with `obraz` at its (1, 1).
-void rys_obwod(common::Canvas& area, const common::Bitmap& obraz);
+// The circuit panel (250 x 200) at (10, 10) with `picture` at its (1, 1).
+void rys_obwod(common::Canvas& area, const common::Bitmap& picture);
 // The resonance panel (270 x 160) at (325, 5): the resonance curve of the
 // present R, L, C and the operating point at the present omega.
 void rys_wykresy(common::Canvas& area, const stan_obwodu& s);
-// Brings fi and I0 up to date, then draws the supply panel, the voltage-drop
-// panel, the readout panel and the legends.
-void rys_wykresy_czas(common::Canvas& area, stan_obwodu& s);
+// The supply panel, the voltage-drop panel, the readout panel and the
+// legends, for the state and what oblicz_obwod last computed from it.
+void rys_wykresy_czas(common::Canvas& area, const stan_obwodu& s, const wynik_obwodu& w,
+                      const Readout& readout);
 
-// Round(srodek - S * sin(faza)) with the product and the sine in extended
+// Round(centre - S * sin(phase)) with the product and the sine in extended
 // precision: the row rule of every waveform sample and marker.
-int zaokraglij_sinus(common::Extended srodek, common::Extended S, common::Extended faza);
+int SampleRow(common::Extended centre, common::Extended S, common::Extended phase);
 
-}  // namespace ohmwave
+}  // namespace circuit

@@ -1,19 +1,37 @@
 #pragma once
-// The captions of the four value labels beside the scroll bars, written with
-// the current decimal separator.
+// Every number the circuit program writes as text: the captions of the four
+// value labels beside the scroll bars and the readout of the waveform
+// panels, in the current decimal separator.
 #include <string>
 
 #include "circuit/model.h"
 
-namespace ohmwave {
+namespace circuit {
 
 // "f = 30.1 [Hz]"
-std::string napis_czestotliwosci(const stan_obwodu& s);
+std::string FrequencyCaption(const stan_obwodu& s);
 // "R = 10.5" (one decimal)
-std::string napis_oporu(const stan_obwodu& s);
+std::string ResistanceCaption(const stan_obwodu& s);
 // "L = 100" (millihenries)
-std::string napis_indukcyjnosci(const stan_obwodu& s);
+std::string InductanceCaption(const stan_obwodu& s);
 // "C = 100" (microfarads)
-std::string napis_pojemnosci(const stan_obwodu& s);
+std::string CapacitanceCaption(const stan_obwodu& s);
 
-}  // namespace ohmwave
+// The numbers of the readout panel, each with its unit as the panel shows
+// it: three significant digits, one decimal ("10.0 [V]", "-73.8 [deg]").
+struct Readout {
+  std::string U0;     // supply amplitude, " [V]"
+  std::string I0;     // current amplitude, " [A]"
+  std::string UR;     // resistor voltage amplitude, " [V]"
+  std::string UC;     // capacitor voltage amplitude, " [V]"
+  std::string UL;     // coil voltage amplitude, " [V]"
+  std::string fi;     // phase shift in degrees, " [deg]"
+  std::string omega;  // angular frequency, " [rad/s]"
+
+  bool operator==(const Readout&) const = default;
+};
+
+// The readout for the state and what oblicz_obwod computed from it.
+Readout FormatReadout(const stan_obwodu& s, const wynik_obwodu& w);
+
+}  // namespace circuit

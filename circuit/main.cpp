@@ -12,5 +12,5 @@ int main(int argc, char** argv) {
   if (const auto exit_code = common::HandleCommandLine(identity, argc, argv)) return *exit_code;
   // The desktop entry the windows belong to (DEMOS_DESKTOP_ID: packaging/).
   QGuiApplication::setDesktopFileName(QStringLiteral(DEMOS_DESKTOP_ID));
-  return common::ui::RunDemo(argc, argv, "ohmwave", [] { return ohmwave::CreateMainWindow(); });
+  return common::ui::RunDemo(argc, argv, "ohmwave", [] { return circuit::CreateMainWindow(); });
 }

@@ -4,19 +4,19 @@
 
 #include "common/numbers.h"
 
-namespace ohmwave {
+namespace circuit {
 
 using common::Extended;
 
 namespace {
 
-double omega_z_czestotliwosci(double f) {
+double OmegaOf(double f) {
   return static_cast<double>(common::Round(static_cast<Extended>(f) * 2 * kPi));
 }
 
 }  // namespace
 
-stan_obwodu wartosci_poczatkowe() {
+stan_obwodu InitialState() {
   stan_obwodu s;
   s.R = 10.0;
   s.L = 0.1;
@@ -24,13 +24,13 @@ stan_obwodu wartosci_poczatkowe() {
   s.f = 30.0;
   s.U0 = 10.0;
   s.t = 0.0;
-  s.omega = omega_z_czestotliwosci(s.f);
+  s.omega = OmegaOf(s.f);
   return s;
 }
 
 void ustaw_czestotliwosc(stan_obwodu& s, int p) {
   s.f = static_cast<double>(p * 0.1L + 30);
-  s.omega = omega_z_czestotliwosci(s.f);
+  s.omega = OmegaOf(s.f);
 }
 
 void ustaw_opor(stan_obwodu& s, int p) { s.R = static_cast<double>(p * 0.5L + 10); }
@@ -39,7 +39,7 @@ void ustaw_indukcyjnosc(stan_obwodu& s, int p) { s.L = static_cast<double>(p * 0
 
 void ustaw_pojemnosc(stan_obwodu& s, int p) { s.C = static_cast<double>(p * 0.000001L + 0.00005L); }
 
-void krok_czasu(stan_obwodu& s) { s.t = static_cast<double>(s.t + kKrokCzasu); }
+void krok_czasu(stan_obwodu& s) { s.t = static_cast<double>(s.t + kTimeStep); }
 
 wynik_obwodu oblicz_obwod(stan_obwodu& s) {
   const Extended omega = s.omega;
@@ -58,10 +58,10 @@ wynik_obwodu oblicz_obwod(stan_obwodu& s) {
   return w;
 }
 
-krzywa krzywa_rezonansowa(const stan_obwodu& s) {
-  krzywa k{};
+ResonanceTable krzywa_rezonansowa(const stan_obwodu& s) {
+  ResonanceTable k{};
   const Extended R = s.R;
-  for (int i = 1; i <= kPunktyKrzywej; ++i) {
+  for (int i = 1; i <= kCurvePoints; ++i) {
     const double x = 3 * i + 100;
     const double XLw = static_cast<double>(static_cast<Extended>(x) * s.L);
     const double XCw = static_cast<double>(1 / (static_cast<Extended>(x) * s.C));
@@ -77,4 +77,4 @@ int punkt_pracy(const stan_obwodu& s) {
 
 Extended stopnie(const stan_obwodu& s) { return static_cast<Extended>(s.fi) * 180 / kPi; }
 
-}  // namespace ohmwave
+}  // namespace circuit

@@ -11,7 +11,7 @@
 
 #include "common/extended.h"
 
-namespace ohmwave {
+namespace circuit {
 
 // The state of the circuit, owned by the main window for the whole run.
 struct stan_obwodu {
@@ -38,17 +38,17 @@ struct wynik_obwodu {
 
 // The resonance table: entries 1 .. 239 (index 0 is unused and 0). Entry i is
 // the current amplitude in pixels (140 per ampere) at omega = 3 i + 100.
-inline constexpr int kPunktyKrzywej = 239;
-using krzywa = std::array<int, kPunktyKrzywej + 1>;
+inline constexpr int kCurvePoints = 239;
+using ResonanceTable = std::array<int, kCurvePoints + 1>;
 
 // The value of pi the program uses throughout (not the true pi).
 inline constexpr common::Extended kPi = 3.1415L;
 // The animation step per timer tick.
-inline constexpr common::Extended kKrokCzasu = kPi / 60;
+inline constexpr common::Extended kTimeStep = kPi / 60;
 
 // R = 10, L = 0.1, C = 0.0001, f = 30, U0 = 10, t = 0, then
 // omega = Round(f * 2 * 3.1415) = 188; I0 and fi are 0.
-stan_obwodu wartosci_poczatkowe();
+stan_obwodu InitialState();
 
 // Frequency bar position 0 .. 800: f = p * 0.1 + 30, omega follows f.
 void ustaw_czestotliwosc(stan_obwodu& s, int p);
@@ -62,12 +62,13 @@ void ustaw_pojemnosc(stan_obwodu& s, int p);
 void krok_czasu(stan_obwodu& s);
 
 // Reactances, impedance and amplitudes at the present omega; stores fi and I0.
+// The main window calls it once per tick and per bar change, before drawing.
 wynik_obwodu oblicz_obwod(stan_obwodu& s);
 // The resonance table for the present R, L and C (independent of f and t).
-krzywa krzywa_rezonansowa(const stan_obwodu& s);
+ResonanceTable krzywa_rezonansowa(const stan_obwodu& s);
 // Index of the table point nearest to the present omega.
 int punkt_pracy(const stan_obwodu& s);
 // fi in degrees, as the readout prints it (not stored).
 common::Extended stopnie(const stan_obwodu& s);
 
-}  // namespace ohmwave
+}  // namespace circuit

@@ -1,15 +1,19 @@
 # demo_add_test(NAME name SOURCES ... LIBS ... [GUI])
-# One GoogleTest binary registered as one CTest test. GUI suites run on Qt's
-# offscreen platform so no display is needed.
+# One GoogleTest binary registered as one CTest test. GUI suites take their
+# main() from common/ui/testing (Qt's offscreen platform, so no display is
+# needed); the others GoogleTest's. A suite that hangs fails after 5 minutes.
 function(demo_add_test)
   cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
-  if(NOT T_GUI)
+  if(T_GUI)
+    target_link_libraries(${T_NAME} PRIVATE common_ui_test_main)
+  else()
     target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main)
   endif()
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   set_tests_properties(${T_NAME} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    TIMEOUT 300)
 endfunction()

@@ -1,20 +1,17 @@
 #include "infowin/composer.h"
 
-#include <limits>
-
 #include "common/extended.h"
+#include "common/geometry.h"
 #include "common/numbers.h"
 
 namespace infowin {
 namespace {
 
-std::int32_t RoundProduct(std::int32_t whole, double factor) {
+// whole x factor, formed in extended precision and rounded (halves to even).
+int RoundProduct(int whole, double factor) {
   const common::Extended product =
       static_cast<common::Extended>(whole) * static_cast<common::Extended>(factor);
-  const std::int64_t rounded = common::Round(product);
-  constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
-  constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
-  return static_cast<std::int32_t>(rounded < kMin ? kMin : rounded > kMax ? kMax : rounded);
+  return common::ClampToInt(common::Round(product));
 }
 
 }  // namespace
@@ -38,12 +35,11 @@ void Composer::ustaw_indeks(int position) {
     default:
       return;
   }
-  CHARFORMATW format{};
-  format.cbSize = sizeof(CHARFORMATW);
-  RichEdit1.Perform(EM_GETCHARFORMAT, SCF_SELECTION, format);
-  format.yHeight = RoundProduct(format.yHeight, height_factor);
-  format.yOffset = RoundProduct(format.yHeight, offset_factor);
-  RichEdit1.Perform(EM_SETCHARFORMAT, SCF_SELECTION, format);
+  RunFormat format;
+  const FormatMask uniform = RichEdit1.GetSelectionFormat(format);
+  format.height = RoundProduct(format.height, height_factor);
+  format.offset = RoundProduct(format.height, offset_factor);
+  RichEdit1.SetSelectionFormat(format, uniform);
   RichEdit1.SetSelLength(0);
 }
 
@@ -59,5 +55,11 @@ void Composer::ustaw_czcionke(std::uint8_t charset, std::string_view face, int s
 }
 
 void Composer::dopisz(std::string_view text) { RichEdit1.SetSelText(text); }
+
+Document ComposeText(const TextWriter& write) {
+  Composer c;
+  if (write) write(c);
+  return c.Result();
+}
 
 }  // namespace infowin

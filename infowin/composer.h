@@ -12,26 +12,29 @@
 //   c.RichEdit1.LinesAdd("Next paragraph ");
 //   infowin::Document text = c.Result();
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "common/colors.h"
 #include "common/font.h"
-#include "infowin/rich_edit.h"
+#include "infowin/rich_text.h"
+#include "infowin/rich_text_box.h"
 
 namespace infowin {
 
 class Composer {
  public:
   Composer() = default;
-  explicit Composer(RichEdit::Options options) : RichEdit1(options) {}
+  explicit Composer(RichTextBox::Options options) : RichEdit1(options) {}
 
-  // -1 subscript, 0 back to normal, 1 superscript. Reads the insertion
-  // format through a CHARFORMATW record, scales its height (x0.7, or x1/0.7
-  // for normal), derives the offset from the new height (x-0.3, 0, x0.3),
-  // both rounded from extended-precision products with halves to even, and
-  // writes the record back. Other positions are ignored.
+  // -1 subscript, 0 back to normal, 1 superscript. Reads the selection's
+  // format with the mask of its uniform attributes, scales the height
+  // (x0.7, or x1/0.7 for normal), derives the offset from the new height
+  // (x-0.3, 0, x0.3), both rounded from extended-precision products with
+  // halves to even, writes back what the mask names, and collapses the
+  // selection onto its start. Other positions are ignored.
   void ustaw_indeks(int position);
-  // Colour (clAutomatic for the window-text colour) then the style set.
+  // Colour (common::clWindowText for automatic colour) then the style set.
   void ustaw_kolor(common::TColor color, common::TFontStyles style);
   // Character set, face (cut to 31 characters), then the box font's size in
   // points; the height of the insertion format is left alone.
@@ -41,7 +44,14 @@ class Composer {
 
   Document Result() const { return RichEdit1.Content(); }
 
-  RichEdit RichEdit1;
+  RichTextBox RichEdit1;
 };
+
+// A text written through a composer (a Description window's FormCreate).
+using TextWriter = std::function<void(Composer&)>;
+
+// Writes `write` into a fresh composer and returns the text. An empty
+// writer gives an empty text.
+Document ComposeText(const TextWriter& write);
 
 }  // namespace infowin

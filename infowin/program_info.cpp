@@ -5,70 +5,11 @@
 namespace infowin {
 namespace {
 
-// The author, in the nominative and in the genitive ("the property of ...").
-constexpr std::string_view kAuthorFirstGenitive = "Adama";
-constexpr std::string_view kAuthorSurnameGenitive = "Próbnego";
-
-constexpr std::string_view kAuthorAddress = "https://www.example.org/~aprobny/";
-// ohmwave's link opens the lecture pages on the faculty host.
-constexpr std::string_view kOhmwaveLinkTarget = "https://fizyka.example.net/~aprobny/wyklady/";
-
-std::string Str(std::string_view s) { return std::string(s); }
-
-ProgramInfo MakeOhmwave() {
-  ProgramInfo info;
-  info.title = "Kelvora";
-  info.copyright = "© A. Próbny 2004-2006";
-  info.author_address = Str(kAuthorAddress);
-  info.link_target = Str(kOhmwaveLinkTarget);
-  info.notice = {
-      "Program \"" + info.title + "\" zwany w dalszej części ",
-      "\"programem\" jest własnością " + Str(kAuthorFirstGenitive) + " " +
-          Str(kAuthorSurnameGenitive) + ". ",
-      " ",
-      " ",
-      " ",
-      " ",
-      " ",
-      " ",
-      " ",
-      "",
-  };
-  return info;
-}
-
-ProgramInfo MakeKinetrak() {
-  ProgramInfo info;
-  info.title = "Pelvaro";
-  info.copyright = "© A. Próbny 2003-2006";
-  info.author_address = Str(kAuthorAddress);
-  info.link_target = info.author_address;
-  info.notice = {
-      "Program \"" + info.title + "\" zwany w ",
-      "dalszej części \"programem\" jest własnością " + Str(kAuthorFirstGenitive) + " ",
-      Str(kAuthorSurnameGenitive) + ". Program jest typu freeware, co oznacza, że może ",
-      "być  ",
-      " ",
-      " ",
-      " ",
-      " ",
-      " ",
-      "",
-  };
-  return info;
-}
-
 bool IsHostChar(char c) {
   return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.';
 }
 
 }  // namespace
-
-const ProgramInfo& InfoOf(Program program) {
-  static const ProgramInfo ohmwave = MakeOhmwave();
-  static const ProgramInfo kinetrak = MakeKinetrak();
-  return program == Program::Kinetrak ? kinetrak : ohmwave;
-}
 
 bool IsWebAddress(std::string_view address) {
   if (address.size() > 2048) return false;

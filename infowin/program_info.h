@@ -1,33 +1,51 @@
 #pragma once
-// What the information windows show that differs between the two programs:
-// the title, the copyright notice, the About notice, and the author's web
-// address with the link's target. Every such setting lives here and nowhere
-// else; the kinetrak Description text takes its address from here too.
+// What the information windows show that differs from one program to
+// another, handed to them by the program in one record: the title, the
+// copyright notice, the author's web address and the link's target, the
+// About notice, the few layout differences, and the Description text as a
+// writer. Also what every program shares: the series label, the author's
+// name in the notices, and the check a link's target must pass.
 #include <array>
 #include <string>
 #include <string_view>
 
+#include "infowin/composer.h"
+
 namespace infowin {
 
-enum class Program { Ohmwave, Kinetrak };
-
 struct ProgramInfo {
-  std::string title;      // the program's title ("Kelvora" / "Pelvaro")
+  std::string title;      // the program's title
   std::string copyright;  // the copyright label, wrapped onto two lines by its width
   // The author's web page address: the link label's caption and the
   // address run of the Description text.
   std::string author_address;
-  // The address the link label opens (a different host in ohmwave, the
-  // caption itself in kinetrak).
+  // The address the link label opens (a setting of its own; it may name
+  // another host than the caption).
   std::string link_target;
   // The About window's notice, line by line.
   std::array<std::string, 10> notice;
+
+  // Where the windows' layouts differ, in client pixels.
+  struct Layout {
+    int title_width = 0;              // the title label, in both windows
+    int description_series_left = 0;  // the series label in the Description window
+    int about_series_top = 0;         // the series label in the About window
+    int about_copyright_left = 0;     // the copyright label in the About window
+  };
+  Layout layout;
+
+  // Writes the Description text through a fresh composer; called each time
+  // the Description window opens.
+  TextWriter write_description;
 };
 
-const ProgramInfo& InfoOf(Program program);
-
-// The series label of both programs.
+// The series label of every program.
 inline constexpr std::string_view kSeriesLabel = "ORBELA";
+
+// The author's first name and surname in the genitive ("the property of
+// ..."), as the About notices name him.
+inline constexpr std::string_view kAuthorFirstNameGenitive = "Adama";
+inline constexpr std::string_view kAuthorSurnameGenitive = "Próbnego";
 
 // True only for a plain absolute web address: "http://" or "https://"
 // (either case), a host of letters, digits, '-' and '.', an optional

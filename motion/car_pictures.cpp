@@ -2,17 +2,17 @@
 
 #include "common/canvas.h"
 
-namespace kinetrak {
+namespace motion {
 
-common::Bitmap auto_w_prawo() {
-  common::Bitmap obraz;
-  obraz.SetHeight(kWysokoscAuta);
-  obraz.SetWidth(kSzerokoscAuta);
-  common::Canvas c(obraz);
+common::Bitmap CarFacingRight() {
+  common::Bitmap picture;
+  picture.SetHeight(kCarHeight);
+  picture.SetWidth(kCarWidth);
+  common::Canvas c(picture);
 
   // Body: low rear deck, open cockpit, long bonnet sloping to the nose.
-  c.Pen.Color = kKolorNadwozia;
-  c.Brush.Color = kKolorNadwozia;
+  c.Pen.Color = kBodyColor;
+  c.Brush.Color = kBodyColor;
   c.Polygon({{1, 13},
              {4, 10},
              {14, 10},
@@ -35,8 +35,8 @@ common::Bitmap auto_w_prawo() {
   c.Pen.Color = common::RGB(40, 40, 40);
   c.Brush.Color = common::RGB(40, 40, 40);
   c.Rectangle(17, 9, 24, 12);
-  c.Pen.Color = kKolorKasku;
-  c.Brush.Color = kKolorKasku;
+  c.Pen.Color = kHelmetColor;
+  c.Brush.Color = kHelmetColor;
   c.Ellipse(17, 2, 24, 9);
 
   // Headlight at the nose, tail light at the rear.
@@ -56,20 +56,20 @@ common::Bitmap auto_w_prawo() {
     c.Brush.Color = common::clGray;
     c.Ellipse(x + 5, 22, x + 9, 26);
   }
-  return obraz;
+  return picture;
 }
 
-common::Bitmap auto_w_lewo() {
-  const common::Bitmap prawo = auto_w_prawo();
-  common::Bitmap lewo;
-  lewo.SetHeight(kWysokoscAuta);
-  lewo.SetWidth(kSzerokoscAuta);
-  for (int y = 0; y < kWysokoscAuta; ++y) {
-    for (int x = 0; x < kSzerokoscAuta; ++x) {
-      lewo.SetPixel(kSzerokoscAuta - 1 - x, y, prawo.Pixel(x, y));
+common::Bitmap CarFacingLeft() {
+  const common::Bitmap right = CarFacingRight();
+  common::Bitmap left;
+  left.SetHeight(kCarHeight);
+  left.SetWidth(kCarWidth);
+  for (int y = 0; y < kCarHeight; ++y) {
+    for (int x = 0; x < kCarWidth; ++x) {
+      left.SetPixel(kCarWidth - 1 - x, y, right.Pixel(x, y));
     }
   }
-  return lewo;
+  return left;
 }
 
-}  // namespace kinetrak
+}  // namespace motion

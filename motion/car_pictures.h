@@ -5,17 +5,17 @@
 #include "common/bitmap.h"
 #include "common/colors.h"
 
-namespace kinetrak {
+namespace motion {
 
-inline constexpr int kSzerokoscAuta = 71;
-inline constexpr int kWysokoscAuta = 31;
-inline constexpr common::TColor kKolorNadwozia = common::RGB(132, 194, 37);
-inline constexpr common::TColor kKolorKasku = common::RGB(218, 37, 29);
+inline constexpr int kCarWidth = 71;
+inline constexpr int kCarHeight = 31;
+inline constexpr common::TColor kBodyColor = common::RGB(132, 194, 37);
+inline constexpr common::TColor kHelmetColor = common::RGB(218, 37, 29);
 
 // Facing right: the driver sits towards the rear on the left (the helmet
 // covers columns 17 to 23, rows 2 to 8) and the bonnet points right.
-common::Bitmap auto_w_prawo();
-// The mirror image of auto_w_prawo (helmet at columns 47 to 53).
-common::Bitmap auto_w_lewo();
+common::Bitmap CarFacingRight();
+// The mirror image of CarFacingRight (helmet at columns 47 to 53).
+common::Bitmap CarFacingLeft();
 
-}  // namespace kinetrak
+}  // namespace motion

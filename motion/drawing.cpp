@@ -5,9 +5,10 @@
 #include "common/colors.h"
 #include "common/numbers.h"
 
-namespace kinetrak {
+namespace motion {
 namespace {
 
+using common::Bitmap;
 using common::Canvas;
 using common::clBlack;
 using common::clBlue;
@@ -17,33 +18,59 @@ using common::clRed;
 using common::clWhite;
 using common::fsBold;
 using common::IntToStr;
+using common::TColor;
 
 // The off-screen panel: height first, then width; white, with a fresh canvas.
-common::Bitmap nowy_panel(int szerokosc, int wysokosc) {
-  common::Bitmap panel;
-  panel.SetHeight(wysokosc);
-  panel.SetWidth(szerokosc);
+Bitmap NewPanel(int width, int height) {
+  Bitmap panel;
+  panel.SetHeight(height);
+  panel.SetWidth(width);
   return panel;
 }
 
-int dlugosc(const std::string& napis) { return static_cast<int>(napis.size()); }
+int Length(const std::string& text) { return static_cast<int>(text.size()); }
 
 // White panel with a one-pixel grey frame, small Arial for the scale labels.
-void tlo_panelu(Canvas& c, int szerokosc, int wysokosc) {
+void PanelBackground(Canvas& c, int width, int height) {
   c.Font.Name = "Arial";
   c.Font.Height = -10;
   c.Pen.Color = clGray;
   c.Brush.Color = clWhite;
-  c.Rectangle(0, 0, szerokosc, wysokosc);
+  c.Rectangle(0, 0, width, height);
+}
+
+// The time axis of a chart, 26 pixels per second from column 21: a label
+// every two seconds under the mark of its second (its top at label_top),
+// then a mark every second from row mark_from to mark_to.
+void TimeScale(Canvas& c, int label_top, int mark_from, int mark_to) {
+  for (int j = 1; j <= 6; ++j) {
+    const std::string seconds = IntToStr(2 * j);
+    c.TextOut(52 * j + 21 - 3 * Length(seconds), label_top, seconds);
+  }
+  for (int k = 1; k <= 14; ++k) {
+    c.MoveTo(26 * k + 21, mark_from);
+    c.LineTo(26 * k + 21, mark_to);
+  }
+}
+
+// A chart's two bold captions in its colour: the value axis's at the top
+// left, "t [s]" beside the time axis.
+void Captions(Canvas& c, TColor color, int value_left, const char* value_caption, int time_left,
+              int time_top) {
+  c.Font.Height = -12;
+  c.Font.Style = fsBold;
+  c.Font.Color = color;
+  c.TextOut(value_left, 10, value_caption);
+  c.TextOut(time_left, time_top, "t [s]");
 }
 
 }  // namespace
 
-void rysuj(stan_ruchu& st, Canvas& rysunek1, const common::Bitmap& w_prawo,
-           const common::Bitmap& w_lewo) {
-  common::Bitmap panel = nowy_panel(780, 140);
+void rysuj(const MotionState& st, Canvas& rysunek1, const Bitmap& facing_right,
+           const Bitmap& facing_left) {
+  Bitmap panel = NewPanel(780, 140);
   Canvas c(panel);
-  tlo_panelu(c, 780, 140);
+  PanelBackground(c, 780, 140);
 
   // Track axis with a mark and a label every 50 m from -200 m to 200 m.
   c.Pen.Color = clBlack;
@@ -53,8 +80,8 @@ void rysuj(stan_ruchu& st, Canvas& rysunek1, const common::Bitmap& w_prawo,
     const int x = 90 * i - 70;
     c.MoveTo(x, 99);
     c.LineTo(x, 103);
-    const std::string napis = IntToStr(50 * i - 250);
-    c.TextOut(x - 3 * dlugosc(napis), 105, napis);
+    const std::string label = IntToStr(50 * i - 250);
+    c.TextOut(x - 3 * Length(label), 105, label);
   }
 
   c.Font.Height = -12;
@@ -62,37 +89,31 @@ void rysuj(stan_ruchu& st, Canvas& rysunek1, const common::Bitmap& w_prawo,
   c.Font.Style = fsBold;
   c.TextOut(371, 117, "x [m]");
 
-  st.x_auta = kolumna_auta(polozenie(st, st.t));
   const double vl = static_cast<double>(predkosc(st, st.t));
-
   c.Pen.Width = 2;
   c.Pen.Color = clBlue;
   c.Font.Color = clBlue;
 
-  // The arrow runs 2 pixels per m/s from the car's middle.
-  const double p = static_cast<double>(2 * Extended(vl) + Extended(st.x_auta + 35));
+  // The arrow runs 2 pixels per m/s from the car's middle; its head points
+  // 7 pixels ahead to the right, 8 to the left.
+  const int x = st.x_auta;
+  const double p = static_cast<double>(2 * Extended(vl) + Extended(x + 35));
   const int h = static_cast<int>(common::Round(p));
-  if (vl >= 0) {
-    c.Draw(st.x_auta, 65, w_prawo);
-    c.TextOut(st.x_auta + 20, 15, "V");
-    c.MoveTo(st.x_auta + 35, 25);
-    c.LineTo(h, 25);
-    c.Polygon({{h, 21}, {h, 29}, {static_cast<int>(common::Round(Extended(p) + 7)), 25}});
-  } else {
-    c.Draw(st.x_auta, 65, w_lewo);
-    c.TextOut(st.x_auta + 45, 15, "V");
-    c.MoveTo(st.x_auta + 35, 25);
-    c.LineTo(h, 25);
-    c.Polygon({{h, 21}, {h, 29}, {static_cast<int>(common::Round(Extended(p) - 8)), 25}});
-  }
+  const bool right = vl >= 0;
+  c.Draw(x, 65, right ? facing_right : facing_left);
+  c.TextOut(x + (right ? 20 : 45), 15, "V");
+  c.MoveTo(x + 35, 25);
+  c.LineTo(h, 25);
+  const int tip = static_cast<int>(common::Round(Extended(p) + (right ? 7 : -8)));
+  c.Polygon({{h, 21}, {h, 29}, {tip, 25}});
 
   rysunek1.Draw(0, 0, panel);
 }
 
-tekst_odczytu rysuj1(stan_ruchu& st, Canvas& wykres1) {
-  common::Bitmap panel = nowy_panel(385, 300);
+void rysuj1(const MotionState& st, Canvas& wykres1) {
+  Bitmap panel = NewPanel(385, 300);
   Canvas c(panel);
-  tlo_panelu(c, 385, 300);
+  PanelBackground(c, 385, 300);
 
   c.Pen.Color = clBlack;
   c.MoveTo(21, 280);
@@ -104,45 +125,26 @@ tekst_odczytu rysuj1(stan_ruchu& st, Canvas& wykres1) {
     c.LineTo(26, 280 - 50 * i);
   }
   for (int j = 1; j <= 6; ++j) {
-    const std::string metry = IntToStr(40 * (j - 1));
-    c.TextOut(17 - 5 * dlugosc(metry), 324 - 50 * j, metry);
-    const std::string sekundy = IntToStr(2 * j);
-    c.TextOut(52 * j + 21 - 3 * dlugosc(sekundy), 283, sekundy);
+    const std::string metres = IntToStr(40 * (j - 1));
+    c.TextOut(17 - 5 * Length(metres), 324 - 50 * j, metres);
   }
-  for (int k = 1; k <= 14; ++k) {
-    c.MoveTo(26 * k + 21, 280);
-    c.LineTo(26 * k + 21, 275);
-  }
-
-  c.Font.Height = -12;
-  c.Font.Style = fsBold;
-  c.Font.Color = clRed;
-  c.TextOut(28, 10, "s [m]");
-  c.TextOut(351, 282, "t [s]");
+  TimeScale(c, 283, 280, 275);
+  Captions(c, clRed, 28, "s [m]", 351, 282);
 
   // The distance line, folded at the reversal so it never falls.
   c.Pen.Color = clRed;
   c.Pen.Width = 2;
-  const std::int32_t n = liczba_probek(st.t);
   c.MoveTo(21, 280);
-  for (std::int32_t k = 1; k <= n; ++k) {
-    st.y_drogi = wiersz_drogi(st, k);
-    c.LineTo(21 + k, st.y_drogi);
-  }
+  const std::int32_t n = SampleCount(st.t);
+  for (std::int32_t k = 1; k <= n; ++k) c.LineTo(21 + k, DistanceRow(st, k));
 
   wykres1.Draw(0, 0, panel);
-
-  st.v = static_cast<double>(predkosc(st, st.t));
-  st.s = droga_z_wiersza(st.y_drogi);
-  return {" v = " + common::FloatToStrF(st.v, common::ffFixed, 4, 2) + " [m/s]",
-          " s = " + IntToStr(st.s) + " [m]",
-          " x = " + common::FloatToStrF(polozenie(st, st.t), common::ffFixed, 4, 0) + " [m]"};
 }
 
-void rysuj2(stan_ruchu& st, Canvas& wykres2) {
-  common::Bitmap panel = nowy_panel(385, 300);
+void rysuj2(const MotionState& st, Canvas& wykres2) {
+  Bitmap panel = NewPanel(385, 300);
   Canvas c(panel);
-  tlo_panelu(c, 385, 300);
+  PanelBackground(c, 385, 300);
 
   c.Pen.Color = clBlack;
   c.MoveTo(20, 290);
@@ -155,34 +157,19 @@ void rysuj2(stan_ruchu& st, Canvas& wykres2) {
     c.LineTo(25, y);
   }
   for (int i = 1; i <= 5; ++i) {
-    const std::string napis = IntToStr(25 * (i - 1) - 50);
-    c.TextOut(12 - 3 * dlugosc(napis), 284 - 70 * (i - 1), napis);
+    const std::string label = IntToStr(25 * (i - 1) - 50);
+    c.TextOut(12 - 3 * Length(label), 284 - 70 * (i - 1), label);
   }
-  for (int j = 1; j <= 6; ++j) {
-    const std::string napis = IntToStr(2 * j);
-    c.TextOut(52 * j + 21 - 3 * dlugosc(napis), 153, napis);
-  }
-  for (int k = 1; k <= 14; ++k) {
-    c.MoveTo(26 * k + 21, 147);
-    c.LineTo(26 * k + 21, 153);
-  }
-
-  c.Font.Height = -12;
-  c.Font.Style = fsBold;
-  c.Font.Color = clBlue;
-  c.TextOut(30, 10, "v [m/s]");
-  c.TextOut(350, 152, "t [s]");
+  TimeScale(c, 153, 147, 153);
+  Captions(c, clBlue, 30, "v [m/s]", 350, 152);
 
   c.Pen.Color = clBlue;
   c.Pen.Width = 2;
-  const std::int32_t n = liczba_probek(st.t);
-  c.MoveTo(20, wiersz_startu_predkosci(st));
-  for (std::int32_t m = 1; m <= n; ++m) {
-    st.y_predk = wiersz_predkosci(st, m);
-    c.LineTo(20 + m, st.y_predk);
-  }
+  c.MoveTo(20, VelocityStartRow(st));
+  const std::int32_t n = SampleCount(st.t);
+  for (std::int32_t m = 1; m <= n; ++m) c.LineTo(20 + m, VelocityRow(st, m));
 
   wykres2.Draw(0, 0, panel);
 }
 
-}  // namespace kinetrak
+}  // namespace motion

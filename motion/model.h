@@ -9,64 +9,69 @@
 
 #include "common/extended.h"
 
-namespace kinetrak {
+namespace motion {
 
 using common::Extended;
 
 // Motion time per timer tick, seconds.
 inline constexpr double kDt = 0.0239;
 // Samples per second of motion time; one sample is one chart column.
-inline constexpr int kProbkiNaSekunde = 26;
+inline constexpr int kSamplesPerSecond = 26;
 // n_zwrotu when the motion does not reverse: beyond every sample a run draws.
-inline constexpr std::int32_t kBezZwrotu = 366;
+inline constexpr std::int32_t kNoReversal = 366;
 // Row of 0 m in the distance chart.
-inline constexpr std::int32_t kWierszZera = 280;
+inline constexpr std::int32_t kDistanceZeroRow = 280;
 
 // The motion state, owned by the main window for the whole run.
-struct stan_ruchu {
-  double t = 0;                        // motion time of the current run, s
-  double dt = kDt;                     // motion time per tick, s
-  double v0 = 0;                       // initial velocity, m/s (suwak2)
-  double a = 0;                        // acceleration, m/s^2 (suwak1)
-  double v = 0;                        // velocity at t shown in the readout, m/s (rysuj1)
-  std::int32_t n_zwrotu = kBezZwrotu;  // sample of the reversal
-  std::int32_t s = 0;                  // distance travelled, whole metres (rysuj1)
-  std::int32_t x_auta = 0;             // left edge of the car picture, pixels (rysuj)
-  std::int32_t y_drogi = kWierszZera;  // row of the distance chart's last point (rysuj1)
-  std::int32_t y_predk = 0;            // row of the velocity chart's last point (rysuj2)
+struct MotionState {
+  double t = 0;                             // motion time of the current run, s
+  double dt = kDt;                          // motion time per tick, s
+  double v0 = 0;                            // initial velocity, m/s (suwak2)
+  double a = 0;                             // acceleration, m/s^2 (suwak1)
+  double v = 0;                             // velocity at t shown in the readout, m/s
+  std::int32_t n_zwrotu = kNoReversal;      // sample of the reversal
+  std::int32_t s = 0;                       // distance travelled, whole metres
+  std::int32_t x_auta = 0;                  // left edge of the car picture, pixels
+  std::int32_t y_drogi = kDistanceZeroRow;  // row of the distance chart's last point
+  std::int32_t y_predk = 0;                 // row of the velocity chart's last point
 };
 
 // Position x(t) = v0 t + 0.5 a t t, metres.
-Extended polozenie(const stan_ruchu& st, double t);
+Extended polozenie(const MotionState& st, double t);
 // Velocity v(t) = a t + v0, m/s.
-Extended predkosc(const stan_ruchu& st, double t);
+Extended predkosc(const MotionState& st, double t);
 // Distance travelled up to sample k, metres, never negative: the position at
 // k/26 s before the reversal, the farthest excursion plus the way back after.
-double droga(const stan_ruchu& st, std::int32_t k);
+double droga(const MotionState& st, std::int32_t k);
 // n_zwrotu := 366, or the sample nearest to the reversal when v0 a < 0.
-void licz_zwrot(stan_ruchu& st);
+void licz_zwrot(MotionState& st);
 
 // The load done at creation and by "Start": t = 0, dt = 0.0239, v0 and a from
 // the track bars, y_drogi = 280, n_zwrotu recomputed. Nothing else changes.
-void zaladuj(stan_ruchu& st, int v0, int a);
+void LoadRun(MotionState& st, int v0, int a);
 // One timer tick of motion time: t := t + dt.
-void krok(stan_ruchu& st);
-// The stop test after a tick's drawings: t beyond 14 s or the car's left edge
+void Step(MotionState& st);
+// Brings what the panels show and the stop test reads up to date for the
+// present t, as one frame's drawings leave it: x_auta; y_predk and y_drogi,
+// the rows of the last sample (left as they were when the frame has no
+// sample); then v, and s read back from y_drogi.
+void UpdateFrame(MotionState& st);
+// The stop test after a tick's frame: t beyond 14 s or the car's left edge
 // beyond column 702.
-bool koniec_ruchu(const stan_ruchu& st);
+bool RunIsOver(const MotionState& st);
 
 // Pixel rules.
-// Samples covered by a drawing at time t: Round(26 t) (none when <= 0).
-std::int32_t liczba_probek(double t);
+// Samples covered by a frame at time t: Round(26 t) (none when <= 0).
+std::int32_t SampleCount(double t);
 // Left edge of the car picture for a position in metres: Round(1.8 x) + 345.
-std::int32_t kolumna_auta(Extended x);
+std::int32_t CarColumn(Extended x);
 // Row of sample k in the distance chart: 280 - Round(1.25 droga(k)).
-std::int32_t wiersz_drogi(const stan_ruchu& st, std::int32_t k);
+std::int32_t DistanceRow(const MotionState& st, std::int32_t k);
 // The distance read back from a distance-chart row: Round((280 - y) / 1.25).
-std::int32_t droga_z_wiersza(std::int32_t y_drogi);
+std::int32_t DistanceFromRow(std::int32_t y_drogi);
 // Row where the velocity line starts: Round(150 - 2.8 v0).
-std::int32_t wiersz_startu_predkosci(const stan_ruchu& st);
+std::int32_t VelocityStartRow(const MotionState& st);
 // Row of sample m in the velocity chart: Round(150 - 2.8 (v0 + a m / 26)).
-std::int32_t wiersz_predkosci(const stan_ruchu& st, std::int32_t m);
+std::int32_t VelocityRow(const MotionState& st, std::int32_t m);
 
-}  // namespace kinetrak
+}  // namespace motion

@@ -13,6 +13,7 @@
 //   dialog:CAPTION=NAME  click the menu item CAPTION, which opens a modal window,
 //                     write NAME.png of that window and close it
 //   key:NAME=KEY      send KEY (Left, Right, Tab) to the control NAME
+//   focus:NAME        make the window active and give the control NAME the focus
 // Prints the path of every file written. Exit code 0 on success, 2 on a bad
 // step or when a named control does not exist.
 #include <QAbstractSlider>
@@ -90,6 +91,10 @@ class Snapshot {
       Dialog(FindAction(window_, name), value);
     } else if (kind == "key") {
       SendKey(FindControl<QWidget>(window_, name), value);
+    } else if (kind == "focus") {
+      window_->activateWindow();
+      FindControl<QWidget>(window_, arg)->setFocus(Qt::TabFocusReason);
+      QCoreApplication::processEvents();
     } else {
       throw Failure("unknown step \"" + step.toStdString() + "\"");
     }
@@ -143,7 +148,7 @@ int Usage() {
   std::fprintf(stderr,
                "usage: snapshot <ohmwave|kinetrak> [--out DIR] STEP...\n"
                "steps: bar:NAME=POS ticks:N menu:CAPTION sep:C shot:NAME area:NAME[=OBJ]\n"
-               "       dialog:CAPTION=NAME key:NAME=Left|Right|Tab\n");
+               "       dialog:CAPTION=NAME key:NAME=Left|Right|Tab focus:NAME\n");
   return 2;
 }
 
@@ -155,9 +160,9 @@ int main(int argc, char** argv) {
   const std::string program = argv[1];
   std::function<std::unique_ptr<QWidget>()> create;
   if (program == "ohmwave") {
-    create = [] { return ohmwave::CreateMainWindow(); };
+    create = [] { return circuit::CreateMainWindow(); };
   } else if (program == "kinetrak") {
-    create = [] { return kinetrak::CreateMainWindow(); };
+    create = [] { return motion::CreateMainWindow(); };
   } else {
     return Usage();
   }

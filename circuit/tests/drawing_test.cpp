@@ -8,18 +8,26 @@
 #include <string>
 
 #include "circuit/circuit_picture.h"
+#include "circuit/labels.h"
 #include "circuit/model.h"
 #include "common/bitmap.h"
 #include "common/canvas.h"
 #include "common/colors.h"
 #include "common/numbers.h"
 
-namespace ohmwave {
+namespace circuit {
 namespace {
 
 using common::Bitmap;
 using common::Canvas;
 using common::TColor;
+
+// A waveform redraw as the window makes one: the circuit's quantities
+// brought up to date, then the panels drawn.
+void UpdateAndDraw(Canvas& area, stan_obwodu& s) {
+  const wynik_obwodu w = oblicz_obwod(s);
+  rys_wykresy_czas(area, s, w, FormatReadout(s, w));
+}
 
 std::string Hex(TColor c) {
   char buf[16];
@@ -52,8 +60,8 @@ class DrawingAreaTest : public ::testing::Test {
 TEST_F(DrawingAreaTest, BackgroundAndCircuitPanel) {
   canvas_.Pen.Color = common::clRed;  // the area's own settings do not matter
   rys_tlo(canvas_);
-  const Bitmap obraz = obraz_obwodu();
-  rys_obwod(canvas_, obraz);
+  const Bitmap picture = CircuitPicture();
+  rys_obwod(canvas_, picture);
 
   for (auto [x, y] : {std::pair{0, 0}, {599, 0}, {0, 519}, {599, 519}, {300, 0}, {0, 260}})
     EXPECT_EQ(At(x, y), common::clBlack) << x << "," << y;
@@ -62,24 +70,24 @@ TEST_F(DrawingAreaTest, BackgroundAndCircuitPanel) {
   EXPECT_EQ(At(10, 10), common::clWhite);    // the circuit panel's white edge
   EXPECT_EQ(At(259, 209), common::clWhite);  // and its far corner
 
-  ASSERT_EQ(obraz.Width(), 197);
-  ASSERT_EQ(obraz.Height(), 159);
-  int rozne = 0;
+  ASSERT_EQ(picture.Width(), 197);
+  ASSERT_EQ(picture.Height(), 159);
+  int differing = 0;
   for (int y = 0; y < 159; ++y)
-    for (int x = 0; x < 197; ++x) rozne += At(11 + x, 11 + y) != obraz.Pixel(x, y);
-  EXPECT_EQ(rozne, 0);
+    for (int x = 0; x < 197; ++x) differing += At(11 + x, 11 + y) != picture.Pixel(x, y);
+  EXPECT_EQ(differing, 0);
 }
 
 TEST(CircuitPictureTest, PartsInTheirColoursAndPlaces) {
-  const Bitmap b = obraz_obwodu();
-  auto ile = [&](TColor c, int x1, int y1, int x2, int y2) {
+  const Bitmap b = CircuitPicture();
+  auto count_of = [&](TColor c, int x1, int y1, int x2, int y2) {
     int n = 0;
     for (int y = y1; y <= y2; ++y)
       for (int x = x1; x <= x2; ++x) n += b.Pixel(x, y) == c;
     return n;
   };
   // Dark grey or black pixels: the wires, the source and the (smoothed) formula text.
-  auto ciemne = [&](int x1, int y1, int x2, int y2) {
+  auto dark_count = [&](int x1, int y1, int x2, int y2) {
     int n = 0;
     for (int y = y1; y <= y2; ++y)
       for (int x = x1; x <= x2; ++x) {
@@ -90,19 +98,19 @@ TEST(CircuitPictureTest, PartsInTheirColoursAndPlaces) {
   };
   EXPECT_EQ(b.Pixel(0, 0), common::clWhite);
   EXPECT_EQ(b.Pixel(196, 158), common::clWhite);
-  EXPECT_GT(ciemne(36, 28, 64, 32), 40);                  // top wire left of the resistor
-  EXPECT_GT(ile(common::clGreen, 64, 24, 140, 38), 150);  // resistor outline
-  EXPECT_GT(ile(common::clBlue, 160, 44, 180, 101), 60);  // coil
-  EXPECT_GT(ile(common::clRed, 20, 64, 51, 68), 60);      // capacitor plates
-  EXPECT_GT(ile(common::clRed, 20, 79, 51, 83), 60);
-  EXPECT_GT(ile(common::clBlack, 89, 107, 115, 133), 50);  // source
-  EXPECT_GT(ciemne(0, 138, 196, 158), 40);                 // formula
-  EXPECT_EQ(ciemne(0, 0, 196, 20), 0);                     // nothing dark above the loop
+  EXPECT_GT(dark_count(36, 28, 64, 32), 40);                   // top wire left of the resistor
+  EXPECT_GT(count_of(common::clGreen, 64, 24, 140, 38), 150);  // resistor outline
+  EXPECT_GT(count_of(common::clBlue, 160, 44, 180, 101), 60);  // coil
+  EXPECT_GT(count_of(common::clRed, 20, 64, 51, 68), 60);      // capacitor plates
+  EXPECT_GT(count_of(common::clRed, 20, 79, 51, 83), 60);
+  EXPECT_GT(count_of(common::clBlack, 89, 107, 115, 133), 50);  // source
+  EXPECT_GT(dark_count(0, 138, 196, 158), 40);                  // formula
+  EXPECT_EQ(dark_count(0, 0, 196, 20), 0);                      // nothing dark above the loop
   // Each part only in its own place: no green below the top wire, no blue
   // left of the loop's middle, no red right of it.
-  EXPECT_EQ(ile(common::clGreen, 0, 45, 196, 158), 0);
-  EXPECT_EQ(ile(common::clBlue, 0, 0, 100, 158), 0);
-  EXPECT_EQ(ile(common::clRed, 100, 0, 196, 158), 0);
+  EXPECT_EQ(count_of(common::clGreen, 0, 45, 196, 158), 0);
+  EXPECT_EQ(count_of(common::clBlue, 0, 0, 100, 158), 0);
+  EXPECT_EQ(count_of(common::clRed, 100, 0, 196, 158), 0);
 }
 
 // ---- Resonance panel --------------------------------------------------------
@@ -111,7 +119,7 @@ TEST(CircuitPictureTest, PartsInTheirColoursAndPlaces) {
 constexpr int kRx = 325, kRy = 5;
 
 TEST_F(DrawingAreaTest, ResonanceCurveOfTheInitialState) {
-  rys_wykresy(canvas_, wartosci_poczatkowe());
+  rys_wykresy(canvas_, InitialState());
   auto P = [&](int x, int y) { return At(kRx + x, kRy + y); };
 
   EXPECT_EQ(P(0, 0), common::clWhite);      // white left margin
@@ -130,10 +138,10 @@ TEST_F(DrawingAreaTest, ResonanceCurveOfTheInitialState) {
   EXPECT_EQ(At(kRx + 270, 50), common::clWhite);
   EXPECT_EQ(At(kRx + 100, kRy + 160), common::clWhite);
   // The red axis label "I0" in the margin inside the frame.
-  int etykieta = 0;
+  int label_pixels = 0;
   for (int y = 2; y < 25; ++y)
-    for (int x = 31; x < 60; ++x) etykieta += P(x, y) == common::clRed;
-  EXPECT_GT(etykieta, 8);
+    for (int x = 31; x < 60; ++x) label_pixels += P(x, y) == common::clRed;
+  EXPECT_GT(label_pixels, 8);
 }
 
 // The disc: red pixels that the operating point adds to the curve, found by
@@ -143,18 +151,18 @@ struct Box {
 };
 
 Box DiscBox(const stan_obwodu& s) {
-  stan_obwodu daleko = s;
-  ustaw_czestotliwosc(daleko, s.omega < 450 ? 800 : 0);
+  stan_obwodu far = s;
+  ustaw_czestotliwosc(far, s.omega < 450 ? 800 : 0);
   Bitmap a(600, 520), b(600, 520);
   Canvas ca(a), cb(b);
   rys_wykresy(ca, s);
-  rys_wykresy(cb, daleko);
+  rys_wykresy(cb, far);
   Box box;
   for (int y = 0; y < 160; ++y)
     for (int x = 0; x < 270; ++x) {
-      const bool tu = a.Pixel(kRx + x, kRy + y) == common::clRed;
-      const bool tam = b.Pixel(kRx + x, kRy + y) == common::clRed;
-      if (tu && !tam) {
+      const bool here = a.Pixel(kRx + x, kRy + y) == common::clRed;
+      const bool there = b.Pixel(kRx + x, kRy + y) == common::clRed;
+      if (here && !there) {
         box.x1 = std::min(box.x1, x);
         box.y1 = std::min(box.y1, y);
         box.x2 = std::max(box.x2, x);
@@ -166,7 +174,7 @@ Box DiscBox(const stan_obwodu& s) {
 
 TEST(ResonancePanelTest, OperatingPointDisc) {
   struct Case {
-    const char* nazwa;
+    const char* name;
     int pf;
     int cx, cy;  // the curve point the disc is centred on
   };
@@ -176,8 +184,8 @@ TEST(ResonancePanelTest, OperatingPointDisc) {
       {"omega 316, on the peak", 203, 102, 10},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.nazwa);
-    stan_obwodu s = wartosci_poczatkowe();
+    SCOPED_TRACE(c.name);
+    stan_obwodu s = InitialState();
     ustaw_czestotliwosc(s, c.pf);
     const Box box = DiscBox(s);
     // Inside the 8 x 8 box (cx - 4, cy - 4) .. (cx + 3, cy + 3), reaching its
@@ -189,20 +197,20 @@ TEST(ResonancePanelTest, OperatingPointDisc) {
     EXPECT_EQ(box.x1 + box.x2, 2 * c.cx - 1);
   }
   // At the start the disc fills its box (55, 107) - (63, 115) exactly.
-  const Box start = DiscBox(wartosci_poczatkowe());
+  const Box start = DiscBox(InitialState());
   EXPECT_EQ(start.x1, 55);
   EXPECT_EQ(start.x2, 62);
 }
 
 TEST_F(DrawingAreaTest, ResonancePanelIsRedrawnFromScratch) {
-  stan_obwodu s = wartosci_poczatkowe();
+  stan_obwodu s = InitialState();
   ustaw_czestotliwosc(s, 800);
   rys_wykresy(canvas_, s);
-  rys_wykresy(canvas_, wartosci_poczatkowe());
-  Bitmap swiezy(600, 520);
-  Canvas c(swiezy);
-  rys_wykresy(c, wartosci_poczatkowe());
-  EXPECT_EQ(Differences(swiezy, 0, 0, 599, 519), 0);
+  rys_wykresy(canvas_, InitialState());
+  Bitmap fresh(600, 520);
+  Canvas c(fresh);
+  rys_wykresy(c, InitialState());
+  EXPECT_EQ(Differences(fresh, 0, 0, 599, 519), 0);
 }
 
 // ---- Waveform panels --------------------------------------------------------
@@ -212,14 +220,14 @@ constexpr int kSx = 235, kSy = 315;  // voltage-drop panel
 constexpr int kOx = 15, kOy = 200;   // readout panel
 
 TEST_F(DrawingAreaTest, WaveformStartAndMarkerRowsAtTimeZero) {
-  stan_obwodu s = wartosci_poczatkowe();
-  rys_wykresy_czas(canvas_, s);
+  stan_obwodu s = InitialState();
+  UpdateAndDraw(canvas_, s);
 
   struct Case {
-    const char* krzywa;
+    const char* curve;
     int px, py;  // panel origin on the area
-    TColor kolor;
-    int start, znacznik;
+    TColor color;
+    int start, marker;
   };
   const Case cases[] = {
       {"U", kZx, kZy, common::clBlack, 70, 54},    {"I", kZx, kZy, common::clFuchsia, 46, 89},
@@ -227,12 +235,12 @@ TEST_F(DrawingAreaTest, WaveformStartAndMarkerRowsAtTimeZero) {
       {"U_L", kSx, kSy, common::clBlue, 106, 86},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.krzywa);
-    EXPECT_EQ(Hex(At(c.px + 1, c.py + c.start)), Hex(c.kolor));
+    SCOPED_TRACE(c.curve);
+    EXPECT_EQ(Hex(At(c.px + 1, c.py + c.start)), Hex(c.color));
     // The marker: a 3-pixel bar across the centre column.
     for (int x = 177; x <= 183; ++x)
       for (int dy = -1; dy <= 1; ++dy)
-        EXPECT_EQ(Hex(At(c.px + x, c.py + c.znacznik + dy)), Hex(c.kolor)) << x << " " << dy;
+        EXPECT_EQ(Hex(At(c.px + x, c.py + c.marker + dy)), Hex(c.color)) << x << " " << dy;
   }
   // Frames and axes.
   EXPECT_EQ(At(kZx, kZy), common::clBlack);
@@ -246,20 +254,20 @@ TEST_F(DrawingAreaTest, WaveformStartAndMarkerRowsAtTimeZero) {
 }
 
 TEST_F(DrawingAreaTest, NearResonanceTheCurvesAreCutOffAtThePanelEdges) {
-  stan_obwodu s = wartosci_poczatkowe();
+  stan_obwodu s = InitialState();
   ustaw_czestotliwosc(s, 203);
-  rys_wykresy_czas(canvas_, s);
-  auto wiersz_ma = [&](int px, int py, int y, TColor c) {
+  UpdateAndDraw(canvas_, s);
+  auto row_has = [&](int px, int py, int y, TColor c) {
     for (int x = 1; x < 359; ++x)
       if (At(px + x, py + y) == c) return true;
     return false;
   };
-  EXPECT_TRUE(wiersz_ma(kSx, kSy, 0, common::clRed));
-  EXPECT_TRUE(wiersz_ma(kSx, kSy, 199, common::clRed));
-  EXPECT_TRUE(wiersz_ma(kSx, kSy, 0, common::clBlue));
-  EXPECT_TRUE(wiersz_ma(kSx, kSy, 199, common::clBlue));
-  EXPECT_TRUE(wiersz_ma(kZx, kZy, 0, common::clFuchsia));
-  EXPECT_TRUE(wiersz_ma(kZx, kZy, 139, common::clFuchsia));
+  EXPECT_TRUE(row_has(kSx, kSy, 0, common::clRed));
+  EXPECT_TRUE(row_has(kSx, kSy, 199, common::clRed));
+  EXPECT_TRUE(row_has(kSx, kSy, 0, common::clBlue));
+  EXPECT_TRUE(row_has(kSx, kSy, 199, common::clBlue));
+  EXPECT_TRUE(row_has(kZx, kZy, 0, common::clFuchsia));
+  EXPECT_TRUE(row_has(kZx, kZy, 139, common::clFuchsia));
   // Nothing of the panels spills onto the area around them.
   for (int x = kSx; x < kSx + 360; ++x) {
     EXPECT_EQ(At(x, kSy - 1), common::clWhite);
@@ -268,14 +276,14 @@ TEST_F(DrawingAreaTest, NearResonanceTheCurvesAreCutOffAtThePanelEdges) {
 }
 
 TEST_F(DrawingAreaTest, ATimerStepMovesTheCurvesButNotTheReadout) {
-  stan_obwodu s = wartosci_poczatkowe();
-  rys_wykresy_czas(canvas_, s);
-  const Bitmap przed = area_;
+  stan_obwodu s = InitialState();
+  UpdateAndDraw(canvas_, s);
+  const Bitmap before = area_;
   krok_czasu(s);
-  rys_wykresy_czas(canvas_, s);
-  EXPECT_GT(Differences(przed, kZx, kZy, kZx + 359, kZy + 139), 100);
-  EXPECT_GT(Differences(przed, kSx, kSy, kSx + 359, kSy + 199), 100);
-  EXPECT_EQ(Differences(przed, kOx, kOy, kOx + 169, kOy + 169), 0);
+  UpdateAndDraw(canvas_, s);
+  EXPECT_GT(Differences(before, kZx, kZy, kZx + 359, kZy + 139), 100);
+  EXPECT_GT(Differences(before, kSx, kSy, kSx + 359, kSy + 199), 100);
+  EXPECT_EQ(Differences(before, kOx, kOy, kOx + 169, kOy + 169), 0);
 }
 
 // A text drawn alone on a white area with the given font.
@@ -296,12 +304,12 @@ common::TFont Font(int height, TColor color) {
 }
 
 TEST_F(DrawingAreaTest, ReadoutNumbersUnderPointAndCommaLocales) {
-  struct Wiersz {
+  struct ReadoutNumber {
     int x, y;
-    TColor kolor;
-    const char* tekst;  // with '.' as the separator
+    TColor color;
+    const char* text;  // with '.' as the separator
   };
-  const Wiersz wiersze[] = {
+  const ReadoutNumber numbers[] = {
       {40, 10, common::clWindowText, "10.0 [V]"},  {40, 32, common::clFuchsia, "0.3 [A]"},
       {60, 54, common::clGreen, "2.8 [V]"},        {60, 76, common::clRed, "14.9 [V]"},
       {60, 98, common::clBlue, "5.2 [V]"},         {32, 130, common::clBlack, "-73.8 [deg]"},
@@ -310,15 +318,15 @@ TEST_F(DrawingAreaTest, ReadoutNumbersUnderPointAndCommaLocales) {
   for (char sep : {'.', ','}) {
     SCOPED_TRACE(std::string("separator ") + sep);
     common::SetDecimalSeparator(sep);
-    stan_obwodu s = wartosci_poczatkowe();
-    rys_wykresy_czas(canvas_, s);
-    for (const Wiersz& w : wiersze) {
-      std::string tekst = w.tekst;
-      std::replace(tekst.begin(), tekst.end(), '.', sep);
-      SCOPED_TRACE(tekst);
-      const Bitmap oczekiwany = Text(kOx + w.x, kOy + w.y, Font(14, w.kolor), tekst);
+    stan_obwodu s = InitialState();
+    UpdateAndDraw(canvas_, s);
+    for (const ReadoutNumber& w : numbers) {
+      std::string text = w.text;
+      std::replace(text.begin(), text.end(), '.', sep);
+      SCOPED_TRACE(text);
+      const Bitmap expected = Text(kOx + w.x, kOy + w.y, Font(14, w.color), text);
       // From the number's cell to the panel's right edge, 14 rows.
-      EXPECT_EQ(Differences(oczekiwany, kOx + w.x, kOy + w.y, kOx + 169, kOy + w.y + 13), 0);
+      EXPECT_EQ(Differences(expected, kOx + w.x, kOy + w.y, kOx + 169, kOy + w.y + 13), 0);
     }
   }
 }
@@ -327,75 +335,75 @@ TEST_F(DrawingAreaTest, ReadoutNumbersUnderPointAndCommaLocales) {
 // panel's font changes (the first "U" alone keeps the default height and
 // colour; the "I" already has height 14).
 TEST_F(DrawingAreaTest, ReadoutPanelTextsInTheirFontsAndPlaces) {
-  struct Tekst {
-    const char* nazwa;
-    int wysokosc;
-    TColor kolor;
+  struct PanelText {
+    const char* face;
+    int height;
+    TColor color;
     int x, y;
-    const char* tekst;
+    const char* text;
   };
-  const TColor czarny = common::clBlack, domyslny = common::clWindowText;
-  const TColor fiolet = common::clFuchsia, zielony = common::clGreen;
-  const TColor czerwony = common::clRed, niebieski = common::clBlue;
-  const Tekst teksty[] = {
-      {"Tahoma", -11, domyslny, 10, 10, "U"},
-      {"Tahoma", 12, domyslny, 18, 18, "0"},
-      {"Tahoma", 14, domyslny, 28, 10, "= "},
-      {"Tahoma", 14, domyslny, 40, 10, "10.0 [V]"},
-      {"Tahoma", 14, fiolet, 10, 32, "I"},
-      {"Tahoma", 12, fiolet, 16, 40, "0"},
-      {"Tahoma", 14, fiolet, 28, 32, "= "},
-      {"Tahoma", 14, fiolet, 40, 32, "0.3 [A]"},
-      {"Tahoma", 14, zielony, 10, 54, "U"},
-      {"Tahoma", 12, zielony, 18, 62, "Rmax"},
-      {"Tahoma", 14, zielony, 48, 54, "= "},
-      {"Tahoma", 14, zielony, 60, 54, "2.8 [V]"},
-      {"Tahoma", 14, czerwony, 10, 76, "U"},
-      {"Tahoma", 12, czerwony, 18, 84, "Cmax"},
-      {"Tahoma", 14, czerwony, 48, 76, "= "},
-      {"Tahoma", 14, czerwony, 60, 76, "14.9 [V]"},
-      {"Tahoma", 14, niebieski, 10, 98, "U"},
-      {"Tahoma", 12, niebieski, 18, 106, "Lmax"},
-      {"Tahoma", 14, niebieski, 48, 98, "= "},
-      {"Tahoma", 14, niebieski, 60, 98, "5.2 [V]"},
-      {"Symbol", 18, czarny, 10, 130, "j"},
-      {"Tahoma", 14, czarny, 22, 130, "= "},
-      {"Tahoma", 14, czarny, 32, 130, "-73.8 [deg]"},
-      {"Symbol", 18, czarny, 10, 150, "w"},
-      {"Tahoma", 14, czarny, 24, 150, "= "},
-      {"Tahoma", 14, czarny, 34, 150, "188.0 [rad/s]"},
+  const TColor black = common::clBlack, default_color = common::clWindowText;
+  const TColor fuchsia = common::clFuchsia, green = common::clGreen;
+  const TColor red = common::clRed, blue = common::clBlue;
+  const PanelText texts[] = {
+      {"Tahoma", -11, default_color, 10, 10, "U"},
+      {"Tahoma", 12, default_color, 18, 18, "0"},
+      {"Tahoma", 14, default_color, 28, 10, "= "},
+      {"Tahoma", 14, default_color, 40, 10, "10.0 [V]"},
+      {"Tahoma", 14, fuchsia, 10, 32, "I"},
+      {"Tahoma", 12, fuchsia, 16, 40, "0"},
+      {"Tahoma", 14, fuchsia, 28, 32, "= "},
+      {"Tahoma", 14, fuchsia, 40, 32, "0.3 [A]"},
+      {"Tahoma", 14, green, 10, 54, "U"},
+      {"Tahoma", 12, green, 18, 62, "Rmax"},
+      {"Tahoma", 14, green, 48, 54, "= "},
+      {"Tahoma", 14, green, 60, 54, "2.8 [V]"},
+      {"Tahoma", 14, red, 10, 76, "U"},
+      {"Tahoma", 12, red, 18, 84, "Cmax"},
+      {"Tahoma", 14, red, 48, 76, "= "},
+      {"Tahoma", 14, red, 60, 76, "14.9 [V]"},
+      {"Tahoma", 14, blue, 10, 98, "U"},
+      {"Tahoma", 12, blue, 18, 106, "Lmax"},
+      {"Tahoma", 14, blue, 48, 98, "= "},
+      {"Tahoma", 14, blue, 60, 98, "5.2 [V]"},
+      {"Symbol", 18, black, 10, 130, "j"},
+      {"Tahoma", 14, black, 22, 130, "= "},
+      {"Tahoma", 14, black, 32, 130, "-73.8 [deg]"},
+      {"Symbol", 18, black, 10, 150, "w"},
+      {"Tahoma", 14, black, 24, 150, "= "},
+      {"Tahoma", 14, black, 34, 150, "188.0 [rad/s]"},
   };
   common::SetDecimalSeparator('.');
-  Bitmap oczekiwany(170, 170);
+  Bitmap expected(170, 170);
   {
-    Canvas c(oczekiwany);
-    for (const Tekst& t : teksty) {
-      c.Font = Font(t.wysokosc, t.kolor);
-      c.Font.Name = t.nazwa;
-      c.TextOut(t.x, t.y, t.tekst);
+    Canvas c(expected);
+    for (const PanelText& t : texts) {
+      c.Font = Font(t.height, t.color);
+      c.Font.Name = t.face;
+      c.TextOut(t.x, t.y, t.text);
     }
   }
-  stan_obwodu s = wartosci_poczatkowe();
-  rys_wykresy_czas(canvas_, s);
-  int rozne = 0;
+  stan_obwodu s = InitialState();
+  UpdateAndDraw(canvas_, s);
+  int differing = 0;
   for (int y = 0; y < 170; ++y)
-    for (int x = 0; x < 170; ++x) rozne += At(kOx + x, kOy + y) != oczekiwany.Pixel(x, y);
-  EXPECT_EQ(rozne, 0);
+    for (int x = 0; x < 170; ++x) differing += At(kOx + x, kOy + y) != expected.Pixel(x, y);
+  EXPECT_EQ(differing, 0);
 }
 
 TEST_F(DrawingAreaTest, LegendsTakeTheAreasFontHeightFromThePreviousRedraw) {
-  stan_obwodu s = wartosci_poczatkowe();
+  stan_obwodu s = InitialState();
   for (int redraw : {1, 2}) {
     SCOPED_TRACE(redraw);
-    rys_wykresy_czas(canvas_, s);
-    const int wysokosc = redraw == 1 ? -11 : 14;
+    UpdateAndDraw(canvas_, s);
+    const int height = redraw == 1 ? -11 : 14;
     // "U(t)" and "I(t)" left of the supply panel.
-    Bitmap u = Text(205, 185, Font(wysokosc, common::clBlack), "U(t)");
+    Bitmap u = Text(205, 185, Font(height, common::clBlack), "U(t)");
     EXPECT_EQ(Differences(u, 195, 180, 234, 204), 0);
-    Bitmap i = Text(205, 205, Font(wysokosc, common::clFuchsia), "I(t)");
+    Bitmap i = Text(205, 205, Font(height, common::clFuchsia), "I(t)");
     EXPECT_EQ(Differences(i, 195, 205, 234, 224), 0);
     // The green "U" with its subscript and "(t)".
-    Bitmap ur = Text(195, 325, Font(wysokosc, common::clGreen), "U");
+    Bitmap ur = Text(195, 325, Font(height, common::clGreen), "U");
     {
       Canvas c(ur);
       c.Font = Font(12, common::clGreen);
@@ -405,26 +413,26 @@ TEST_F(DrawingAreaTest, LegendsTakeTheAreasFontHeightFromThePreviousRedraw) {
     }
     EXPECT_EQ(Differences(ur, 190, 325, 234, 349), 0);
     // The red and blue ones follow at height 14, subscripts at 12.
-    struct Spadek {
-      TColor kolor;
+    struct Drop {
+      TColor color;
       int y;
-      const char* indeks;
+      const char* subscript;
     };
-    for (const Spadek& d : {Spadek{common::clRed, 350, "C"}, Spadek{common::clBlue, 375, "L"}}) {
-      Bitmap b = Text(195, d.y, Font(14, d.kolor), "U");
+    for (const Drop& d : {Drop{common::clRed, 350, "C"}, Drop{common::clBlue, 375, "L"}}) {
+      Bitmap b = Text(195, d.y, Font(14, d.color), "U");
       Canvas c(b);
-      c.Font = Font(12, d.kolor);
-      c.TextOut(203, d.y + 8, d.indeks);
+      c.Font = Font(12, d.color);
+      c.TextOut(203, d.y + 8, d.subscript);
       c.Font.Height = 14;
       c.TextOut(211, d.y, "(t)");
-      EXPECT_EQ(Differences(b, 190, d.y, 234, d.y + 24), 0) << d.indeks;
+      EXPECT_EQ(Differences(b, 190, d.y, 234, d.y + 24), 0) << d.subscript;
     }
     EXPECT_EQ(canvas_.Font.Height, 14);
   }
 }
 
 }  // namespace
-}  // namespace ohmwave
+}  // namespace circuit
 
 // The sample rows come from a double sine wherever that cannot change the
 // rounding; they must agree with the extended evaluation everywhere,
@@ -437,23 +445,23 @@ TEST(SampleRowTest, AgreesWithTheExtendedSine) {
   for (const common::Extended offset : long_runs) {
     for (int n = 0; n < 20000; ++n) {
       const common::Extended S = amp(gen);
-      const common::Extended faza = offset + phase(gen);
-      for (const int srodek : {0, 70, 100}) {
-        const common::Extended exact = srodek - S * std::sin(faza);
-        ASSERT_EQ(ohmwave::zaokraglij_sinus(srodek, S, faza), common::Round(exact))
-            << static_cast<double>(S) << " " << static_cast<double>(faza);
+      const common::Extended angle = offset + phase(gen);
+      for (const int middle : {0, 70, 100}) {
+        const common::Extended exact = middle - S * std::sin(angle);
+        ASSERT_EQ(circuit::SampleRow(middle, S, angle), common::Round(exact))
+            << static_cast<double>(S) << " " << static_cast<double>(angle);
       }
     }
   }
-  // Values that land within a hair of a half: S chosen so that S sin(faza)
+  // Values that land within a hair of a half: S chosen so that S sin(angle)
   // is k + 1/2 up to the last bits of the extended product.
   for (int k = -120; k <= 120; ++k) {
-    for (const common::Extended faza : {0.3L, 1.1L, 2.9L, 1234.5L}) {
-      const common::Extended s = std::sin(faza);
+    for (const common::Extended angle : {0.3L, 1.1L, 2.9L, 1234.5L}) {
+      const common::Extended s = std::sin(angle);
       for (const common::Extended nudge : {-1e-15L, 0.0L, 1e-15L}) {
         const common::Extended S = (k + 0.5L) / s + nudge;
         const common::Extended exact = 100 - S * s;
-        ASSERT_EQ(ohmwave::zaokraglij_sinus(100, S, faza), common::Round(exact)) << k;
+        ASSERT_EQ(circuit::SampleRow(100, S, angle), common::Round(exact)) << k;
       }
     }
   }

@@ -11,14 +11,14 @@
 #include "circuit/labels.h"
 #include "common/numbers.h"
 
-namespace ohmwave {
+namespace circuit {
 namespace {
 
-constexpr double kNie = std::numeric_limits<double>::quiet_NaN();  // not checked
+constexpr double kUnchecked = std::numeric_limits<double>::quiet_NaN();  // not checked
 
 // The state the four bar positions give, starting from the initial values.
-stan_obwodu Stan(int pf, int pr, int pl, int pc) {
-  stan_obwodu s = wartosci_poczatkowe();
+stan_obwodu StateForBars(int pf, int pr, int pl, int pc) {
+  stan_obwodu s = InitialState();
   ustaw_czestotliwosc(s, pf);
   ustaw_opor(s, pr);
   ustaw_indukcyjnosc(s, pl);
@@ -28,19 +28,19 @@ stan_obwodu Stan(int pf, int pr, int pl, int pc) {
 
 // A value given to a number of decimals: the tolerance is half a unit of the
 // last digit given.
-struct Liczba {
-  double wartosc = kNie;
-  double tolerancja = 0;
+struct Figure {
+  double value = kUnchecked;
+  double tolerance = 0;
 };
-Liczba D(double v, int decimals) { return {v, 0.5 * std::pow(10.0, -decimals)}; }
+Figure D(double v, int decimals) { return {v, 0.5 * std::pow(10.0, -decimals)}; }
 
-void Sprawdz(const char* nazwa, Liczba oczekiwana, double faktyczna) {
-  if (std::isnan(oczekiwana.wartosc)) return;
-  EXPECT_NEAR(faktyczna, oczekiwana.wartosc, oczekiwana.tolerancja) << nazwa;
+void ExpectFigure(const char* name, Figure expected, double actual) {
+  if (std::isnan(expected.value)) return;
+  EXPECT_NEAR(actual, expected.value, expected.tolerance) << name;
 }
 
 TEST(CircuitModelTest, InitialValuesEqualTheBarsInitialPositions) {
-  const stan_obwodu s = wartosci_poczatkowe();
+  const stan_obwodu s = InitialState();
   EXPECT_EQ(s.R, 10.0);
   EXPECT_EQ(s.L, 0.1);
   EXPECT_EQ(s.C, 0.0001);
@@ -51,22 +51,22 @@ TEST(CircuitModelTest, InitialValuesEqualTheBarsInitialPositions) {
   EXPECT_EQ(s.I0, 0.0);
   EXPECT_EQ(s.fi, 0.0);
 
-  const stan_obwodu z_paskow = Stan(0, 0, 50, 50);
-  EXPECT_EQ(z_paskow.R, s.R);
-  EXPECT_EQ(z_paskow.L, s.L);
-  EXPECT_EQ(z_paskow.C, s.C);
-  EXPECT_EQ(z_paskow.f, s.f);
-  EXPECT_EQ(z_paskow.omega, s.omega);
+  const stan_obwodu from_bars = StateForBars(0, 0, 50, 50);
+  EXPECT_EQ(from_bars.R, s.R);
+  EXPECT_EQ(from_bars.L, s.L);
+  EXPECT_EQ(from_bars.C, s.C);
+  EXPECT_EQ(from_bars.f, s.f);
+  EXPECT_EQ(from_bars.omega, s.omega);
 }
 
 // Every figure of the circuit's edge cases, to the digits they are known to.
 TEST(CircuitModelTest, EdgeCases) {
   struct Case {
-    const char* nazwa;
+    const char* name;
     int pf, pr, pl, pc;  // bar positions
     double f, omega;
     int k;  // punkt_pracy
-    Liczba XL, XC, Z, fi, stopnie, I0, UR, UL, UC;
+    Figure XL, XC, Z, fi, stopnie, I0, UR, UL, UC;
   };
   const Case cases[] = {
       {"initial state", 0, 0, 50, 50, 30.0, 188, 29, D(18.8, 10), D(53.1915, 4), D(35.816, 3),
@@ -177,21 +177,21 @@ TEST(CircuitModelTest, EdgeCases) {
        {}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.nazwa);
-    stan_obwodu s = Stan(c.pf, c.pr, c.pl, c.pc);
+    SCOPED_TRACE(c.name);
+    stan_obwodu s = StateForBars(c.pf, c.pr, c.pl, c.pc);
     EXPECT_DOUBLE_EQ(s.f, c.f);
     EXPECT_EQ(s.omega, c.omega);
     EXPECT_EQ(punkt_pracy(s), c.k);
     const wynik_obwodu w = oblicz_obwod(s);
-    Sprawdz("XL", c.XL, w.XL);
-    Sprawdz("XC", c.XC, w.XC);
-    Sprawdz("Z", c.Z, w.Z);
-    Sprawdz("fi", c.fi, s.fi);
-    Sprawdz("stopnie", c.stopnie, static_cast<double>(stopnie(s)));
-    Sprawdz("I0", c.I0, s.I0);
-    Sprawdz("UR", c.UR, w.UR);
-    Sprawdz("UL", c.UL, w.UL);
-    Sprawdz("UC", c.UC, w.UC);
+    ExpectFigure("XL", c.XL, w.XL);
+    ExpectFigure("XC", c.XC, w.XC);
+    ExpectFigure("Z", c.Z, w.Z);
+    ExpectFigure("fi", c.fi, s.fi);
+    ExpectFigure("stopnie", c.stopnie, static_cast<double>(stopnie(s)));
+    ExpectFigure("I0", c.I0, s.I0);
+    ExpectFigure("UR", c.UR, w.UR);
+    ExpectFigure("UL", c.UL, w.UL);
+    ExpectFigure("UC", c.UC, w.UC);
   }
 }
 
@@ -202,7 +202,7 @@ TEST(CircuitModelTest, ComputedQuantitiesHangTogether) {
     for (int pr : {0, 20})
       for (int pl : {0, 150})
         for (int pc : {0, 150}) {
-          stan_obwodu s = Stan(pf, pr, pl, pc);
+          stan_obwodu s = StateForBars(pf, pr, pl, pc);
           const wynik_obwodu w = oblicz_obwod(s);
           SCOPED_TRACE(testing::Message() << pf << " " << pr << " " << pl << " " << pc);
           EXPECT_GE(w.Z, s.R);
@@ -215,19 +215,19 @@ TEST(CircuitModelTest, ComputedQuantitiesHangTogether) {
 }
 
 TEST(CircuitModelTest, OmegaIsAWholeNumberFollowingTheFrequencyOnly) {
-  double poprzednia = 0;
+  double previous = 0;
   for (int p = 0; p <= 800; ++p) {
-    stan_obwodu s = wartosci_poczatkowe();
+    stan_obwodu s = InitialState();
     ustaw_czestotliwosc(s, p);
     EXPECT_EQ(s.omega, std::floor(s.omega)) << p;
-    EXPECT_GE(s.omega, poprzednia) << p;
+    EXPECT_GE(s.omega, previous) << p;
     const int k = punkt_pracy(s);
     EXPECT_GE(k, 29);
     EXPECT_LE(k, 197);
-    poprzednia = s.omega;
+    previous = s.omega;
   }
 
-  stan_obwodu s = Stan(400, 0, 50, 50);
+  stan_obwodu s = StateForBars(400, 0, 50, 50);
   const double omega = s.omega;
   ustaw_opor(s, 20);
   ustaw_indukcyjnosc(s, 150);
@@ -239,10 +239,10 @@ TEST(CircuitModelTest, OmegaIsAWholeNumberFollowingTheFrequencyOnly) {
 
 TEST(CircuitModelTest, SettersCoverTheirRanges) {
   struct Case {
-    void (*ustaw)(stan_obwodu&, int);
+    void (*setter)(stan_obwodu&, int);
     int p;
-    double stan_obwodu::*pole;
-    double oczekiwana;
+    double stan_obwodu::*field;
+    double expected;
   };
   const Case cases[] = {
       {ustaw_opor, 0, &stan_obwodu::R, 10.0},
@@ -258,80 +258,80 @@ TEST(CircuitModelTest, SettersCoverTheirRanges) {
       {ustaw_czestotliwosc, 800, &stan_obwodu::f, 110.0},
   };
   for (const Case& c : cases) {
-    stan_obwodu s = wartosci_poczatkowe();
-    c.ustaw(s, c.p);
-    EXPECT_DOUBLE_EQ(s.*c.pole, c.oczekiwana) << c.p;
+    stan_obwodu s = InitialState();
+    c.setter(s, c.p);
+    EXPECT_DOUBLE_EQ(s.*c.field, c.expected) << c.p;
   }
 }
 
 TEST(CircuitModelTest, ResonanceTable) {
   struct Case {
-    const char* nazwa;
+    const char* name;
     int pr, pl, pc;
-    int pierwszy, ostatni, szczyt, od_i, do_i;  // entries 1, 239, the peak and where
+    int first, last, peak, peak_from, peak_to;  // entries 1, 239, the peak and where
   };
   const Case cases[] = {
       {"initial R, L, C", 0, 50, 50, 16, 20, 140, 71, 73},
       {"R = 20, L = 0.2, C = 0.0002", 20, 150, 150, 41, 9, 70, 18, 21},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.nazwa);
-    const krzywa k = krzywa_rezonansowa(Stan(0, c.pr, c.pl, c.pc));
-    EXPECT_EQ(k[1], c.pierwszy);
-    EXPECT_EQ(k[kPunktyKrzywej], c.ostatni);
-    for (int i = 1; i <= kPunktyKrzywej; ++i) {
-      if (i >= c.od_i && i <= c.do_i)
-        EXPECT_EQ(k[i], c.szczyt) << i;
+    SCOPED_TRACE(c.name);
+    const ResonanceTable k = krzywa_rezonansowa(StateForBars(0, c.pr, c.pl, c.pc));
+    EXPECT_EQ(k[1], c.first);
+    EXPECT_EQ(k[kCurvePoints], c.last);
+    for (int i = 1; i <= kCurvePoints; ++i) {
+      if (i >= c.peak_from && i <= c.peak_to)
+        EXPECT_EQ(k[i], c.peak) << i;
       else
-        EXPECT_LT(k[i], c.szczyt) << i;
+        EXPECT_LT(k[i], c.peak) << i;
     }
   }
   // The operating point's entry at the start.
-  EXPECT_EQ(krzywa_rezonansowa(wartosci_poczatkowe())[29], 39);
+  EXPECT_EQ(krzywa_rezonansowa(InitialState())[29], 39);
 }
 
 TEST(CircuitModelTest, ResonanceTableDependsOnRLCOnly) {
-  stan_obwodu s = wartosci_poczatkowe();
-  const krzywa przed = krzywa_rezonansowa(s);
+  stan_obwodu s = InitialState();
+  const ResonanceTable before = krzywa_rezonansowa(s);
   ustaw_czestotliwosc(s, 800);
   krok_czasu(s);
   oblicz_obwod(s);
-  EXPECT_EQ(krzywa_rezonansowa(s), przed);
+  EXPECT_EQ(krzywa_rezonansowa(s), before);
   ustaw_opor(s, 1);
-  EXPECT_NE(krzywa_rezonansowa(s), przed);
+  EXPECT_NE(krzywa_rezonansowa(s), before);
 }
 
 TEST(CircuitModelTest, ResonanceEntriesStayInsideThePanelFrame) {
   // Entries 7 .. 140 keep the curve on rows 10 .. 143 of the panel.
-  int najmniejszy = 1000, najwiekszy = 0;
-  auto pozycje = [](int max) {
+  int smallest = 1000, largest = 0;
+  auto positions = [](int max) {
     std::vector<int> p;
     for (int i = 0; i < max; i += 5) p.push_back(i);
     p.push_back(max);
     return p;
   };
   for (int pr = 0; pr <= 20; ++pr)
-    for (int pl : pozycje(150))
-      for (int pc : pozycje(150)) {
-        const krzywa k = krzywa_rezonansowa(Stan(0, pr, pl, pc));
-        for (int i = 1; i <= kPunktyKrzywej; ++i) {
-          najmniejszy = std::min(najmniejszy, k[i]);
-          najwiekszy = std::max(najwiekszy, k[i]);
+    for (int pl : positions(150))
+      for (int pc : positions(150)) {
+        const ResonanceTable k = krzywa_rezonansowa(StateForBars(0, pr, pl, pc));
+        for (int i = 1; i <= kCurvePoints; ++i) {
+          smallest = std::min(smallest, k[i]);
+          largest = std::max(largest, k[i]);
         }
       }
-  EXPECT_EQ(najmniejszy, 7);
-  EXPECT_EQ(najwiekszy, 140);
+  EXPECT_EQ(smallest, 7);
+  EXPECT_EQ(largest, 140);
 }
 
 TEST(CircuitModelTest, TimeStepKeepsGrowing) {
-  stan_obwodu s = wartosci_poczatkowe();
+  stan_obwodu s = InitialState();
   krok_czasu(s);
   EXPECT_DOUBLE_EQ(s.t, 3.1415 / 60);
   for (int i = 1; i < 120; ++i) krok_czasu(s);
   EXPECT_NEAR(s.t, 6.283, 0.0005);
-  const double po_120 = s.t;
+  const double after_120 = s.t;
   krok_czasu(s);
-  EXPECT_GT(s.t, po_120);
+  EXPECT_GT(s.t, after_120);
 }
 
 // The captions the handlers write beside the bars.
@@ -343,32 +343,32 @@ class LabelTest : public ::testing::Test {
 
 TEST_F(LabelTest, CaptionsPerPosition) {
   struct Case {
-    std::string (*napis)(const stan_obwodu&);
+    std::string (*caption)(const stan_obwodu&);
     int pf, pr, pl, pc;
-    const char* kropka;  // with '.' as the separator
-    const char* przecinek;
+    const char* with_point;  // with '.' as the separator
+    const char* with_comma;
   };
   const Case cases[] = {
-      {napis_czestotliwosci, 0, 0, 50, 50, "f = 30 [Hz]", "f = 30 [Hz]"},
-      {napis_czestotliwosci, 1, 0, 50, 50, "f = 30.1 [Hz]", "f = 30,1 [Hz]"},
-      {napis_czestotliwosci, 203, 0, 50, 50, "f = 50.3 [Hz]", "f = 50,3 [Hz]"},
-      {napis_czestotliwosci, 800, 0, 50, 50, "f = 110 [Hz]", "f = 110 [Hz]"},
-      {napis_oporu, 0, 0, 50, 50, "R = 10.0", "R = 10,0"},
-      {napis_oporu, 0, 1, 50, 50, "R = 10.5", "R = 10,5"},
-      {napis_oporu, 0, 20, 50, 50, "R = 20.0", "R = 20,0"},
-      {napis_indukcyjnosci, 0, 0, 0, 50, "L = 50", "L = 50"},
-      {napis_indukcyjnosci, 0, 0, 50, 50, "L = 100", "L = 100"},
-      {napis_indukcyjnosci, 0, 0, 150, 50, "L = 200", "L = 200"},
-      {napis_pojemnosci, 0, 0, 50, 0, "C = 50", "C = 50"},
-      {napis_pojemnosci, 0, 0, 50, 50, "C = 100", "C = 100"},
-      {napis_pojemnosci, 0, 0, 50, 150, "C = 200", "C = 200"},
+      {FrequencyCaption, 0, 0, 50, 50, "f = 30 [Hz]", "f = 30 [Hz]"},
+      {FrequencyCaption, 1, 0, 50, 50, "f = 30.1 [Hz]", "f = 30,1 [Hz]"},
+      {FrequencyCaption, 203, 0, 50, 50, "f = 50.3 [Hz]", "f = 50,3 [Hz]"},
+      {FrequencyCaption, 800, 0, 50, 50, "f = 110 [Hz]", "f = 110 [Hz]"},
+      {ResistanceCaption, 0, 0, 50, 50, "R = 10.0", "R = 10,0"},
+      {ResistanceCaption, 0, 1, 50, 50, "R = 10.5", "R = 10,5"},
+      {ResistanceCaption, 0, 20, 50, 50, "R = 20.0", "R = 20,0"},
+      {InductanceCaption, 0, 0, 0, 50, "L = 50", "L = 50"},
+      {InductanceCaption, 0, 0, 50, 50, "L = 100", "L = 100"},
+      {InductanceCaption, 0, 0, 150, 50, "L = 200", "L = 200"},
+      {CapacitanceCaption, 0, 0, 50, 0, "C = 50", "C = 50"},
+      {CapacitanceCaption, 0, 0, 50, 50, "C = 100", "C = 100"},
+      {CapacitanceCaption, 0, 0, 50, 150, "C = 200", "C = 200"},
   };
   for (const Case& c : cases) {
-    const stan_obwodu s = Stan(c.pf, c.pr, c.pl, c.pc);
+    const stan_obwodu s = StateForBars(c.pf, c.pr, c.pl, c.pc);
     common::SetDecimalSeparator('.');
-    EXPECT_EQ(c.napis(s), c.kropka);
+    EXPECT_EQ(c.caption(s), c.with_point);
     common::SetDecimalSeparator(',');
-    EXPECT_EQ(c.napis(s), c.przecinek);
+    EXPECT_EQ(c.caption(s), c.with_comma);
   }
 }
 
@@ -377,24 +377,24 @@ TEST_F(LabelTest, EveryPositionGivesItsDecimalValue) {
   // trace of binary rounding.
   common::SetDecimalSeparator('.');
   for (int p = 0; p <= 800; ++p) {
-    stan_obwodu s = wartosci_poczatkowe();
+    stan_obwodu s = InitialState();
     ustaw_czestotliwosc(s, p);
-    const int dziesiate = (300 + p) % 10;
-    std::string oczekiwany = std::to_string((300 + p) / 10);
-    if (dziesiate != 0) {
-      oczekiwany += '.';
-      oczekiwany += static_cast<char>('0' + dziesiate);
+    const int tenths = (300 + p) % 10;
+    std::string expected = std::to_string((300 + p) / 10);
+    if (tenths != 0) {
+      expected += '.';
+      expected += static_cast<char>('0' + tenths);
     }
-    EXPECT_EQ(napis_czestotliwosci(s), "f = " + oczekiwany + " [Hz]");
+    EXPECT_EQ(FrequencyCaption(s), "f = " + expected + " [Hz]");
   }
   for (int p = 0; p <= 150; ++p) {
-    stan_obwodu s = wartosci_poczatkowe();
+    stan_obwodu s = InitialState();
     ustaw_indukcyjnosc(s, p);
     ustaw_pojemnosc(s, p);
-    EXPECT_EQ(napis_indukcyjnosci(s), "L = " + std::to_string(50 + p));
-    EXPECT_EQ(napis_pojemnosci(s), "C = " + std::to_string(50 + p));
+    EXPECT_EQ(InductanceCaption(s), "L = " + std::to_string(50 + p));
+    EXPECT_EQ(CapacitanceCaption(s), "C = " + std::to_string(50 + p));
   }
 }
 
 }  // namespace
-}  // namespace ohmwave
+}  // namespace circuit

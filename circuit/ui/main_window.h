@@ -3,36 +3,17 @@
 // bars with their labels, the menu and the animation timer, wired to the
 // circuit model and the drawing routines.
 #include <QAction>
-#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
-#include <QScrollBar>
 #include <memory>
 
 #include "circuit/model.h"
 #include "common/bitmap.h"
+#include "common/ui/controls.h"
 #include "common/ui/image_control.h"
 #include "common/ui/timer.h"
 
-namespace ohmwave {
-
-// A horizontal scroll bar whose arrow keys move the way they point: Right
-// and Down raise the position by one step, Left and Up lower it.
-class TScrollBar : public QScrollBar {
- public:
-  TScrollBar(QWidget* parent, int left, int top, int width, int height, int max, int position);
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-};
-
-// A static text placed at its top-left corner that sizes itself to its
-// caption.
-class TStaticText : public QLabel {
- public:
-  TStaticText(QWidget* parent, int left, int top, int width, int height, const QString& caption);
-  void SetCaption(const QString& caption);
-};
+namespace circuit {
 
 class TForm1 : public QMainWindow {
  public:
@@ -42,20 +23,20 @@ class TForm1 : public QMainWindow {
 
   // Controls, named as in the window's design.
   common::ui::ImageControl* rysunek = nullptr;
-  TScrollBar* freqbar = nullptr;
-  TScrollBar* resbar = nullptr;
-  TScrollBar* indbar = nullptr;
-  TScrollBar* capbar = nullptr;
-  TStaticText* ftext1 = nullptr;
-  TStaticText* rtext1 = nullptr;
-  TStaticText* StaticText1 = nullptr;
-  TStaticText* ltext1 = nullptr;
-  TStaticText* ctext1 = nullptr;
-  TStaticText* ctext2 = nullptr;
-  TStaticText* ctext3 = nullptr;
-  TStaticText* StaticText2 = nullptr;
-  TStaticText* StaticText3 = nullptr;
-  TStaticText* StaticText4 = nullptr;
+  common::ui::ScrollBar* freqbar = nullptr;
+  common::ui::ScrollBar* resbar = nullptr;
+  common::ui::ScrollBar* indbar = nullptr;
+  common::ui::ScrollBar* capbar = nullptr;
+  common::ui::StaticText* ftext1 = nullptr;
+  common::ui::StaticText* rtext1 = nullptr;
+  common::ui::StaticText* StaticText1 = nullptr;
+  common::ui::StaticText* ltext1 = nullptr;
+  common::ui::StaticText* ctext1 = nullptr;
+  common::ui::StaticText* ctext2 = nullptr;
+  common::ui::StaticText* ctext3 = nullptr;
+  common::ui::StaticText* StaticText2 = nullptr;
+  common::ui::StaticText* StaticText3 = nullptr;
+  common::ui::StaticText* StaticText4 = nullptr;
   common::ui::Timer* Timer1 = nullptr;
   QAction* Pauza1 = nullptr;
   QAction* Kontynuacja1 = nullptr;
@@ -66,8 +47,10 @@ class TForm1 : public QMainWindow {
 
   // The circuit picture shown in the circuit panel (never shown itself).
   common::Bitmap Image1;
-  // The circuit model, owned for the whole run.
+  // The circuit model, owned for the whole run, and what oblicz_obwod last
+  // computed from it.
   stan_obwodu stan;
+  wynik_obwodu wynik;
 
   void FormCreate();
   void Timer1Timer();
@@ -81,13 +64,19 @@ class TForm1 : public QMainWindow {
   void Opisprogramu1Click();
   void Oprogramie1Click();
 
+  // The drawing methods: they read the model and draw, nothing more.
   void rys_tlo();
   void rys_obwod();
   void rys_wykresy();
   void rys_wykresy_czas();
+
+ private:
+  // After a bar moved: brings the circuit's quantities up to date, then
+  // redraws the resonance panel and the waveform panels.
+  void RedrawAfterChange();
 };
 
 // Creates the main window; it shows itself and draws its panels.
 std::unique_ptr<QWidget> CreateMainWindow();
 
-}  // namespace ohmwave
+}  // namespace circuit

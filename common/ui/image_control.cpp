@@ -2,12 +2,14 @@
 
 #include <QPainter>
 
+#include "common/ui/accessibility.h"
 #include "common/ui/qt_bridge.h"
 
 namespace common::ui {
 
 ImageControl::ImageControl(QWidget* parent, int left, int top, int width, int height)
     : QWidget(parent) {
+  InstallAccessibility();
   setGeometry(left, top, width, height);
   setFixedSize(width, height);
 }

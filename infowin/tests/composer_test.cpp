@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -21,12 +22,11 @@ using common::fsUnderline;
 Composer WithPendingHeight(int height) {
   Composer c;
   c.dopisz("x");
-  CHARFORMATW format{};
-  format.cbSize = sizeof format;
-  format.dwMask = CFM_SIZE | CFM_OFFSET;
-  format.yHeight = height;
-  format.yOffset = 0;
-  EXPECT_EQ(c.RichEdit1.Perform(EM_SETCHARFORMAT, SCF_SELECTION, format), 1u);
+  RunFormat format;
+  format.height = height;
+  format.offset = 0;
+  c.RichEdit1.SetSelectionFormat(format, FormatMask::kHeight | FormatMask::kOffset);
+  EXPECT_EQ(c.RichEdit1.InsertionFormat().height, height);
   return c;
 }
 
@@ -52,7 +52,7 @@ TEST_P(UstawIndeksTest, HeightAndOffsetOfTheNextRun) {
   EXPECT_EQ(run.height, p.height);
   EXPECT_EQ(run.offset, p.offset);
   // The pending format is what the run got, and the caret did not move.
-  EXPECT_EQ(c.RichEdit1.InsertionFormat().yHeight, p.height);
+  EXPECT_EQ(c.RichEdit1.InsertionFormat().height, p.height);
   EXPECT_EQ(c.RichEdit1.SelStart(), 2);
 }
 
@@ -79,9 +79,9 @@ TEST(UstawIndeks, EveryWholePointSizeRoundTripsExactly) {
       Composer c = WithPendingHeight(points * 20);
       c.ustaw_indeks(position);
       c.ustaw_indeks(0);
-      const CHARFORMATW format = c.RichEdit1.InsertionFormat();
-      EXPECT_EQ(format.yHeight, points * 20) << points << " pt, position " << position;
-      EXPECT_EQ(format.yOffset, 0) << points << " pt, position " << position;
+      const RunFormat& format = c.RichEdit1.InsertionFormat();
+      EXPECT_EQ(format.height, points * 20) << points << " pt, position " << position;
+      EXPECT_EQ(format.offset, 0) << points << " pt, position " << position;
     }
   }
 }
@@ -89,7 +89,7 @@ TEST(UstawIndeks, EveryWholePointSizeRoundTripsExactly) {
 TEST(UstawIndeks, RepeatedNormalStopsAtTheBoxLimit) {
   Composer c = WithPendingHeight(200);
   for (int i = 0; i < 100; ++i) c.ustaw_indeks(0);
-  EXPECT_EQ(c.RichEdit1.InsertionFormat().yHeight, RichEdit::kMaxHeight);
+  EXPECT_EQ(c.RichEdit1.InsertionFormat().height, RichTextBox::kMaxHeight);
 }
 
 TEST(UstawIndeks, ScalesANonEmptySelectionAndCollapsesIt) {
@@ -113,10 +113,10 @@ TEST(UstawIndeks, ScalesANonEmptySelectionAndCollapsesIt) {
   EXPECT_EQ(runs[0].format.height, 200);
   EXPECT_EQ(runs[1].format.height, 140);
   EXPECT_EQ(runs[1].format.offset, -42);
-  EXPECT_TRUE(runs[1].format.auto_color);
+  EXPECT_TRUE(runs[1].format.IsAutoColor());
   EXPECT_EQ(runs[2].format.height, 140);
   EXPECT_EQ(runs[2].format.offset, -42);
-  EXPECT_FALSE(runs[2].format.auto_color);
+  EXPECT_FALSE(runs[2].format.IsAutoColor());
   EXPECT_EQ(runs[2].format.color, common::clRed);
   EXPECT_EQ(runs[3].format.height, 200);
 }
@@ -129,14 +129,13 @@ TEST(Composer, FormatCallsBeforeTheFirstRunAreDropped) {
   c.dopisz("first");
   c.ustaw_kolor(common::clBlack, 0);
   c.dopisz("second");
-  c.ustaw_kolor(clAutomatic, fsUnderline);
+  c.ustaw_kolor(common::clWindowText, fsUnderline);
   c.dopisz("third");
   const std::vector<TextRun> runs = c.Result().paragraphs.at(0).runs;
   ASSERT_EQ(runs.size(), 3u);
-  const RunFormat box_default{"Times New Roman", 238, 200, 0, true, common::clWindowText, 0};
+  const RunFormat box_default{"Times New Roman", 238, 200, 0, common::clWindowText, 0};
   EXPECT_EQ(runs[0].format, box_default);
   RunFormat black = box_default;
-  black.auto_color = false;
   black.color = common::clBlack;
   EXPECT_EQ(runs[1].format, black);
   RunFormat automatic = box_default;
@@ -147,7 +146,7 @@ TEST(Composer, FormatCallsBeforeTheFirstRunAreDropped) {
 TEST(Composer, BoxFontFollowsTheDisplayDensity) {
   // At 120 pixels per inch the form's 13-pixel font is 8 points; the first
   // ustaw_czcionke makes it 10 points before the box has a window.
-  RichEdit::Options options;
+  RichTextBox::Options options;
   options.pixels_per_inch = 120;
   Composer without(options);
   without.dopisz("a");
@@ -164,8 +163,74 @@ TEST(Composer, BoxFontFollowsTheDisplayDensity) {
   EXPECT_EQ(standard.RichEdit1.Font().Height, -13);
 }
 
+// Font.Size := points for every int: the font's pixel height is
+// -MulDiv(points, ppi, 72) (-1 when that overflows, the negation saturating)
+// and the default format's height is the font's size in points times 20,
+// kept within 1 .. kMaxHeight twips.
+struct FontSizeCase {
+  int pixels_per_inch;
+  int points;
+  int font_height;     // pixels
+  int default_height;  // twips
+};
+
+TEST(RichTextBox, FontSizeIsDefinedForEveryInt) {
+  const std::vector<FontSizeCase> cases = {
+      {96, INT_MIN, 1, 1},
+      {96, INT_MIN + 1, 1, 1},
+      {96, -1610612736, INT_MAX, 1},  // MulDiv gives INT_MIN exactly
+      {96, -1, 1, 1},
+      {96, 0, 0, 1},
+      {96, 1, -1, 20},
+      {96, 10, -13, 200},
+      {96, 107374183, -143165577, RichTextBox::kMaxHeight},
+      {96, INT_MAX, 1, 1},
+      {120, INT_MIN, 1, 1},
+      {120, INT_MIN + 1, 1, 1},
+      {120, -1, 2, 1},
+      {120, 0, 0, 1},
+      {120, 1, -2, 20},
+      {120, 10, -17, 200},
+      {120, 107374183, -178956972, RichTextBox::kMaxHeight},
+      {120, INT_MAX, 1, 1},
+  };
+  for (const FontSizeCase& test : cases) {
+    SCOPED_TRACE(testing::Message() << test.points << " pt at " << test.pixels_per_inch << " ppi");
+    RichTextBox::Options options;
+    options.pixels_per_inch = test.pixels_per_inch;
+    // Before the window exists the font changes; the window takes it.
+    RichTextBox before(options);
+    before.SetFontSize(test.points);
+    EXPECT_EQ(before.Font().Height, test.font_height);
+    before.HandleNeeded();
+    EXPECT_EQ(before.DefaultFormat().height, test.default_height);
+    // Afterwards the change rewrites the default format at once.
+    RichTextBox after(options);
+    after.HandleNeeded();
+    after.SetFontSize(test.points);
+    EXPECT_EQ(after.Font().Height, test.font_height);
+    EXPECT_EQ(after.DefaultFormat().height, test.default_height);
+  }
+}
+
+TEST(RichTextBox, FontSizeRewritesTheDefaultOnlyWhenThePixelHeightChanges) {
+  RichTextBox box;
+  box.HandleNeeded();
+  box.SelAttributes().SetCharset(2);
+  // 10 points is the form's 13 pixels: nothing changes, the pending
+  // character set stays.
+  box.SetFontSize(10);
+  EXPECT_EQ(box.InsertionFormat().charset, 2);
+  // 12 points is 16 pixels: the default format is rewritten from the font
+  // and, the box being empty, becomes the insertion format.
+  box.SetFontSize(12);
+  EXPECT_EQ(box.DefaultFormat().height, 240);
+  EXPECT_EQ(box.InsertionFormat(), box.DefaultFormat());
+  EXPECT_EQ(box.InsertionFormat().charset, 238);
+}
+
 TEST(Composer, TextStartsInTheSystemCharacterSetUntilUstawCzcionke) {
-  RichEdit::Options options;
+  RichTextBox::Options options;
   options.system_charset = 0;
   Composer c(options);
   c.ustaw_czcionke(238, "Times New Roman", 10);
@@ -204,6 +269,31 @@ TEST(UstawKolor, StyleSetsAllFourEffectsAtOnce) {
     EXPECT_EQ(runs[2].format.effects, test.style) << int(test.before) << " -> " << int(test.style);
     EXPECT_EQ(runs[2].format.color, common::clBlue);
     EXPECT_EQ(runs[2].format.height, 200);
+  }
+}
+
+TEST(UstawKolor, WindowTextIsAutomaticEveryOtherColourIsFixed) {
+  struct ColorCase {
+    common::TColor given;
+    common::TColor kept;  // clWindowText: automatic colour
+  };
+  const std::vector<ColorCase> cases = {
+      {common::clWindowText, common::clWindowText},
+      {common::clBlack, common::clBlack},
+      {common::clFuchsia, common::clFuchsia},
+      // Another system colour is fixed at what it shows.
+      {common::clBtnFace, common::RGB(240, 240, 240)},
+  };
+  for (const ColorCase& test : cases) {
+    Composer c;
+    c.dopisz("a");
+    c.ustaw_kolor(common::clRed, 0);
+    c.dopisz("b");
+    c.ustaw_kolor(test.given, 0);
+    c.dopisz("c");
+    const RunFormat run = c.Result().paragraphs.at(0).runs.at(2).format;
+    EXPECT_EQ(run.color, test.kept) << std::hex << test.given;
+    EXPECT_EQ(run.IsAutoColor(), test.given == common::clWindowText) << std::hex << test.given;
   }
 }
 
@@ -267,55 +357,48 @@ TEST(LinesAdd, OnAnEmptyLastLineGoesBeforeTheBreak) {
   EXPECT_EQ(c.Result().paragraphs.size(), 3u);
 }
 
-TEST(RichEdit, MovingTheCaretTakesTheFormatBeforeIt) {
+TEST(RichTextBox, MovingTheCaretTakesTheFormatBeforeIt) {
   Composer c;
   c.dopisz("ab");
   c.ustaw_kolor(common::clRed, 0);
   // A collapse that does not move the caret keeps the pending colour.
   c.RichEdit1.SetSelLength(0);
-  EXPECT_EQ(c.RichEdit1.InsertionFormat().dwEffects & CFE_AUTOCOLOR, 0u);
+  EXPECT_FALSE(c.RichEdit1.InsertionFormat().IsAutoColor());
   // Moving it takes the format of the character before it.
   c.RichEdit1.SetSelStart(1);
-  EXPECT_NE(c.RichEdit1.InsertionFormat().dwEffects & CFE_AUTOCOLOR, 0u);
+  EXPECT_TRUE(c.RichEdit1.InsertionFormat().IsAutoColor());
   c.dopisz("X");
   EXPECT_EQ(c.RichEdit1.Text(), "aXb");
-  EXPECT_TRUE(c.Result().paragraphs[0].runs[1].format.auto_color);
+  EXPECT_TRUE(c.Result().paragraphs[0].runs[1].format.IsAutoColor());
 }
 
-TEST(RichEdit, RecordExchangeRules) {
-  RichEdit box;
-  CHARFORMATW format{};
-  format.cbSize = sizeof format;
-  format.yHeight = 12345;
-  // No window yet: nothing happens.
-  EXPECT_EQ(box.Perform(EM_GETCHARFORMAT, SCF_SELECTION, format), 0u);
-  EXPECT_EQ(format.yHeight, 12345);
+TEST(RichTextBox, SelectionFormatExchange) {
+  RichTextBox box;
+  RunFormat format;
+  format.height = 12345;
+  // No window yet: nothing is read and nothing is written.
+  EXPECT_EQ(box.GetSelectionFormat(format), FormatMask::kNone);
+  EXPECT_EQ(format.height, 12345);
+  box.SetSelectionFormat(format, FormatMask::kAll);
+  EXPECT_EQ(box.InsertionFormat().height, 200);
   box.HandleNeeded();
-  // A record of the wrong size, or another wParam, is refused.
-  CHARFORMATW short_record{};
-  short_record.cbSize = 60;
-  EXPECT_EQ(box.Perform(EM_GETCHARFORMAT, SCF_SELECTION, short_record), 0u);
-  EXPECT_EQ(box.Perform(EM_GETCHARFORMAT, 4, format), 0u);
   // Read and written back unchanged: the format stays the same.
-  const CHARFORMATW before = box.InsertionFormat();
-  EXPECT_EQ(box.Perform(EM_GETCHARFORMAT, SCF_SELECTION, format), CFM_ALL);
-  EXPECT_EQ(format.cbSize, sizeof format);
-  EXPECT_EQ(format.yHeight, 200);
-  EXPECT_EQ(FaceNameOf(format), "Times New Roman");
-  EXPECT_NE(format.dwEffects & CFE_AUTOCOLOR, 0u);
-  EXPECT_EQ(box.Perform(EM_SETCHARFORMAT, SCF_SELECTION, format), 1u);
-  const CHARFORMATW after = box.InsertionFormat();
-  EXPECT_EQ(RunFormatOf(after), RunFormatOf(before));
-  // Only the flagged attributes are written.
-  format.dwMask = CFM_CHARSET;
-  format.bCharSet = 2;
-  format.yHeight = 80;
-  box.Perform(EM_SETCHARFORMAT, SCF_SELECTION, format);
-  EXPECT_EQ(box.InsertionFormat().bCharSet, 2);
-  EXPECT_EQ(box.InsertionFormat().yHeight, 200);
+  const RunFormat before = box.InsertionFormat();
+  EXPECT_EQ(box.GetSelectionFormat(format), FormatMask::kAll);
+  EXPECT_EQ(format.height, 200);
+  EXPECT_EQ(format.face, "Times New Roman");
+  EXPECT_TRUE(format.IsAutoColor());
+  box.SetSelectionFormat(format, FormatMask::kAll);
+  EXPECT_EQ(box.InsertionFormat(), before);
+  // Only the named attributes are written.
+  format.charset = 2;
+  format.height = 80;
+  box.SetSelectionFormat(format, FormatMask::kCharset);
+  EXPECT_EQ(box.InsertionFormat().charset, 2);
+  EXPECT_EQ(box.InsertionFormat().height, 200);
 }
 
-TEST(RichEdit, NewLinesBecomeParagraphBreaksAndBadUtf8IsReplaced) {
+TEST(RichTextBox, NewLinesBecomeParagraphBreaksAndBadUtf8IsReplaced) {
   Composer c;
   c.dopisz("a\r\nb\nc\xff");
   EXPECT_EQ(c.RichEdit1.Text(), "a\rb\rc\xEF\xBF\xBD");

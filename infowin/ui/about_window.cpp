@@ -6,17 +6,15 @@
 
 namespace infowin::ui {
 
-Tform2::Tform2(QWidget* owner, Program program)
+Tform2::Tform2(QWidget* owner, const ProgramInfo& info)
     : InfoDialog(owner, "O programie", 396, 265,
                  MakeFont("MS Sans Serif", -9, common::clWindowText)) {
   setObjectName("form2");
-  const ProgramInfo& info = InfoOf(program);
-  const bool kinetrak = program == Program::Kinetrak;
 
   Image1 = MakeBanner(this, 0, 0);
 
   Label2 = MakeCopyright(this, "Label2", QString::fromStdString(info.copyright),
-                         kinetrak ? 286 : 289, 233, 99, 28);
+                         info.layout.about_copyright_left, 233, 99, 28);
 
   OKButton = new QPushButton("OK", this);
   OKButton->setObjectName("OKButton");
@@ -45,12 +43,13 @@ Tform2::Tform2(QWidget* owner, Program program)
 
   StaticText8 = MakeStaticText(this, "StaticText8", "Freeware",
                                MakeFont("Arial", -11, common::clRed), 79, 244, 52, 18);
-  StaticText1 = MakeStaticText(
-      this, "StaticText1", QString::fromUtf8(kSeriesLabel.data(), kSeriesLabel.size()),
-      MakeFont("Verdana", -22, common::clMaroon, common::fsBold), 293, kinetrak ? 28 : 44, 95, 30);
+  StaticText1 = MakeStaticText(this, "StaticText1",
+                               QString::fromUtf8(kSeriesLabel.data(), kSeriesLabel.size()),
+                               MakeFont("Verdana", -22, common::clMaroon, common::fsBold), 293,
+                               info.layout.about_series_top, 95, 30);
   StaticText2 = MakeStaticText(this, "StaticText2", QString::fromStdString(info.title),
                                MakeFont("Verdana", -12, common::clBlack, common::fsBold), 79, 56,
-                               kinetrak ? 220 : 157, 18);
+                               info.layout.title_width, 18);
 
   setTabOrder(OKButton, Memo1);
   OKButton->setFocus();

@@ -13,7 +13,7 @@ namespace infowin::ui {
 class Tform2 : public InfoDialog {
   Q_OBJECT
  public:
-  Tform2(QWidget* owner, Program program);
+  Tform2(QWidget* owner, const ProgramInfo& info);
 
   QLabel* Image1;  // the banner, 20 rows taller than the window
   QLabel* Label2;  // the copyright notice

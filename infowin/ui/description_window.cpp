@@ -35,7 +35,7 @@ QTextCharFormat CharFormatOf(const RunFormat& format, const std::string& surroun
   shown.setFontStrikeOut((format.effects & common::fsStrikeOut) != 0);
   shown.setFontItalic((format.effects & common::fsItalic) != 0);
   shown.setFontWeight((format.effects & common::fsBold) != 0 ? QFont::Bold : QFont::Normal);
-  if (!format.auto_color) {
+  if (!format.IsAutoColor()) {
     shown.setForeground(common::ui::ToQColor(format.color));
   }
   if (format.offset != 0) {
@@ -72,13 +72,11 @@ void WriteDocument(QTextEdit* box, const Document& text) {
   box->verticalScrollBar()->setValue(0);
 }
 
-Tform3::Tform3(QWidget* owner, Program program, const Document& text)
+Tform3::Tform3(QWidget* owner, const ProgramInfo& info)
     : InfoDialog(owner, "Opis programu", 421, 317,
                  MakeFont("MS Sans Serif", -11, common::clWindowText)),
-      program_(program) {
+      link_target_(info.link_target) {
   setObjectName("form3");
-  const ProgramInfo& info = InfoOf(program);
-  const bool kinetrak = program == Program::Kinetrak;
 
   Label2 = new LinkLabel(QString::fromStdString(info.author_address), this);
   Label2->setObjectName("Label2");
@@ -114,20 +112,23 @@ Tform3::Tform3(QWidget* owner, Program program, const Document& text)
 
   StaticText8 = MakeStaticText(this, "StaticText8", "Freeware",
                                MakeFont("Arial", -10, common::clRed), 56, 263, 47, 17);
-  StaticText2 = MakeStaticText(
-      this, "StaticText2", QString::fromUtf8(kSeriesLabel.data(), kSeriesLabel.size()),
-      MakeFont("Verdana", -22, common::clMaroon, common::fsBold), kinetrak ? 304 : 288, 17, 95, 30);
+  StaticText2 = MakeStaticText(this, "StaticText2",
+                               QString::fromUtf8(kSeriesLabel.data(), kSeriesLabel.size()),
+                               MakeFont("Verdana", -22, common::clMaroon, common::fsBold),
+                               info.layout.description_series_left, 17, 95, 30);
   StaticText1 = MakeStaticText(this, "StaticText1", QString::fromStdString(info.title),
                                MakeFont("Verdana", -12, common::clBlack, common::fsBold), 60, 29,
-                               kinetrak ? 220 : 157, 18);
+                               info.layout.title_width, 18);
 
   setTabOrder(OKButton, RichEdit1);
   OKButton->setFocus();
-  FormCreate(text);
+  FormCreate(info.write_description);
 }
 
-void Tform3::FormCreate(const Document& text) { WriteDocument(RichEdit1, text); }
+void Tform3::FormCreate(const TextWriter& write_description) {
+  WriteDocument(RichEdit1, ComposeText(write_description));
+}
 
-void Tform3::Label1Click() { OpenWebAddress(InfoOf(program_).link_target); }
+void Tform3::Label1Click() { OpenWebAddress(link_target_); }
 
 }  // namespace infowin::ui

@@ -6,9 +6,10 @@
 // (info_windows.h).
 #include <QPushButton>
 #include <QTextCharFormat>
+#include <string>
 
 #include "infowin/program_info.h"
-#include "infowin/rich_edit.h"
+#include "infowin/rich_text.h"
 #include "infowin/ui/info_window_controls.h"
 
 namespace infowin::ui {
@@ -16,7 +17,8 @@ namespace infowin::ui {
 class Tform3 : public InfoDialog {
   Q_OBJECT
  public:
-  Tform3(QWidget* owner, Program program, const Document& text);
+  // Writes the text through info.write_description as it is built.
+  Tform3(QWidget* owner, const ProgramInfo& info);
 
   LinkLabel* Label2;  // the author's web address
   QLabel* Image1;     // the banner
@@ -32,9 +34,9 @@ class Tform3 : public InfoDialog {
 
  private:
   // Writes the description into RichEdit1.
-  void FormCreate(const Document& text);
+  void FormCreate(const TextWriter& write_description);
 
-  Program program_;
+  std::string link_target_;
 };
 
 // The character format a run shows with in the text box: its face (the

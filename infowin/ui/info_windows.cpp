@@ -33,11 +33,9 @@ void RunModal(Window* created) {
 
 }  // namespace
 
-void ShowDescription(QWidget* owner, Program program, const Document& text) {
-  RunModal(new Tform3(owner, program, text));
-}
+void ShowDescription(QWidget* owner, const ProgramInfo& info) { RunModal(new Tform3(owner, info)); }
 
-void ShowAbout(QWidget* owner, Program program) { RunModal(new Tform2(owner, program)); }
+void ShowAbout(QWidget* owner, const ProgramInfo& info) { RunModal(new Tform2(owner, info)); }
 
 OpenUrlHook SetOpenUrlHook(OpenUrlHook hook) {
   OpenUrlHook previous = std::move(Hook());

@@ -1,15 +1,9 @@
 #pragma once
-// The information windows of both programs, as the main windows' "Pomoc"
-// menus open them.
+// The information windows, as a main window's "Pomoc" menu opens them with
+// the record of its program (infowin/program_info.h):
 //
-//   // ohmwave, "Opis programu":
-//   infowin::ui::ShowDescription(this, infowin::Program::Ohmwave,
-//                                infowin::OhmwaveDescriptionText());
-//   // kinetrak, "Opis programu" (#include "motion/description/description_text.h"):
-//   infowin::ui::ShowDescription(this, infowin::Program::Kinetrak,
-//                                kinetrak::DescriptionText());
-//   // either program, "O programie":
-//   infowin::ui::ShowAbout(this, infowin::Program::Ohmwave);   // or ::Kinetrak
+//   infowin::ui::ShowDescription(this, info);  // "Opis programu"
+//   infowin::ui::ShowAbout(this, info);        // "O programie"
 //
 // Each call creates a fresh window owned by `owner` (the main window), shows
 // it modally centred on the screen with the focus on its OK button, and
@@ -24,18 +18,17 @@
 #include <string>
 
 #include "infowin/program_info.h"
-#include "infowin/rich_edit.h"
 
 class QWidget;
 
 namespace infowin::ui {
 
-// The Description window ("Opis programu") of `program`, showing `text`
-// (composed afresh by the caller each time the window opens).
-void ShowDescription(QWidget* owner, Program program, const Document& text);
+// The Description window ("Opis programu") of the program `info` describes;
+// its text is written afresh through info.write_description at each opening.
+void ShowDescription(QWidget* owner, const ProgramInfo& info);
 
-// The About window ("O programie") of `program`.
-void ShowAbout(QWidget* owner, Program program);
+// The About window ("O programie") of the program `info` describes.
+void ShowAbout(QWidget* owner, const ProgramInfo& info);
 
 // How the Description window's link asks the desktop to open a web address.
 // The default calls QDesktopServices::openUrl and ignores its outcome.

@@ -10,29 +10,30 @@
 #include "common/numbers.h"
 #include "common/text.h"
 #include "motion/car_pictures.h"
+#include "motion/readout.h"
 
-namespace kinetrak {
+namespace motion {
 namespace {
 
 using common::Bitmap;
 using common::Canvas;
 using common::TColor;
 
-struct Obszar {  // inclusive pixel rectangle
+struct PixelRect {  // inclusive pixel rectangle
   int left, top, right, bottom;
 };
 
-struct Ramka {  // bounding box of the pixels found
-  bool pusta = true;
+struct Bounds {  // bounding box of the pixels found
+  bool empty = true;
   int left = 0, top = 0, right = 0, bottom = 0;
 };
 
-Ramka Znajdz(const Bitmap& b, Obszar o, const std::function<bool(TColor)>& pasuje) {
-  Ramka r;
-  for (int y = o.top; y <= o.bottom; ++y) {
-    for (int x = o.left; x <= o.right; ++x) {
-      if (!b.Contains(x, y) || !pasuje(b.Pixel(x, y))) continue;
-      if (r.pusta) {
+Bounds Find(const Bitmap& b, PixelRect rect, const std::function<bool(TColor)>& matches) {
+  Bounds r;
+  for (int y = rect.top; y <= rect.bottom; ++y) {
+    for (int x = rect.left; x <= rect.right; ++x) {
+      if (!b.Contains(x, y) || !matches(b.Pixel(x, y))) continue;
+      if (r.empty) {
         r = {false, x, y, x, y};
       } else {
         r.left = std::min(r.left, x);
@@ -45,68 +46,68 @@ Ramka Znajdz(const Bitmap& b, Obszar o, const std::function<bool(TColor)>& pasuj
   return r;
 }
 
-auto Kolor(TColor c) {
+auto HasColor(TColor c) {
   return [c](TColor p) { return p == c; };
 }
-bool Ciemny(TColor p) {
+bool IsDark(TColor p) {
   return common::RedOf(p) < 128 && common::GreenOf(p) < 128 && common::BlueOf(p) < 128;
 }
-bool Czerwony(TColor p) {
+bool IsRed(TColor p) {
   return common::RedOf(p) > 160 && common::GreenOf(p) < 100 && common::BlueOf(p) < 100;
 }
-bool Niebieski(TColor p) {
+bool IsBlue(TColor p) {
   return common::BlueOf(p) > 160 && common::RedOf(p) < 100 && common::GreenOf(p) < 100;
 }
 
 // An image control's persistent picture with its canvas, filled with a colour
 // no panel uses, so a panel that does not cover it all shows.
-struct Cel {
-  Bitmap obraz;
-  Canvas canvas{obraz};
-  Cel(int w, int h) : obraz(w, h) { obraz.Fill(common::clFuchsia); }
+struct Target {
+  Bitmap picture;
+  Canvas canvas{picture};
+  Target(int w, int h) : picture(w, h) { picture.Fill(common::clFuchsia); }
 };
 
-stan_ruchu Po(int v0, int a, int ticks) {
-  stan_ruchu st;
-  zaladuj(st, v0, a);
-  for (int i = 0; i < ticks; ++i) krok(st);
+MotionState StateAfter(int v0, int a, int ticks) {
+  MotionState st;
+  LoadRun(st, v0, a);
+  for (int i = 0; i < ticks; ++i) Step(st);
   return st;
 }
 
 // ---------------------------------------------------------------- car pictures
 
 TEST(CarPicturesTest, HelmetBodyAndMirror) {
-  const Bitmap prawo = auto_w_prawo();
-  const Bitmap lewo = auto_w_lewo();
-  ASSERT_EQ(prawo.Width(), 71);
-  ASSERT_EQ(prawo.Height(), 31);
-  ASSERT_EQ(lewo.Width(), 71);
-  ASSERT_EQ(lewo.Height(), 31);
+  const Bitmap facing_right = CarFacingRight();
+  const Bitmap facing_left = CarFacingLeft();
+  ASSERT_EQ(facing_right.Width(), 71);
+  ASSERT_EQ(facing_right.Height(), 31);
+  ASSERT_EQ(facing_left.Width(), 71);
+  ASSERT_EQ(facing_left.Height(), 31);
 
-  const Obszar calosc{0, 0, 70, 30};
-  const Ramka kask = Znajdz(prawo, calosc, Kolor(kKolorKasku));
-  ASSERT_FALSE(kask.pusta);
-  EXPECT_EQ(kask.left, 17);
-  EXPECT_EQ(kask.right, 23);
-  EXPECT_EQ(kask.top, 2);
-  EXPECT_EQ(kask.bottom, 8);
-  const Ramka kask_lewy = Znajdz(lewo, calosc, Kolor(kKolorKasku));
-  EXPECT_EQ(kask_lewy.left, 47);
-  EXPECT_EQ(kask_lewy.right, 53);
+  const PixelRect whole{0, 0, 70, 30};
+  const Bounds helmet = Find(facing_right, whole, HasColor(kHelmetColor));
+  ASSERT_FALSE(helmet.empty);
+  EXPECT_EQ(helmet.left, 17);
+  EXPECT_EQ(helmet.right, 23);
+  EXPECT_EQ(helmet.top, 2);
+  EXPECT_EQ(helmet.bottom, 8);
+  const Bounds mirrored_helmet = Find(facing_left, whole, HasColor(kHelmetColor));
+  EXPECT_EQ(mirrored_helmet.left, 47);
+  EXPECT_EQ(mirrored_helmet.right, 53);
 
   // A long green body with the bonnet to the right, two black wheels below.
-  const Ramka nadwozie = Znajdz(prawo, calosc, Kolor(kKolorNadwozia));
-  ASSERT_FALSE(nadwozie.pusta);
-  EXPECT_LE(nadwozie.left, 3);
-  EXPECT_GE(nadwozie.right, 66);
-  EXPECT_FALSE(Znajdz(prawo, {0, 17, 30, 30}, Kolor(common::clBlack)).pusta);
-  EXPECT_FALSE(Znajdz(prawo, {40, 17, 70, 30}, Kolor(common::clBlack)).pusta);
-  EXPECT_EQ(prawo.Pixel(0, 0), common::clWhite);
-  EXPECT_EQ(prawo.Pixel(70, 0), common::clWhite);
+  const Bounds body = Find(facing_right, whole, HasColor(kBodyColor));
+  ASSERT_FALSE(body.empty);
+  EXPECT_LE(body.left, 3);
+  EXPECT_GE(body.right, 66);
+  EXPECT_FALSE(Find(facing_right, {0, 17, 30, 30}, HasColor(common::clBlack)).empty);
+  EXPECT_FALSE(Find(facing_right, {40, 17, 70, 30}, HasColor(common::clBlack)).empty);
+  EXPECT_EQ(facing_right.Pixel(0, 0), common::clWhite);
+  EXPECT_EQ(facing_right.Pixel(70, 0), common::clWhite);
 
   for (int y = 0; y < 31; ++y) {
     for (int x = 0; x < 71; ++x) {
-      ASSERT_EQ(lewo.Pixel(70 - x, y), prawo.Pixel(x, y)) << x << "," << y;
+      ASSERT_EQ(facing_left.Pixel(70 - x, y), facing_right.Pixel(x, y)) << x << "," << y;
     }
   }
 }
@@ -115,110 +116,118 @@ TEST(CarPicturesTest, HelmetBodyAndMirror) {
 
 class TrackStripTest : public ::testing::Test {
  protected:
-  Bitmap prawo = auto_w_prawo();
-  Bitmap lewo = auto_w_lewo();
-  Cel cel{780, 140};
+  Bitmap facing_right = CarFacingRight();
+  Bitmap facing_left = CarFacingLeft();
+  Target target{780, 140};
 
-  void Rysuj(stan_ruchu& st) { rysuj(st, cel.canvas, prawo, lewo); }
+  // A frame of the strip as a tick makes it: the state brought up to date,
+  // then drawn.
+  void DrawFrame(MotionState& st) {
+    UpdateFrame(st);
+    rysuj(st, target.canvas, facing_right, facing_left);
+  }
 
   // The 71 x 31 block at (x, 65) is exactly the given picture.
-  void OczekujAuta(int x, const Bitmap& auto_) {
+  void ExpectCarAt(int x, const Bitmap& car) {
     for (int y = 0; y < 31; ++y) {
       for (int i = 0; i < 71; ++i) {
-        ASSERT_EQ(cel.obraz.Pixel(x + i, 65 + y), auto_.Pixel(i, y)) << i << "," << y;
+        ASSERT_EQ(target.picture.Pixel(x + i, 65 + y), car.Pixel(i, y)) << i << "," << y;
       }
     }
   }
 };
 
-struct StrzalkaCase {
-  const char* nazwa;
+struct ArrowCase {
+  const char* name;
   int v0, a, ticks;
   int x_auta;
-  bool w_prawo;
-  int poczatek;  // shaft start column, the car's middle
-  int koniec;    // shaft end column h
-  int grot;      // tip column
+  bool faces_right;
+  int shaft_start;  // shaft start column, the car's middle
+  int shaft_end;    // shaft end column h
+  int tip;          // tip column
 };
 
-class ArrowTest : public TrackStripTest, public ::testing::WithParamInterface<StrzalkaCase> {};
+class ArrowTest : public TrackStripTest, public ::testing::WithParamInterface<ArrowCase> {};
 
 TEST_P(ArrowTest, CarPictureAndVelocityArrow) {
-  const StrzalkaCase& c = GetParam();
-  stan_ruchu st = Po(c.v0, c.a, c.ticks);
-  Rysuj(st);
+  const ArrowCase& c = GetParam();
+  MotionState st = StateAfter(c.v0, c.a, c.ticks);
+  DrawFrame(st);
   EXPECT_EQ(st.x_auta, c.x_auta);
-  OczekujAuta(c.x_auta, c.w_prawo ? prawo : lewo);
+  ExpectCarAt(c.x_auta, c.faces_right ? facing_right : facing_left);
 
   // "V" above the helmet, blue.
   common::TFont font;
   font.Name = "Arial";
   font.Height = -12;
   font.Style = common::fsBold;
-  const int v_left = c.x_auta + (c.w_prawo ? 20 : 45);
+  const int v_left = c.x_auta + (c.faces_right ? 20 : 45);
   const int v_right = v_left + common::TextWidth(font, "V") - 1;
-  const Ramka v = Znajdz(cel.obraz, {v_left - 2, 10, v_right + 2, 35}, Niebieski);
-  ASSERT_FALSE(v.pusta);
+  const Bounds v = Find(target.picture, {v_left - 2, 10, v_right + 2, 35}, IsBlue);
+  ASSERT_FALSE(v.empty);
   EXPECT_GE(v.left, v_left);
   EXPECT_LE(v.right, v_right);
 
   // Everything else blue in the upper band is the arrow.
-  Ramka strzalka;
-  for (const Obszar& o : {Obszar{0, 5, v_left - 1, 40}, Obszar{v_right + 1, 5, 779, 40}}) {
-    const Ramka r = Znajdz(cel.obraz, o, Niebieski);
-    if (r.pusta) continue;
-    if (strzalka.pusta) {
-      strzalka = r;
+  Bounds arrow;
+  for (const PixelRect& rect :
+       {PixelRect{0, 5, v_left - 1, 40}, PixelRect{v_right + 1, 5, 779, 40}}) {
+    const Bounds r = Find(target.picture, rect, IsBlue);
+    if (r.empty) continue;
+    if (arrow.empty) {
+      arrow = r;
     } else {
-      strzalka.left = std::min(strzalka.left, r.left);
-      strzalka.right = std::max(strzalka.right, r.right);
-      strzalka.top = std::min(strzalka.top, r.top);
-      strzalka.bottom = std::max(strzalka.bottom, r.bottom);
+      arrow.left = std::min(arrow.left, r.left);
+      arrow.right = std::max(arrow.right, r.right);
+      arrow.top = std::min(arrow.top, r.top);
+      arrow.bottom = std::max(arrow.bottom, r.bottom);
     }
   }
-  ASSERT_FALSE(strzalka.pusta);
-  const int lewy = std::min({c.poczatek, c.koniec, c.grot});
-  const int prawy = std::max({c.poczatek, c.koniec, c.grot});
-  EXPECT_NEAR(strzalka.left, lewy, 1);
-  EXPECT_NEAR(strzalka.right, prawy, 1);
-  EXPECT_NEAR(strzalka.top, 21, 1);
-  EXPECT_NEAR(strzalka.bottom, 29, 1);
+  ASSERT_FALSE(arrow.empty);
+  const int leftmost = std::min({c.shaft_start, c.shaft_end, c.tip});
+  const int rightmost = std::max({c.shaft_start, c.shaft_end, c.tip});
+  EXPECT_NEAR(arrow.left, leftmost, 1);
+  EXPECT_NEAR(arrow.right, rightmost, 1);
+  EXPECT_NEAR(arrow.top, 21, 1);
+  EXPECT_NEAR(arrow.bottom, 29, 1);
   // The shaft on row 25 between the car's middle and the head.
-  for (int x = std::min(c.poczatek, c.koniec) + 1; x < std::max(c.poczatek, c.koniec); ++x) {
-    EXPECT_FALSE(Znajdz(cel.obraz, {x, 24, x, 26}, Niebieski).pusta) << "shaft at " << x;
+  for (int x = std::min(c.shaft_start, c.shaft_end) + 1; x < std::max(c.shaft_start, c.shaft_end);
+       ++x) {
+    EXPECT_FALSE(Find(target.picture, {x, 24, x, 26}, IsBlue).empty) << "shaft at " << x;
   }
   // The tip's row.
-  const Ramka grot = Znajdz(cel.obraz, {c.grot - 1, 18, c.grot + 1, 32}, Niebieski);
-  ASSERT_FALSE(grot.pusta);
-  EXPECT_NEAR((grot.top + grot.bottom) / 2.0, 25, 1);
+  const Bounds tip = Find(target.picture, {c.tip - 1, 18, c.tip + 1, 32}, IsBlue);
+  ASSERT_FALSE(tip.empty);
+  EXPECT_NEAR((tip.top + tip.bottom) / 2.0, 25, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ArrowTest,
                          ::testing::Values(
                              // Standing at 0 m: facing right, a shaft of no length, head to 387.
-                             StrzalkaCase{"Standing", 0, 0, 0, 345, true, 380, 380, 387},
+                             ArrowCase{"Standing", 0, 0, 0, 345, true, 380, 380, 387},
                              // -3 m/s at the start: facing left, shaft 380 -> 374, tip at 366.
-                             StrzalkaCase{"BackwardsAtStart", -3, 0, 0, 345, false, 380, 374, 366},
+                             ArrowCase{"BackwardsAtStart", -3, 0, 0, 345, false, 380, 374, 366},
                              // 60 ticks at v0 10, a 5: 19.48 m, 17.17 m/s, p = 449.34.
-                             StrzalkaCase{"SixtyTicks", 10, 5, 60, 380, true, 415, 449, 456}),
-                         [](const auto& info) { return std::string(info.param.nazwa); });
+                             ArrowCase{"SixtyTicks", 10, 5, 60, 380, true, 415, 449, 456}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TrackStripTest, ZeroVelocityDuringAReversalFacesRight) {
-  stan_ruchu st = Po(4, -2, 0);
+  MotionState st = StateAfter(4, -2, 0);
   st.t = 2.0;  // v = 4 - 2 * 2 = 0 exactly, at 4 m
-  Rysuj(st);
+  DrawFrame(st);
   EXPECT_EQ(st.x_auta, 345 + 7);  // 7.2 pixels
-  OczekujAuta(st.x_auta, prawo);
+  ExpectCarAt(st.x_auta, facing_right);
 }
 
 TEST_F(TrackStripTest, ScaleFrameAndCaption) {
-  stan_ruchu st = Po(0, 0, 0);
-  Rysuj(st);
-  const Bitmap& b = cel.obraz;
+  MotionState st = StateAfter(0, 0, 0);
+  DrawFrame(st);
+  const Bitmap& b = target.picture;
   // The panel replaces all that was there: a grey frame round a white strip.
-  EXPECT_TRUE(Znajdz(b, {0, 0, 779, 139}, Kolor(common::clFuchsia)).pusta);
-  const std::pair<int, int> ramka[] = {{0, 0}, {779, 0}, {0, 139}, {779, 139}, {400, 0}, {0, 70}};
-  for (auto [x, y] : ramka) {
+  EXPECT_TRUE(Find(b, {0, 0, 779, 139}, HasColor(common::clFuchsia)).empty);
+  const std::pair<int, int> frame_pixels[] = {{0, 0},     {779, 0}, {0, 139},
+                                              {779, 139}, {400, 0}, {0, 70}};
+  for (auto [x, y] : frame_pixels) {
     EXPECT_EQ(b.Pixel(x, y), common::clGray) << x << "," << y;
   }
   EXPECT_EQ(b.Pixel(5, 50), common::clWhite);
@@ -227,95 +236,101 @@ TEST_F(TrackStripTest, ScaleFrameAndCaption) {
   for (int x = 1; x <= 778; ++x) ASSERT_EQ(b.Pixel(x, 100), common::clBlack) << x;
   EXPECT_EQ(b.Pixel(779, 100), common::clGray);
 
-  struct Znak {
+  struct Mark {
     int x;
-    const char* napis;
+    const char* label;
     int left;
   };
-  const Znak znaki[] = {{20, "-200", 8},   {110, "-150", 98}, {200, "-100", 188},
+  const Mark marks[] = {{20, "-200", 8},   {110, "-150", 98}, {200, "-100", 188},
                         {290, "-50", 281}, {380, "0", 377},   {470, "50", 464},
                         {560, "100", 551}, {650, "150", 641}, {740, "200", 731}};
   common::TFont arial;
   arial.Name = "Arial";
   arial.Height = -10;
-  for (const Znak& z : znaki) {
-    for (int y = 99; y <= 102; ++y) EXPECT_EQ(b.Pixel(z.x, y), common::clBlack) << z.napis;
-    EXPECT_EQ(b.Pixel(z.x, 103), common::clWhite) << z.napis;  // the end is not drawn
-    EXPECT_EQ(b.Pixel(z.x, 98), common::clWhite) << z.napis;
-    const Ramka r = Znajdz(b, {z.x - 40, 104, z.x + 40, 116}, Ciemny);
-    ASSERT_FALSE(r.pusta) << z.napis;
-    EXPECT_GE(r.left, z.left) << z.napis;
-    EXPECT_LE(r.left, z.left + 2) << z.napis;
-    EXPECT_LE(r.right, z.left + common::TextWidth(arial, z.napis)) << z.napis;
-    EXPECT_GE(r.top, 105) << z.napis;
+  for (const Mark& mark : marks) {
+    for (int y = 99; y <= 102; ++y) EXPECT_EQ(b.Pixel(mark.x, y), common::clBlack) << mark.label;
+    EXPECT_EQ(b.Pixel(mark.x, 103), common::clWhite) << mark.label;  // the end is not drawn
+    EXPECT_EQ(b.Pixel(mark.x, 98), common::clWhite) << mark.label;
+    const Bounds r = Find(b, {mark.x - 40, 104, mark.x + 40, 116}, IsDark);
+    ASSERT_FALSE(r.empty) << mark.label;
+    EXPECT_GE(r.left, mark.left) << mark.label;
+    EXPECT_LE(r.left, mark.left + 2) << mark.label;
+    EXPECT_LE(r.right, mark.left + common::TextWidth(arial, mark.label)) << mark.label;
+    EXPECT_GE(r.top, 105) << mark.label;
   }
 
-  const Ramka podpis = Znajdz(b, {300, 104, 480, 138}, Kolor(common::clGreen));
-  ASSERT_FALSE(podpis.pusta);
-  EXPECT_GE(podpis.left, 371);
-  EXPECT_LE(podpis.left, 373);
-  EXPECT_GE(podpis.top, 117);
-  EXPECT_LE(podpis.bottom, 117 + 16);
+  const Bounds caption = Find(b, {300, 104, 480, 138}, HasColor(common::clGreen));
+  ASSERT_FALSE(caption.empty);
+  EXPECT_GE(caption.left, 371);
+  EXPECT_LE(caption.left, 373);
+  EXPECT_GE(caption.top, 117);
+  EXPECT_LE(caption.bottom, 117 + 16);
 }
 
 TEST_F(TrackStripTest, ACarFarLeftIsClippedButTheScaleStays) {
-  stan_ruchu st = Po(-10, -5, 0);
+  MotionState st = StateAfter(-10, -5, 0);
   st.t = 14.0;  // -630 m
-  Rysuj(st);
+  DrawFrame(st);
   EXPECT_LT(st.x_auta, -71);
-  EXPECT_TRUE(Znajdz(cel.obraz, {1, 60, 778, 98}, Kolor(kKolorNadwozia)).pusta);
-  EXPECT_TRUE(Znajdz(cel.obraz, {1, 1, 778, 98}, Niebieski).pusta);
-  EXPECT_EQ(cel.obraz.Pixel(380, 101), common::clBlack);
-  EXPECT_FALSE(Znajdz(cel.obraz, {371, 117, 420, 138}, Kolor(common::clGreen)).pusta);
+  EXPECT_TRUE(Find(target.picture, {1, 60, 778, 98}, HasColor(kBodyColor)).empty);
+  EXPECT_TRUE(Find(target.picture, {1, 1, 778, 98}, IsBlue).empty);
+  EXPECT_EQ(target.picture.Pixel(380, 101), common::clBlack);
+  EXPECT_FALSE(Find(target.picture, {371, 117, 420, 138}, HasColor(common::clGreen)).empty);
 }
 
 TEST_F(TrackStripTest, TheTargetCanvasKeepsItsSettings) {
-  cel.canvas.Pen.Color = common::clMaroon;
-  cel.canvas.Pen.Width = 3;
-  cel.canvas.Brush.Color = common::clRed;
-  cel.canvas.Font.Name = "Verdana";
-  stan_ruchu st = Po(3, 1, 10);
-  Rysuj(st);
-  EXPECT_EQ(cel.canvas.Pen.Color, common::clMaroon);
-  EXPECT_EQ(cel.canvas.Pen.Width, 3);
-  EXPECT_EQ(cel.canvas.Brush.Color, common::clRed);
-  EXPECT_EQ(cel.canvas.Font.Name, "Verdana");
+  target.canvas.Pen.Color = common::clMaroon;
+  target.canvas.Pen.Width = 3;
+  target.canvas.Brush.Color = common::clRed;
+  target.canvas.Font.Name = "Verdana";
+  MotionState st = StateAfter(3, 1, 10);
+  DrawFrame(st);
+  EXPECT_EQ(target.canvas.Pen.Color, common::clMaroon);
+  EXPECT_EQ(target.canvas.Pen.Width, 3);
+  EXPECT_EQ(target.canvas.Brush.Color, common::clRed);
+  EXPECT_EQ(target.canvas.Font.Name, "Verdana");
 }
 
 // -------------------------------------------------------------- distance chart
 
-struct Napis {
-  const char* tekst;
+struct AxisLabel {
+  const char* text;
   int left, top;
 };
 
 // A label in the small Arial at (left, top): its dark pixels start within two
 // columns of `left`, below `top`, and stay inside its text width.
-void OczekujNapisu(const Bitmap& b, const Napis& n, Obszar szukaj) {
+void ExpectAxisLabel(const Bitmap& b, const AxisLabel& label, PixelRect search_area) {
   common::TFont arial;
   arial.Name = "Arial";
   arial.Height = -10;
-  const Ramka r = Znajdz(b, szukaj, Ciemny);
-  ASSERT_FALSE(r.pusta) << n.tekst;
-  EXPECT_GE(r.left, n.left) << n.tekst;
-  EXPECT_LE(r.left, n.left + 2) << n.tekst;
-  EXPECT_LE(r.right, n.left + common::TextWidth(arial, n.tekst)) << n.tekst;
-  EXPECT_GE(r.top, n.top) << n.tekst;
-  EXPECT_LE(r.top, n.top + 4) << n.tekst;
-  EXPECT_LE(r.bottom, n.top + 12) << n.tekst;
+  const Bounds r = Find(b, search_area, IsDark);
+  ASSERT_FALSE(r.empty) << label.text;
+  EXPECT_GE(r.left, label.left) << label.text;
+  EXPECT_LE(r.left, label.left + 2) << label.text;
+  EXPECT_LE(r.right, label.left + common::TextWidth(arial, label.text)) << label.text;
+  EXPECT_GE(r.top, label.top) << label.text;
+  EXPECT_LE(r.top, label.top + 4) << label.text;
+  EXPECT_LE(r.bottom, label.top + 12) << label.text;
 }
 
 class DistanceChartTest : public ::testing::Test {
  protected:
-  Cel cel{385, 300};
+  Target target{385, 300};
+  // A frame of the chart as a tick makes it, and the readout it shows.
+  ReadoutLines Draw(MotionState& st) {
+    UpdateFrame(st);
+    rysuj1(st, target.canvas);
+    return FormatReadout(st);
+  }
   void TearDown() override { common::SetDecimalSeparator('.'); }
 };
 
 TEST_F(DistanceChartTest, AxesMarksAndLabelsAtTimeZero) {
-  stan_ruchu st = Po(0, 0, 0);
-  const tekst_odczytu odczyt = rysuj1(st, cel.canvas);
-  const Bitmap& b = cel.obraz;
-  EXPECT_TRUE(Znajdz(b, {0, 0, 384, 299}, Kolor(common::clFuchsia)).pusta);
+  MotionState st = StateAfter(0, 0, 0);
+  const ReadoutLines readout = Draw(st);
+  const Bitmap& b = target.picture;
+  EXPECT_TRUE(Find(b, {0, 0, 384, 299}, HasColor(common::clFuchsia)).empty);
   EXPECT_EQ(b.Pixel(0, 0), common::clGray);
   EXPECT_EQ(b.Pixel(384, 299), common::clGray);
   for (int y = 11; y <= 280; ++y) ASSERT_EQ(b.Pixel(21, y), common::clBlack) << y;
@@ -331,82 +346,84 @@ TEST_F(DistanceChartTest, AxesMarksAndLabelsAtTimeZero) {
     EXPECT_EQ(b.Pixel(x, 275), common::clWhite) << k;
   }
   // No line at t = 0.
-  EXPECT_TRUE(Znajdz(b, {22, 30, 340, 279}, Czerwony).pusta);
+  EXPECT_TRUE(Find(b, {22, 30, 340, 279}, IsRed).empty);
 
-  const Napis metry[] = {{"0", 12, 274},  {"40", 7, 224}, {"80", 7, 174},
-                         {"120", 2, 124}, {"160", 2, 74}, {"200", 2, 24}};
-  for (const Napis& n : metry) OczekujNapisu(b, n, {0, n.top - 2, 20, n.top + 13});
-  const Napis sekundy[] = {{"2", 70, 283},  {"4", 122, 283},  {"6", 174, 283},
-                           {"8", 226, 283}, {"10", 275, 283}, {"12", 327, 283}};
-  for (const Napis& n : sekundy) OczekujNapisu(b, n, {n.left - 8, 281, n.left + 20, 298});
+  const AxisLabel metre_labels[] = {{"0", 12, 274},  {"40", 7, 224}, {"80", 7, 174},
+                                    {"120", 2, 124}, {"160", 2, 74}, {"200", 2, 24}};
+  for (const AxisLabel& label : metre_labels)
+    ExpectAxisLabel(b, label, {0, label.top - 2, 20, label.top + 13});
+  const AxisLabel second_labels[] = {{"2", 70, 283},  {"4", 122, 283},  {"6", 174, 283},
+                                     {"8", 226, 283}, {"10", 275, 283}, {"12", 327, 283}};
+  for (const AxisLabel& label : second_labels)
+    ExpectAxisLabel(b, label, {label.left - 8, 281, label.left + 20, 298});
 
-  const Ramka s = Znajdz(b, {22, 5, 120, 40}, Czerwony);  // "s [m]"
-  ASSERT_FALSE(s.pusta);
+  const Bounds s = Find(b, {22, 5, 120, 40}, IsRed);  // "s [m]"
+  ASSERT_FALSE(s.empty);
   EXPECT_NEAR(s.left, 29, 1);
-  const Ramka t = Znajdz(b, {300, 281, 384, 298}, Czerwony);  // "t [s]"
-  ASSERT_FALSE(t.pusta);
+  const Bounds t = Find(b, {300, 281, 384, 298}, IsRed);  // "t [s]"
+  ASSERT_FALSE(t.empty);
   EXPECT_NEAR(t.left, 352, 1);
 
-  EXPECT_EQ(odczyt, (tekst_odczytu{" v = 0.00 [m/s]", " s = 0 [m]", " x = 0 [m]"}));
+  EXPECT_EQ(readout, (ReadoutLines{" v = 0.00 [m/s]", " s = 0 [m]", " x = 0 [m]"}));
   EXPECT_EQ(st.v, 0.0);
   EXPECT_EQ(st.s, 0);
   EXPECT_EQ(st.y_drogi, 280);
 }
 
 TEST_F(DistanceChartTest, FoldedLineAndReadoutAtSample130) {
-  stan_ruchu st = Po(5, -2, 0);
+  MotionState st = StateAfter(5, -2, 0);
   st.t = 5.0;  // 130 samples; back at 0 m after 12.5 m of travel
-  const tekst_odczytu odczyt = rysuj1(st, cel.canvas);
+  const ReadoutLines readout = Draw(st);
   EXPECT_EQ(st.y_drogi, 264);
   EXPECT_EQ(st.s, 13);
   EXPECT_EQ(st.v, -5.0);
-  EXPECT_EQ(odczyt, (tekst_odczytu{" v = -5.00 [m/s]", " s = 13 [m]", " x = 0 [m]"}));
+  EXPECT_EQ(readout, (ReadoutLines{" v = -5.00 [m/s]", " s = 13 [m]", " x = 0 [m]"}));
 
-  const Bitmap& b = cel.obraz;
-  const Ramka koniec = Znajdz(b, {150, 30, 150, 279}, Czerwony);
-  ASSERT_FALSE(koniec.pusta);
-  EXPECT_GE(koniec.top, 262);
-  EXPECT_LE(koniec.bottom, 266);
+  const Bitmap& b = target.picture;
+  const Bounds line_end = Find(b, {150, 30, 150, 279}, IsRed);
+  ASSERT_FALSE(line_end.empty);
+  EXPECT_GE(line_end.top, 262);
+  EXPECT_LE(line_end.bottom, 266);
   // Flat round the reversal (sample 65, 6.25 m = row 272), then rising again.
-  const Ramka zwrot = Znajdz(b, {86, 30, 86, 279}, Czerwony);
-  ASSERT_FALSE(zwrot.pusta);
-  EXPECT_NEAR((zwrot.top + zwrot.bottom) / 2.0, 272, 1.5);
+  const Bounds reversal = Find(b, {86, 30, 86, 279}, IsRed);
+  ASSERT_FALSE(reversal.empty);
+  EXPECT_NEAR((reversal.top + reversal.bottom) / 2.0, 272, 1.5);
   // Nothing beyond the last sample's column.
-  EXPECT_TRUE(Znajdz(b, {154, 30, 384, 274}, Czerwony).pusta);
+  EXPECT_TRUE(Find(b, {154, 30, 384, 274}, IsRed).empty);
 }
 
 TEST_F(DistanceChartTest, ReadoutUsesTheDecimalSeparator) {
   common::SetDecimalSeparator(',');
-  stan_ruchu st = Po(10, 5, 60);
-  const tekst_odczytu odczyt = rysuj1(st, cel.canvas);
-  EXPECT_EQ(odczyt[0], " v = 17,17 [m/s]");
-  EXPECT_EQ(odczyt[2], " x = 19 [m]");
+  MotionState st = StateAfter(10, 5, 60);
+  const ReadoutLines readout = Draw(st);
+  EXPECT_EQ(readout[0], " v = 17,17 [m/s]");
+  EXPECT_EQ(readout[2], " x = 19 [m]");
 }
 
 TEST_F(DistanceChartTest, AFullRunLeavesThePanelAtTheTopAndStillReadsBack) {
-  stan_ruchu st = Po(10, 5, 0);
+  MotionState st = StateAfter(10, 5, 0);
   st.t = 14.0;  // 364 samples, 630 m
-  const tekst_odczytu odczyt = rysuj1(st, cel.canvas);
+  const ReadoutLines readout = Draw(st);
   EXPECT_EQ(st.y_drogi, 280 - 788);  // 787.5 -> 788
   EXPECT_EQ(st.s, 630);
-  EXPECT_EQ(odczyt, (tekst_odczytu{" v = 80.00 [m/s]", " s = 630 [m]", " x = 630 [m]"}));
-  EXPECT_FALSE(Znajdz(cel.obraz, {22, 1, 384, 279}, Czerwony).pusta);
+  EXPECT_EQ(readout, (ReadoutLines{" v = 80.00 [m/s]", " s = 630 [m]", " x = 630 [m]"}));
+  EXPECT_FALSE(Find(target.picture, {22, 1, 384, 279}, IsRed).empty);
 }
 
 TEST_F(DistanceChartTest, WithoutSamplesTheReadoutRepeatsThePreviousRow) {
-  stan_ruchu st = Po(-4, 2, 0);
+  MotionState st = StateAfter(-4, 2, 0);
   st.y_drogi = 200;  // left by an earlier run: 80 pixels = 64 m
-  const tekst_odczytu odczyt = rysuj1(st, cel.canvas);
+  const ReadoutLines readout = Draw(st);
   EXPECT_EQ(st.y_drogi, 200);
-  EXPECT_EQ(odczyt, (tekst_odczytu{" v = -4.00 [m/s]", " s = 64 [m]", " x = 0 [m]"}));
+  EXPECT_EQ(readout, (ReadoutLines{" v = -4.00 [m/s]", " s = 64 [m]", " x = 0 [m]"}));
 }
 
 TEST_F(DistanceChartTest, FirstTickDrawsOneSample) {
-  stan_ruchu st = Po(10, 0, 1);
-  rysuj1(st, cel.canvas);
+  MotionState st = StateAfter(10, 0, 1);
+  Draw(st);
   EXPECT_EQ(st.y_drogi, 280);  // 0.38 m is 0.48 pixels
-  const Ramka r = Znajdz(cel.obraz, {18, 270, 40, 285}, Czerwony);
-  ASSERT_FALSE(r.pusta);
+  const Bounds r = Find(target.picture, {18, 270, 40, 285}, IsRed);
+  ASSERT_FALSE(r.empty);
   EXPECT_LE(r.right, 23);
 }
 
@@ -414,16 +431,20 @@ TEST_F(DistanceChartTest, FirstTickDrawsOneSample) {
 
 class VelocityChartTest : public ::testing::Test {
  protected:
-  Cel cel{385, 300};
+  Target target{385, 300};
+  void Draw(MotionState& st) {
+    UpdateFrame(st);
+    rysuj2(st, target.canvas);
+  }
 };
 
 TEST_F(VelocityChartTest, AxesMarksAndLabels) {
-  stan_ruchu st = Po(0, 0, 0);
+  MotionState st = StateAfter(0, 0, 0);
   st.y_predk = 77;
-  rysuj2(st, cel.canvas);
+  Draw(st);
   EXPECT_EQ(st.y_predk, 77);  // no sample at t = 0
-  const Bitmap& b = cel.obraz;
-  EXPECT_TRUE(Znajdz(b, {0, 0, 384, 299}, Kolor(common::clFuchsia)).pusta);
+  const Bitmap& b = target.picture;
+  EXPECT_TRUE(Find(b, {0, 0, 384, 299}, HasColor(common::clFuchsia)).empty);
   for (int y = 11; y <= 290; ++y) ASSERT_EQ(b.Pixel(20, y), common::clBlack) << y;
   for (int x = 20; x <= 379; ++x) ASSERT_EQ(b.Pixel(x, 150), common::clBlack) << x;
   EXPECT_EQ(b.Pixel(380, 150), common::clWhite);
@@ -433,63 +454,65 @@ TEST_F(VelocityChartTest, AxesMarksAndLabels) {
   for (int k = 1; k <= 13; ++k) {
     const int x = 26 * k + 21;
     // The caption "t [s]" (350, 152) is drawn later over the 13th mark's foot.
-    const int dol = k == 13 ? 151 : 152;
-    for (int y = 147; y <= dol; ++y) EXPECT_EQ(b.Pixel(x, y), common::clBlack) << k;
+    const int bottom = k == 13 ? 151 : 152;
+    for (int y = 147; y <= bottom; ++y) EXPECT_EQ(b.Pixel(x, y), common::clBlack) << k;
     EXPECT_EQ(b.Pixel(x, 146), common::clWhite) << k;
   }
-  EXPECT_TRUE(Znajdz(b, {21, 30, 340, 149}, Niebieski).pusta);
+  EXPECT_TRUE(Find(b, {21, 30, 340, 149}, IsBlue).empty);
 
-  const Napis predkosci[] = {
+  const AxisLabel velocity_labels[] = {
       {"-50", 3, 284}, {"-25", 3, 214}, {"0", 9, 144}, {"25", 6, 74}, {"50", 6, 4}};
-  for (const Napis& n : predkosci) OczekujNapisu(b, n, {1, n.top - 2, 19, n.top + 13});
-  const Napis sekundy[] = {{"2", 70, 153},  {"4", 122, 153},  {"6", 174, 153},
-                           {"8", 226, 153}, {"10", 275, 153}, {"12", 327, 153}};
-  for (const Napis& n : sekundy) OczekujNapisu(b, n, {n.left - 8, 153, n.left + 20, 168});
+  for (const AxisLabel& label : velocity_labels)
+    ExpectAxisLabel(b, label, {1, label.top - 2, 19, label.top + 13});
+  const AxisLabel second_labels[] = {{"2", 70, 153},  {"4", 122, 153},  {"6", 174, 153},
+                                     {"8", 226, 153}, {"10", 275, 153}, {"12", 327, 153}};
+  for (const AxisLabel& label : second_labels)
+    ExpectAxisLabel(b, label, {label.left - 8, 153, label.left + 20, 168});
 
-  const Ramka v = Znajdz(b, {26, 5, 120, 30}, Niebieski);  // "v [m/s]"
-  ASSERT_FALSE(v.pusta);
+  const Bounds v = Find(b, {26, 5, 120, 30}, IsBlue);  // "v [m/s]"
+  ASSERT_FALSE(v.empty);
   EXPECT_NEAR(v.left, 31, 1);
-  const Ramka t = Znajdz(b, {300, 151, 384, 170}, Niebieski);  // "t [s]"
-  ASSERT_FALSE(t.pusta);
+  const Bounds t = Find(b, {300, 151, 384, 170}, IsBlue);  // "t [s]"
+  ASSERT_FALSE(t.empty);
   EXPECT_NEAR(t.left, 351, 1);
 }
 
 TEST_F(VelocityChartTest, ConstantVelocityIsAHorizontalLine) {
-  const std::pair<int, int> przypadki[] = {{10, 122}, {-5, 164}};
-  for (auto [v0, wiersz] : przypadki) {
-    stan_ruchu st = Po(v0, 0, 0);
+  const std::pair<int, int> cases[] = {{10, 122}, {-5, 164}};
+  for (auto [v0, row] : cases) {
+    MotionState st = StateAfter(v0, 0, 0);
     st.t = 5.0;
-    rysuj2(st, cel.canvas);
-    EXPECT_EQ(st.y_predk, wiersz);
+    Draw(st);
+    EXPECT_EQ(st.y_predk, row);
     for (int x : {25, 100, 149}) {
-      const Ramka r = Znajdz(cel.obraz, {x, 20, x, 289}, Niebieski);
-      ASSERT_FALSE(r.pusta) << v0 << " at " << x;
-      EXPECT_GE(r.top, wiersz - 1) << v0;
-      EXPECT_LE(r.bottom, wiersz + 1) << v0;
+      const Bounds r = Find(target.picture, {x, 20, x, 289}, IsBlue);
+      ASSERT_FALSE(r.empty) << v0 << " at " << x;
+      EXPECT_GE(r.top, row - 1) << v0;
+      EXPECT_LE(r.bottom, row + 1) << v0;
     }
-    EXPECT_TRUE(Znajdz(cel.obraz, {153, 20, 384, 140}, Niebieski).pusta);
+    EXPECT_TRUE(Find(target.picture, {153, 20, 384, 140}, IsBlue).empty);
   }
 }
 
 TEST_F(VelocityChartTest, AcceleratingLineStartsOnTheAxisAndRises) {
-  stan_ruchu st = Po(10, 5, 0);
+  MotionState st = StateAfter(10, 5, 0);
   st.t = 1.0;  // 26 samples, 15 m/s
-  rysuj2(st, cel.canvas);
+  Draw(st);
   EXPECT_EQ(st.y_predk, 108);
-  const Ramka r = Znajdz(cel.obraz, {21, 90, 60, 145}, Niebieski);
-  ASSERT_FALSE(r.pusta);
+  const Bounds r = Find(target.picture, {21, 90, 60, 145}, IsBlue);
+  ASSERT_FALSE(r.empty);
   EXPECT_NEAR(r.top, 108, 1);
   EXPECT_NEAR(r.bottom, 122, 1);
   EXPECT_LE(r.right, 47);
 }
 
 TEST_F(VelocityChartTest, AFullRunReachesTheLastColumn) {
-  stan_ruchu st = Po(-10, 0, 0);
+  MotionState st = StateAfter(-10, 0, 0);
   st.t = 14.0;
-  rysuj2(st, cel.canvas);
+  Draw(st);
   EXPECT_EQ(st.y_predk, 178);
-  EXPECT_FALSE(Znajdz(cel.obraz, {383, 170, 383, 185}, Niebieski).pusta);
+  EXPECT_FALSE(Find(target.picture, {383, 170, 383, 185}, IsBlue).empty);
 }
 
 }  // namespace
-}  // namespace kinetrak
+}  // namespace motion

@@ -4,26 +4,26 @@
 
 #include <cmath>
 
-namespace kinetrak {
+namespace motion {
 namespace {
 
-stan_ruchu Zaladowany(int v0, int a) {
-  stan_ruchu st;
-  zaladuj(st, v0, a);
+MotionState Loaded(int v0, int a) {
+  MotionState st;
+  LoadRun(st, v0, a);
   return st;
 }
 
-struct ZwrotCase {
+struct ReversalCase {
   int v0;
   int a;
   std::int32_t n_zwrotu;
 };
 
-class LiczZwrotTest : public ::testing::TestWithParam<ZwrotCase> {};
+class LiczZwrotTest : public ::testing::TestWithParam<ReversalCase> {};
 
 TEST_P(LiczZwrotTest, GivesTheSampleNearestTheReversal) {
-  const ZwrotCase& c = GetParam();
-  stan_ruchu st;
+  const ReversalCase& c = GetParam();
+  MotionState st;
   st.n_zwrotu = -7;  // whatever it held before
   st.v0 = c.v0;
   st.a = c.a;
@@ -32,23 +32,23 @@ TEST_P(LiczZwrotTest, GivesTheSampleNearestTheReversal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LiczZwrotTest,
-                         ::testing::Values(ZwrotCase{5, -2, 65},    // reversal at 2.5 s
-                                           ZwrotCase{1, -4, 6},     // 6.5 goes to the even 6
-                                           ZwrotCase{3, -4, 20},    // 19.5 goes to the even 20
-                                           ZwrotCase{-10, 5, 52},   // moving left, braking
-                                           ZwrotCase{1, -5, 5},     // 5.2, the earliest reversal
-                                           ZwrotCase{-1, 5, 5},     //
-                                           ZwrotCase{10, -1, 260},  // the latest reversal
-                                           ZwrotCase{0, 3, 366},    // zero product: no reversal
-                                           ZwrotCase{4, 0, 366},    //
-                                           ZwrotCase{0, 0, 366},    //
-                                           ZwrotCase{2, 3, 366},    // same signs: no reversal
-                                           ZwrotCase{-2, -3, 366}));
+                         ::testing::Values(ReversalCase{5, -2, 65},    // reversal at 2.5 s
+                                           ReversalCase{1, -4, 6},     // 6.5 goes to the even 6
+                                           ReversalCase{3, -4, 20},    // 19.5 goes to the even 20
+                                           ReversalCase{-10, 5, 52},   // moving left, braking
+                                           ReversalCase{1, -5, 5},     // 5.2, the earliest reversal
+                                           ReversalCase{-1, 5, 5},     //
+                                           ReversalCase{10, -1, 260},  // the latest reversal
+                                           ReversalCase{0, 3, 366},    // zero product: no reversal
+                                           ReversalCase{4, 0, 366},    //
+                                           ReversalCase{0, 0, 366},    //
+                                           ReversalCase{2, 3, 366},    // same signs: no reversal
+                                           ReversalCase{-2, -3, 366}));
 
 TEST(LiczZwrotTest, StaysWithinTheSamplesOfARunForEveryTrackBarPair) {
   for (int v0 = -10; v0 <= 10; ++v0) {
     for (int a = -5; a <= 5; ++a) {
-      const stan_ruchu st = Zaladowany(v0, a);
+      const MotionState st = Loaded(v0, a);
       if (v0 * a < 0) {
         EXPECT_GE(st.n_zwrotu, 5) << v0 << " " << a;
         EXPECT_LE(st.n_zwrotu, 260) << v0 << " " << a;
@@ -60,19 +60,19 @@ TEST(LiczZwrotTest, StaysWithinTheSamplesOfARunForEveryTrackBarPair) {
 }
 
 TEST(DrogaTest, FoldsAtTheReversal) {
-  const stan_ruchu st = Zaladowany(5, -2);
+  const MotionState st = Loaded(5, -2);
   ASSERT_EQ(st.n_zwrotu, 65);
   EXPECT_EQ(droga(st, 0), 0.0);
   EXPECT_EQ(droga(st, 26), 4.0);                            // 5 - 1 after one second
   EXPECT_EQ(droga(st, 65), 6.25);                           // the farthest point
   EXPECT_EQ(droga(st, 130), 12.5);                          // there and back again ...
   EXPECT_EQ(static_cast<double>(polozenie(st, 5.0)), 0.0);  // ... to the start
-  EXPECT_EQ(wiersz_drogi(st, 130), 264);                    // 15.625 pixels -> 16
-  EXPECT_EQ(droga_z_wiersza(264), 13);                      // 16 / 1.25 = 12.8 -> 13
+  EXPECT_EQ(DistanceRow(st, 130), 264);                     // 15.625 pixels -> 16
+  EXPECT_EQ(DistanceFromRow(264), 13);                      // 16 / 1.25 = 12.8 -> 13
 }
 
 TEST(DrogaTest, KeepsGrowingWhileACarMovingLeftComesBack) {
-  const stan_ruchu st = Zaladowany(-10, 5);
+  const MotionState st = Loaded(-10, 5);
   ASSERT_EQ(st.n_zwrotu, 52);
   EXPECT_DOUBLE_EQ(droga(st, 52), 10.0);
   EXPECT_DOUBLE_EQ(droga(st, 104), 20.0);  // back at 0 m after 4 s
@@ -85,17 +85,17 @@ TEST(DrogaTest, KeepsGrowingWhileACarMovingLeftComesBack) {
 // evaluation lands exactly on 22; in plain doubles the sum comes out just
 // below and the row would be one lower.
 TEST(DrogaTest, AHalfPixelAfterTheReversalNeedsExtendedPrecision) {
-  for (int kierunek : {1, -1}) {
-    const stan_ruchu st = Zaladowany(3 * kierunek, -4 * kierunek);
+  for (int direction : {1, -1}) {
+    const MotionState st = Loaded(3 * direction, -4 * direction);
     ASSERT_EQ(st.n_zwrotu, 20);
-    EXPECT_EQ(droga(st, 104), 22.0) << kierunek;
-    EXPECT_EQ(wiersz_drogi(st, 104), 280 - 28) << kierunek;
-    EXPECT_EQ(droga_z_wiersza(280 - 28), 22) << kierunek;  // 22.4
+    EXPECT_EQ(droga(st, 104), 22.0) << direction;
+    EXPECT_EQ(DistanceRow(st, 104), 280 - 28) << direction;
+    EXPECT_EQ(DistanceFromRow(280 - 28), 22) << direction;  // 22.4
   }
 }
 
 TEST(DrogaTest, IsTheDistanceFromTheStartWithoutReversal) {
-  const stan_ruchu st = Zaladowany(-3, -1);
+  const MotionState st = Loaded(-3, -1);
   for (int k : {1, 26, 100, 364}) {
     const double t = k / 26.0;
     EXPECT_NEAR(droga(st, k), std::fabs(-3 * t - 0.5 * t * t), 1e-9) << k;
@@ -107,10 +107,10 @@ TEST(DrogaTest, IsTheDistanceFromTheStartWithoutReversal) {
 TEST(DrogaTest, NeverDecreasesOverARun) {
   for (int v0 = -10; v0 <= 10; ++v0) {
     for (int a = -5; a <= 5; ++a) {
-      const stan_ruchu st = Zaladowany(v0, a);
+      const MotionState st = Loaded(v0, a);
       for (int k = 1; k <= 364; ++k) {
         ASSERT_GE(droga(st, k), droga(st, k - 1)) << "v0 " << v0 << " a " << a << " k " << k;
-        ASSERT_LE(wiersz_drogi(st, k), wiersz_drogi(st, k - 1))
+        ASSERT_LE(DistanceRow(st, k), DistanceRow(st, k - 1))
             << "v0 " << v0 << " a " << a << " k " << k;
       }
     }
@@ -118,98 +118,98 @@ TEST(DrogaTest, NeverDecreasesOverARun) {
 }
 
 TEST(PhysicsTest, PositionAndVelocity) {
-  const stan_ruchu st = Zaladowany(10, 5);
+  const MotionState st = Loaded(10, 5);
   EXPECT_DOUBLE_EQ(static_cast<double>(polozenie(st, 2.0)), 30.0);
   EXPECT_DOUBLE_EQ(static_cast<double>(predkosc(st, 2.0)), 20.0);
-  const stan_ruchu wstecz = Zaladowany(-3, 0);
-  EXPECT_DOUBLE_EQ(static_cast<double>(polozenie(wstecz, 1.0)), -3.0);
-  EXPECT_DOUBLE_EQ(static_cast<double>(predkosc(wstecz, 7.0)), -3.0);
+  const MotionState backwards = Loaded(-3, 0);
+  EXPECT_DOUBLE_EQ(static_cast<double>(polozenie(backwards, 1.0)), -3.0);
+  EXPECT_DOUBLE_EQ(static_cast<double>(predkosc(backwards, 7.0)), -3.0);
 }
 
-struct KolumnaCase {
-  double metry;
+struct CarColumnCase {
+  double metres;
   std::int32_t x_auta;
 };
 
-class KolumnaAutaTest : public ::testing::TestWithParam<KolumnaCase> {};
+class CarColumnTest : public ::testing::TestWithParam<CarColumnCase> {};
 
-TEST_P(KolumnaAutaTest, ScalesAt1Point8PixelsPerMetreFrom345) {
-  EXPECT_EQ(kolumna_auta(GetParam().metry), GetParam().x_auta) << GetParam().metry;
+TEST_P(CarColumnTest, ScalesAt1Point8PixelsPerMetreFrom345) {
+  EXPECT_EQ(CarColumn(GetParam().metres), GetParam().x_auta) << GetParam().metres;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, KolumnaAutaTest,
-                         ::testing::Values(KolumnaCase{0, 345},
-                                           KolumnaCase{198, 701},  // 356.4 -> 356
-                                           KolumnaCase{199, 703},  // 358.2 -> 358
-                                           KolumnaCase{200, 705},  // the 200 m mark
-                                           KolumnaCase{-50, 255},  // -90
-                                           KolumnaCase{-192, -1},  // -345.6 -> -346
-                                           KolumnaCase{-300, -195}));
+INSTANTIATE_TEST_SUITE_P(Table, CarColumnTest,
+                         ::testing::Values(CarColumnCase{0, 345},
+                                           CarColumnCase{198, 701},  // 356.4 -> 356
+                                           CarColumnCase{199, 703},  // 358.2 -> 358
+                                           CarColumnCase{200, 705},  // the 200 m mark
+                                           CarColumnCase{-50, 255},  // -90
+                                           CarColumnCase{-192, -1},  // -345.6 -> -346
+                                           CarColumnCase{-300, -195}));
 
-TEST(KolumnaAutaTest, AfterSixtyTicksAtTenAndFive) {
-  stan_ruchu st = Zaladowany(10, 5);
-  for (int i = 0; i < 60; ++i) krok(st);
+TEST(CarColumnTest, AfterSixtyTicksAtTenAndFive) {
+  MotionState st = Loaded(10, 5);
+  for (int i = 0; i < 60; ++i) Step(st);
   EXPECT_NEAR(st.t, 1.434, 1e-12);
   EXPECT_NEAR(static_cast<double>(polozenie(st, st.t)), 19.48089, 1e-5);
-  EXPECT_EQ(kolumna_auta(polozenie(st, st.t)), 380);
+  EXPECT_EQ(CarColumn(polozenie(st, st.t)), 380);
   EXPECT_NEAR(static_cast<double>(predkosc(st, st.t)), 17.17, 1e-9);
 }
 
 TEST(StopTest, TheTimeLimitIsPassedAtThe586thTick) {
-  stan_ruchu st = Zaladowany(-10, 0);
-  krok(st);
+  MotionState st = Loaded(-10, 0);
+  Step(st);
   EXPECT_EQ(st.t, 0.0239);
-  EXPECT_EQ(liczba_probek(st.t), 1);  // 0.6214 -> one sample on the first tick
-  for (int tick = 2; tick <= 585; ++tick) krok(st);
+  EXPECT_EQ(SampleCount(st.t), 1);  // 0.6214 -> one sample on the first tick
+  for (int tick = 2; tick <= 585; ++tick) Step(st);
   EXPECT_NEAR(st.t, 13.9815, 1e-9);
-  EXPECT_FALSE(koniec_ruchu(st));
-  krok(st);
+  EXPECT_FALSE(RunIsOver(st));
+  Step(st);
   EXPECT_NEAR(st.t, 14.0054, 1e-9);
-  EXPECT_TRUE(koniec_ruchu(st));
-  EXPECT_EQ(liczba_probek(st.t), 364);
+  EXPECT_TRUE(RunIsOver(st));
+  EXPECT_EQ(SampleCount(st.t), 364);
 }
 
 TEST(StopTest, TheCarStopsOnlyBeyondColumn702) {
-  stan_ruchu st = Zaladowany(1, 0);
+  MotionState st = Loaded(1, 0);
   st.t = 1;
   st.x_auta = 702;
-  EXPECT_FALSE(koniec_ruchu(st));
+  EXPECT_FALSE(RunIsOver(st));
   st.x_auta = 703;
-  EXPECT_TRUE(koniec_ruchu(st));
+  EXPECT_TRUE(RunIsOver(st));
   st.x_auta = -5000;  // far off to the left: only the time limit stops it
-  EXPECT_FALSE(koniec_ruchu(st));
+  EXPECT_FALSE(RunIsOver(st));
   st.t = 14.0;  // strictly beyond 14 s
-  EXPECT_FALSE(koniec_ruchu(st));
+  EXPECT_FALSE(RunIsOver(st));
 }
 
-TEST(LiczbaProbekTest, RoundsTwentySixPerSecond) {
-  EXPECT_EQ(liczba_probek(0), 0);
-  EXPECT_EQ(liczba_probek(0.01), 0);
-  EXPECT_EQ(liczba_probek(1.0), 26);
-  EXPECT_EQ(liczba_probek(5.0), 130);
-  EXPECT_EQ(liczba_probek(14.0), 364);
+TEST(SampleCountTest, RoundsTwentySixPerSecond) {
+  EXPECT_EQ(SampleCount(0), 0);
+  EXPECT_EQ(SampleCount(0.01), 0);
+  EXPECT_EQ(SampleCount(1.0), 26);
+  EXPECT_EQ(SampleCount(5.0), 130);
+  EXPECT_EQ(SampleCount(14.0), 364);
 }
 
-TEST(WierszPredkosciTest, FollowsTheVelocityAt2Point8PixelsPerMetrePerSecond) {
+TEST(VelocityRowTest, FollowsTheVelocityAt2Point8PixelsPerMetrePerSecond) {
   struct Case {
     int v0, a, m;
-    std::int32_t wiersz;
+    std::int32_t row;
   };
   const Case cases[] = {
       {10, 0, 1, 122},  {10, 0, 364, 122}, {-5, 0, 200, 164}, {10, 5, 26, 108},
       {5, -2, 65, 150}, {0, 0, 10, 150},   {10, 5, 364, -74},  // 80 m/s, far above
   };
   for (const Case& c : cases) {
-    const stan_ruchu st = Zaladowany(c.v0, c.a);
-    EXPECT_EQ(wiersz_predkosci(st, c.m), c.wiersz) << c.v0 << " " << c.a << " " << c.m;
+    const MotionState st = Loaded(c.v0, c.a);
+    EXPECT_EQ(VelocityRow(st, c.m), c.row) << c.v0 << " " << c.a << " " << c.m;
   }
-  EXPECT_EQ(wiersz_startu_predkosci(Zaladowany(10, 5)), 122);
-  EXPECT_EQ(wiersz_startu_predkosci(Zaladowany(-5, 1)), 164);
-  EXPECT_EQ(wiersz_startu_predkosci(Zaladowany(-10, 1)), 178);
+  EXPECT_EQ(VelocityStartRow(Loaded(10, 5)), 122);
+  EXPECT_EQ(VelocityStartRow(Loaded(-5, 1)), 164);
+  EXPECT_EQ(VelocityStartRow(Loaded(-10, 1)), 178);
 }
 
-TEST(ZaladujTest, ResetsTheRunButKeepsWhatTheDrawingsWrote) {
-  stan_ruchu st;
+TEST(LoadRunTest, ResetsTheRunButKeepsWhatTheDrawingsWrote) {
+  MotionState st;
   st.t = 7.3;
   st.dt = 1;
   st.v = 4;
@@ -217,7 +217,7 @@ TEST(ZaladujTest, ResetsTheRunButKeepsWhatTheDrawingsWrote) {
   st.x_auta = 500;
   st.y_drogi = 120;
   st.y_predk = 90;
-  zaladuj(st, 5, -2);
+  LoadRun(st, 5, -2);
   EXPECT_EQ(st.t, 0.0);
   EXPECT_EQ(st.dt, 0.0239);
   EXPECT_EQ(st.v0, 5.0);
@@ -230,5 +230,38 @@ TEST(ZaladujTest, ResetsTheRunButKeepsWhatTheDrawingsWrote) {
   EXPECT_EQ(st.y_predk, 90);
 }
 
+// What one frame leaves in the state: the car's column, the last sample's
+// rows (kept from before when the frame has no sample), v, and s read back
+// from the distance row.
+TEST(UpdateFrameTest, WritesWhatAFrameShows) {
+  struct Case {
+    const char* name;
+    int v0, a;
+    double t;
+    std::int32_t x_auta, y_predk, y_drogi, s;
+    double v;
+  };
+  const Case cases[] = {
+      {"NoSampleKeepsTheRows", -4, 2, 0.0, 345, 90, 200, 64, -4.0},
+      {"FirstTick", 10, 0, 0.0239, 345, 122, 280, 0, 10.0},
+      {"Reversal", 5, -2, 5.0, 345, 164, 264, 13, -5.0},
+      {"FullRunOffTheChart", 10, 5, 14.0, 345 + 1134, -74, -508, 630, 80.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MotionState st = Loaded(c.v0, c.a);
+    st.t = c.t;
+    st.y_predk = 90;
+    st.y_drogi = 200;
+    UpdateFrame(st);
+    EXPECT_EQ(st.x_auta, c.x_auta);
+    EXPECT_EQ(st.y_predk, c.y_predk);
+    EXPECT_EQ(st.y_drogi, c.y_drogi);
+    EXPECT_EQ(st.s, c.s);
+    EXPECT_EQ(st.v, c.v);
+    EXPECT_EQ(st.t, c.t);
+  }
+}
+
 }  // namespace
-}  // namespace kinetrak
+}  // namespace motion

@@ -1,15 +1,11 @@
 #include "motion/ui/main_window.h"
 
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QLayout>
 #include <QMessageBox>
-#include <QPalette>
-#include <QScreen>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <algorithm>
-#include <functional>
 
 #include "common/colors.h"
 #include "common/font.h"
@@ -19,76 +15,28 @@
 #include "common/ui/window_icon.h"
 #include "infowin/ui/info_windows.h"
 #include "motion/car_pictures.h"
-#include "motion/description/description_text.h"
+#include "motion/drawing.h"
+#include "motion/info/info_settings.h"
 #include "motion/program_icon.h"
 
-namespace kinetrak {
+namespace motion {
 namespace {
 
-const char kBrakRuchu[] = "Wybierz prędkość początkową lub przyspieszenie różne od zera !";
+using common::ui::StaticText;
+using common::ui::TrackBar;
 
-common::TFont CzcionkaOkna() {
-  common::TFont f;
-  f.Name = "MS Sans Serif";
-  f.Height = -11;
-  f.Color = common::clWindowText;
-  return f;
-}
+const char kNoMotionMessage[] = "Wybierz prędkość początkową lub przyspieszenie różne od zera !";
 
-common::TFont CzcionkaOdczytu() {
-  common::TFont f = CzcionkaOkna();
-  f.Height = -12;
-  f.Style = common::fsBold;
-  return f;
-}
-
-// A track bar calls its change handler on every scroll notification, also
-// when the position stays where it was: besides every change of the value, it
-// reports each navigation key it handled (an arrow at the end of the range,
-// Home at the minimum...) and each release of the mouse (a click on the thumb
-// that did not move it). One user action therefore usually runs the handler
-// more than once, the last time with the final position.
-class Suwak : public QSlider {
- public:
-  Suwak(Qt::Orientation orientation, QWidget* parent) : QSlider(orientation, parent) {
-    connect(this, &QSlider::valueChanged, this, [this] { Zglos(); });
-  }
-
-  std::function<void()> OnChange;
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override {
-    QSlider::keyPressEvent(event);
-    if (event->isAccepted()) Zglos();
-  }
-  void mouseReleaseEvent(QMouseEvent* event) override {
-    QSlider::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton) Zglos();
-  }
-
- private:
-  void Zglos() {
-    if (OnChange) OnChange();
-  }
-};
+const common::TFont kWindowFont = common::ui::MakeFont("MS Sans Serif", -11, common::clWindowText);
+const common::TFont kReadoutFont =
+    common::ui::MakeFont("MS Sans Serif", -12, common::clWindowText, common::fsBold);
 
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
-  setObjectName("Form1");
-  setWindowTitle(QStringLiteral("Tarnivo"));
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
+  client = common::ui::SetUpMainForm(this, QStringLiteral("Tarnivo"), {794, 552}, true);
   setWindowIcon(common::ui::WindowIcon(motion::ProgramIcon()));
-
-  common::ui::ApplyFormLook(this);
-
-  client = new QWidget(this);
-  client->setObjectName("client");
-  client->setFixedSize(794, 552);
-  client->setFont(common::ui::ToQFont(CzcionkaOkna()));
-  setCentralWidget(client);
+  client->setFont(common::ui::ToQFont(kWindowFont));
 
   // Controls in creation order.
   rysunek1 = new common::ui::ImageControl(client, 8, 8, 780, 140);
@@ -97,37 +45,39 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   wykres1->setObjectName("wykres1");
   wykres2 = new common::ui::ImageControl(client, 401, 158, 385, 300);
   wykres2->setObjectName("wykres2");
-  image1 = new common::ui::ImageControl(client, 512, 296, kSzerokoscAuta, kWysokoscAuta);
+  image1 = new common::ui::ImageControl(client, 512, 296, kCarWidth, kCarHeight);
   image1->setObjectName("image1");
-  image1->Picture() = auto_w_prawo();
+  image1->Picture() = CarFacingRight();
   image1->setVisible(false);
-  Image2 = new common::ui::ImageControl(client, 24, 296, kSzerokoscAuta, kWysokoscAuta);
+  Image2 = new common::ui::ImageControl(client, 24, 296, kCarWidth, kCarHeight);
   Image2->setObjectName("Image2");
-  Image2->Picture() = auto_w_lewo();
+  Image2->Picture() = CarFacingLeft();
   Image2->setVisible(false);
 
-  suwak1 = NowySuwak("suwak1", -5, 5, 16, 504);
-  StaticText1 = NowyNapis("StaticText1", QStringLiteral("0"), 97, 530);
-  StaticText2 = NowyNapis("StaticText2", QStringLiteral("-5"), 19, 530);
-  StaticText3 = NowyNapis("StaticText3", QStringLiteral("5"), 172, 530);
-  StaticText4 = NowyNapis("StaticText4", QStringLiteral("przyspieszenie [m/s   ]"), 48, 480);
-  suwak2 = NowySuwak("suwak2", -10, 10, 208, 504);
-  StaticText5 = NowyNapis("StaticText5", QStringLiteral("0"), 289, 529);
-  StaticText6 = NowyNapis("StaticText6", QStringLiteral("-10"), 209, 529);
-  StaticText7 = NowyNapis("StaticText7", QStringLiteral("10"), 362, 529);
-  StaticText8 = NowyNapis("StaticText8", QStringLiteral("prędkość początkowa [m/s]"), 224, 480);
+  suwak1 = new TrackBar(client, "suwak1", {16, 504, 169, 25}, -5, 5);
+  StaticText1 = new StaticText(client, "StaticText1", "0", {97, 530, 10, 17});
+  StaticText2 = new StaticText(client, "StaticText2", "-5", {19, 530, 13, 17});
+  StaticText3 = new StaticText(client, "StaticText3", "5", {172, 530, 10, 17});
+  StaticText4 =
+      new StaticText(client, "StaticText4", "przyspieszenie [m/s   ]", {48, 480, 108, 17});
+  suwak2 = new TrackBar(client, "suwak2", {208, 504, 169, 25}, -10, 10);
+  StaticText5 = new StaticText(client, "StaticText5", "0", {289, 529, 10, 17});
+  StaticText6 = new StaticText(client, "StaticText6", "-10", {209, 529, 19, 17});
+  StaticText7 = new StaticText(client, "StaticText7", "10", {362, 529, 16, 17});
+  StaticText8 = new StaticText(client, "StaticText8", QStringLiteral("prędkość początkowa [m/s]"),
+                               {224, 480, 136, 17});
   // The exponent of m/s², 6 pixels above the caption, in its three blanks.
   // Designed at column 140 for the original face; a wider face pushes the
   // unit to the right, and the exponent follows it so it never covers "m/s".
-  StaticText9 = NowyNapis("StaticText9", QStringLiteral("2"), 140, 474);
-  const int za_jednostka = StaticText4->x() + StaticText4->fontMetrics().horizontalAdvance(
-                                                  QStringLiteral("przyspieszenie [m/s"));
-  StaticText9->move(std::max(140, za_jednostka), 474);
+  StaticText9 = new StaticText(client, "StaticText9", "2", {140, 474, 10, 17});
+  const int after_unit = StaticText4->x() + StaticText4->fontMetrics().horizontalAdvance(
+                                                QStringLiteral("przyspieszenie [m/s"));
+  StaticText9->move(std::max(140, after_unit), 474);
 
   Memo1 = new QPlainTextEdit(client);
   Memo1->setObjectName("Memo1");
   Memo1->setGeometry(480, 488, 113, 49);
-  Memo1->setFont(common::ui::ToQFont(CzcionkaOdczytu()));
+  Memo1->setFont(common::ui::ToQFont(kReadoutFont));
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -142,32 +92,20 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   Timer1->setObjectName("Timer1");
   Timer1->OnTimer = [this] { Timer1Timer(); };
 
-  MainMenu1 = menuBar();
-  MainMenu1->setObjectName("MainMenu1");
-  Start1 = MainMenu1->addAction(QStringLiteral("Start"));
-  Start1->setObjectName("Start1");
-  Pauza1 = MainMenu1->addAction(QStringLiteral("Pauza"));
-  Pauza1->setObjectName("Pauza1");
-  Kontynuacja1 = MainMenu1->addAction(QStringLiteral("Kontynuacja"));
-  Kontynuacja1->setObjectName("Kontynuacja1");
-  Koniec1 = MainMenu1->addAction(QStringLiteral("Koniec"));
-  Koniec1->setObjectName("Koniec1");
-  Pomoc1 = MainMenu1->addMenu(QStringLiteral("Pomoc"));
-  Pomoc1->setObjectName("Pomoc1");
-  Opisprogramu1 = Pomoc1->addAction(QStringLiteral("Opis programu"));
-  Opisprogramu1->setObjectName("Opisprogramu1");
-  Oprogramie1 = Pomoc1->addAction(QStringLiteral("O programie"));
-  Oprogramie1->setObjectName("Oprogramie1");
-
-  connect(Start1, &QAction::triggered, this, [this] { Start1Click(); });
-  connect(Pauza1, &QAction::triggered, this, [this] { Pauza1Click(); });
-  connect(Kontynuacja1, &QAction::triggered, this, [this] { Kontynuacja1Click(); });
-  connect(Koniec1, &QAction::triggered, this, [this] { Koniec1Click(); });
-  connect(Opisprogramu1, &QAction::triggered, this, [this] { Opisprogramu1Click(); });
-  connect(Oprogramie1, &QAction::triggered, this, [this] { Oprogramie1Click(); });
+  MainMenu1 = common::ui::SetUpMenuBar(this);
+  using common::ui::AddCommand;
+  Start1 = AddCommand(MainMenu1, "Start1", "Start", [this] { Start1Click(); });
+  Pauza1 = AddCommand(MainMenu1, "Pauza1", "Pauza", [this] { Pauza1Click(); });
+  Kontynuacja1 =
+      AddCommand(MainMenu1, "Kontynuacja1", "Kontynuacja", [this] { Kontynuacja1Click(); });
+  Koniec1 = AddCommand(MainMenu1, "Koniec1", "Koniec", [this] { Koniec1Click(); });
+  Pomoc1 = common::ui::AddMenu(MainMenu1, "Pomoc1", "Pomoc");
+  Opisprogramu1 =
+      AddCommand(Pomoc1, "Opisprogramu1", "Opis programu", [this] { Opisprogramu1Click(); });
+  Oprogramie1 = AddCommand(Pomoc1, "Oprogramie1", "O programie", [this] { Oprogramie1Click(); });
   // Connected after the stored positions are set, so those call no handler.
-  static_cast<Suwak*>(suwak1)->OnChange = [this] { suwak1Change(); };
-  static_cast<Suwak*>(suwak2)->OnChange = [this] { suwak2Change(); };
+  suwak1->OnChange = [this] { suwak1Change(); };
+  suwak2->OnChange = [this] { suwak2Change(); };
 
   MessageDlg = [this](const QString& text) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Błąd"), text, QMessageBox::Ok, this);
@@ -175,7 +113,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   };
 
   // Fixed size: the client area plus the menu bar; centred on the desktop.
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
   adjustSize();
   common::ui::CentreOnScreen(this);
   suwak1->setFocus();
@@ -183,71 +120,70 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   FormCreate();
 }
 
-QLabel* TForm1::NowyNapis(const char* name, const QString& text, int left, int top) {
-  auto* napis = new QLabel(text, client);
-  napis->setObjectName(name);
-  napis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  napis->setFocusPolicy(Qt::NoFocus);
-  napis->move(left, top);
-  napis->adjustSize();
-  return napis;
-}
-
-QSlider* TForm1::NowySuwak(const char* name, int min, int max, int left, int top) {
-  auto* suwak = new Suwak(Qt::Horizontal, client);
-  suwak->setObjectName(name);
-  suwak->setRange(min, max);
-  suwak->setValue(0);
-  suwak->setSingleStep(1);
-  suwak->setPageStep(1);
-  suwak->setTickPosition(QSlider::TicksBelow);
-  suwak->setTickInterval(1);
-  // Right raises the position, Left lowers it.
-  suwak->setInvertedAppearance(false);
-  suwak->setInvertedControls(false);
-  suwak->setFocusPolicy(Qt::StrongFocus);
-  suwak->setGeometry(left, top, 169, 25);
-  return suwak;
-}
-
 void TForm1::rysuj() {
-  kinetrak::rysuj(stan, rysunek1->GetCanvas(), image1->Picture(), Image2->Picture());
+  motion::rysuj(stan, rysunek1->GetCanvas(), image1->Picture(), Image2->Picture());
 }
 
-void TForm1::rysuj1() { UstawOdczyt(kinetrak::rysuj1(stan, wykres1->GetCanvas())); }
+void TForm1::rysuj1() {
+  motion::rysuj1(stan, wykres1->GetCanvas());
+  ShowReadout(FormatReadout(stan));
+}
 
-void TForm1::rysuj2() { kinetrak::rysuj2(stan, wykres2->GetCanvas()); }
+void TForm1::rysuj2() { motion::rysuj2(stan, wykres2->GetCanvas()); }
 
-void TForm1::UstawOdczyt(const tekst_odczytu& linie) {
-  QString tekst;
-  for (const std::string& linia : linie) {
-    tekst += QString::fromStdString(linia);
-    tekst += QLatin1Char('\n');
+void TForm1::ShowReadout(const ReadoutLines& lines) {
+  // The memo's whole text becomes the three lines, each ending with a line
+  // break, replacing whatever it held (what the user typed included). Where
+  // the memo already has that shape, only the lines whose text changed are
+  // written, so a tick does not lay out the memo anew.
+  QTextDocument* document = Memo1->document();
+  const bool shaped = document->blockCount() == static_cast<int>(lines.size()) + 1 &&
+                      document->lastBlock().text().isEmpty();
+  if (!shaped) {
+    QString text;
+    for (const std::string& line : lines) text += QString::fromStdString(line) + QLatin1Char('\n');
+    Memo1->setPlainText(text);
+  } else {
+    // Like setPlainText, the update leaves no undo step behind (and a run
+    // of ticks does not pile them up).
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor edit(document);
+    for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+      const QTextBlock block = document->findBlockByNumber(i);
+      const QString line = QString::fromStdString(lines[i]);
+      if (block.text() == line) continue;
+      edit.setPosition(block.position());
+      edit.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+      edit.insertText(line);
+    }
+    document->setUndoRedoEnabled(undo);
   }
-  Memo1->setPlainText(tekst);
   // The caret goes to the empty last line; the view keeps the three lines.
-  QTextCursor kursor = Memo1->textCursor();
-  kursor.movePosition(QTextCursor::End);
-  Memo1->setTextCursor(kursor);
+  QTextCursor caret = Memo1->textCursor();
+  caret.movePosition(QTextCursor::End);
+  Memo1->setTextCursor(caret);
   Memo1->verticalScrollBar()->setValue(0);
 }
 
 void TForm1::FormCreate() {
   show();
   common::ui::CentreOnScreen(this);  // again, now that the window system has added its frame
-  zaladuj(stan, suwak2->value(), suwak1->value());
+  LoadRun(stan, suwak2->value(), suwak1->value());
   Timer1->SetEnabled(false);
+  UpdateFrame(stan);
   rysuj();
   rysuj1();
   rysuj2();
 }
 
 void TForm1::Timer1Timer() {
-  krok(stan);
-  rysuj();  // sets x_auta, read by the stop test
+  Step(stan);
+  UpdateFrame(stan);
+  rysuj();
   rysuj2();
   rysuj1();
-  if (koniec_ruchu(stan)) {
+  if (RunIsOver(stan)) {
     Timer1->SetEnabled(false);
     stan.t = 0;
     suwak1->setEnabled(true);
@@ -258,9 +194,9 @@ void TForm1::Timer1Timer() {
 
 void TForm1::Start1Click() {
   // The reset comes before the check, so a refused start resets too.
-  zaladuj(stan, suwak2->value(), suwak1->value());
+  LoadRun(stan, suwak2->value(), suwak1->value());
   if (suwak1->value() == 0 && suwak2->value() == 0) {
-    MessageDlg(QString::fromUtf8(kBrakRuchu));
+    MessageDlg(QString::fromUtf8(kNoMotionMessage));
     return;
   }
   Timer1->SetEnabled(true);
@@ -283,17 +219,16 @@ void TForm1::suwak1Change() {
 void TForm1::suwak2Change() {
   stan.v0 = suwak2->value();
   licz_zwrot(stan);
+  UpdateFrame(stan);
   rysuj();
   rysuj1();
   rysuj2();
 }
 
-void TForm1::Oprogramie1Click() { infowin::ui::ShowAbout(this, infowin::Program::Kinetrak); }
+void TForm1::Oprogramie1Click() { infowin::ui::ShowAbout(this, motion::InfoSettings()); }
 
-void TForm1::Opisprogramu1Click() {
-  infowin::ui::ShowDescription(this, infowin::Program::Kinetrak, kinetrak::DescriptionText());
-}
+void TForm1::Opisprogramu1Click() { infowin::ui::ShowDescription(this, motion::InfoSettings()); }
 
 std::unique_ptr<QWidget> CreateMainWindow() { return std::make_unique<TForm1>(); }
 
-}  // namespace kinetrak
+}  // namespace motion

@@ -4,21 +4,20 @@
 // labels, the readout memo, the animation timer and the menu. The handlers
 // load the motion state from the track bars and drive the run states
 // (idle, running, paused, free run); the core draws every panel.
-#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QSlider>
 #include <functional>
 #include <memory>
 
+#include "common/ui/controls.h"
 #include "common/ui/image_control.h"
 #include "common/ui/timer.h"
-#include "motion/drawing.h"
 #include "motion/model.h"
+#include "motion/readout.h"
 
-namespace kinetrak {
+namespace motion {
 
 class TForm1 : public QMainWindow {
  public:
@@ -31,17 +30,17 @@ class TForm1 : public QMainWindow {
   common::ui::ImageControl* wykres2 = nullptr;   // velocity chart
   common::ui::ImageControl* image1 = nullptr;    // hidden: the car facing right
   common::ui::ImageControl* Image2 = nullptr;    // hidden: the car facing left
-  QSlider* suwak1 = nullptr;                     // acceleration, -5 .. 5
-  QLabel* StaticText1 = nullptr;
-  QLabel* StaticText2 = nullptr;
-  QLabel* StaticText3 = nullptr;
-  QLabel* StaticText4 = nullptr;
-  QSlider* suwak2 = nullptr;  // initial velocity, -10 .. 10
-  QLabel* StaticText5 = nullptr;
-  QLabel* StaticText6 = nullptr;
-  QLabel* StaticText7 = nullptr;
-  QLabel* StaticText8 = nullptr;
-  QLabel* StaticText9 = nullptr;
+  common::ui::TrackBar* suwak1 = nullptr;        // acceleration, -5 .. 5
+  common::ui::StaticText* StaticText1 = nullptr;
+  common::ui::StaticText* StaticText2 = nullptr;
+  common::ui::StaticText* StaticText3 = nullptr;
+  common::ui::StaticText* StaticText4 = nullptr;
+  common::ui::TrackBar* suwak2 = nullptr;  // initial velocity, -10 .. 10
+  common::ui::StaticText* StaticText5 = nullptr;
+  common::ui::StaticText* StaticText6 = nullptr;
+  common::ui::StaticText* StaticText7 = nullptr;
+  common::ui::StaticText* StaticText8 = nullptr;
+  common::ui::StaticText* StaticText9 = nullptr;
   QPlainTextEdit* Memo1 = nullptr;  // the readout
   common::ui::Timer* Timer1 = nullptr;
   QMenuBar* MainMenu1 = nullptr;
@@ -54,13 +53,14 @@ class TForm1 : public QMainWindow {
   QAction* Oprogramie1 = nullptr;
 
   // The motion state, owned by the window for the whole run.
-  stan_ruchu stan;
+  MotionState stan;
 
   // Shows the error box (type error, one OK button) and returns when it is
   // closed. Defaults to a modal message box; tests replace it.
   std::function<void(const QString& text)> MessageDlg;
 
-  // The three panels, each drawn in full at the current t.
+  // The three panels, each drawn in full from the state at the current t
+  // (UpdateFrame brings it up to date first).
   void rysuj();
   void rysuj1();
   void rysuj2();
@@ -77,14 +77,10 @@ class TForm1 : public QMainWindow {
   void Opisprogramu1Click();
 
   // The readout's three lines as the memo shows them (without line breaks).
-  void UstawOdczyt(const tekst_odczytu& linie);
-
- private:
-  QLabel* NowyNapis(const char* name, const QString& text, int left, int top);
-  QSlider* NowySuwak(const char* name, int min, int max, int left, int top);
+  void ShowReadout(const ReadoutLines& lines);
 };
 
 // Builds and shows the main window.
 std::unique_ptr<QWidget> CreateMainWindow();
 
-}  // namespace kinetrak
+}  // namespace motion

@@ -13,17 +13,26 @@
 
 #include "circuit/circuit_picture.h"
 #include "circuit/drawing.h"
+#include "circuit/labels.h"
 #include "circuit/model.h"
 #include "common/bitmap.h"
 #include "common/canvas.h"
 #include "common/numbers.h"
 #include "common/ui/application.h"
+#include "common/ui/testing/gui_test.h"
 
-namespace ohmwave {
+namespace circuit {
 namespace {
 
 using common::Bitmap;
 using common::Canvas;
+
+// A waveform redraw as the window makes one: the circuit's quantities
+// brought up to date, then the panels drawn.
+void UpdateAndDraw(Canvas& area, stan_obwodu& s) {
+  const wynik_obwodu w = oblicz_obwod(s);
+  rys_wykresy_czas(area, s, w, FormatReadout(s, w));
+}
 
 // Regions of the drawing area: [x1, x2] x [y1, y2].
 struct Region {
@@ -47,14 +56,14 @@ Bitmap Expected(const stan_obwodu* s) {
   Bitmap area(600, 520);
   Canvas c(area);
   rys_tlo(c);
-  rys_obwod(c, obraz_obwodu());
-  stan_obwodu start = wartosci_poczatkowe();
+  rys_obwod(c, CircuitPicture());
+  stan_obwodu start = InitialState();
   rys_wykresy(c, start);
-  rys_wykresy_czas(c, start);
+  UpdateAndDraw(c, start);
   if (s) {
     rys_wykresy(c, *s);
-    stan_obwodu kopia = *s;
-    rys_wykresy_czas(c, kopia);
+    stan_obwodu state_copy = *s;
+    UpdateAndDraw(c, state_copy);
   }
   return area;
 }
@@ -87,8 +96,8 @@ TEST_F(MainWindowTest, WindowAndControlsAsDesigned) {
   EXPECT_FALSE(form_->windowIcon().isNull());
 
   struct Control {
-    const char* nazwa;
-    QRect geometria;
+    const char* name;
+    QRect geometry;
   };
   const Control controls[] = {
       {"rysunek", {8, 23, 600, 520}},  {"freqbar", {640, 88, 130, 17}},
@@ -96,14 +105,14 @@ TEST_F(MainWindowTest, WindowAndControlsAsDesigned) {
       {"capbar", {642, 255, 129, 17}},
   };
   for (const Control& c : controls) {
-    auto* w = form_->findChild<QWidget*>(c.nazwa);
-    ASSERT_NE(w, nullptr) << c.nazwa;
-    EXPECT_EQ(w->geometry(), c.geometria) << c.nazwa;
+    auto* w = form_->findChild<QWidget*>(c.name);
+    ASSERT_NE(w, nullptr) << c.name;
+    EXPECT_EQ(w->geometry(), c.geometry) << c.name;
   }
   struct Text {
-    const char* nazwa;
-    QPoint pozycja;
-    QString tekst;
+    const char* name;
+    QPoint position;
+    QString text;
   };
   const Text texts[] = {
       {"ftext1", {675, 68}, "f = 30 [Hz]"},
@@ -118,11 +127,11 @@ TEST_F(MainWindowTest, WindowAndControlsAsDesigned) {
       {"StaticText4", {717, 181}, "[mH]"},
   };
   for (const Text& t : texts) {
-    auto* l = form_->findChild<QLabel*>(t.nazwa);
-    ASSERT_NE(l, nullptr) << t.nazwa;
-    EXPECT_EQ(l->pos(), t.pozycja) << t.nazwa;
-    EXPECT_EQ(l->text(), t.tekst) << t.nazwa;
-    EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(t.tekst)) << t.nazwa;
+    auto* l = form_->findChild<QLabel*>(t.name);
+    ASSERT_NE(l, nullptr) << t.name;
+    EXPECT_EQ(l->pos(), t.position) << t.name;
+    EXPECT_EQ(l->text(), t.text) << t.name;
+    EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(t.text)) << t.name;
   }
   // The captions over the drawing area stay above it.
   EXPECT_GT(form_->centralWidget()->children().indexOf(form_->StaticText2),
@@ -138,9 +147,9 @@ TEST_F(MainWindowTest, WindowAndControlsAsDesigned) {
   for (QAction* a : form_->menuBar()->actions()) top << a->text();
   EXPECT_EQ(top, QStringList({"Pauza", "Kontynuacja", "Koniec", "Pomoc"}));
   EXPECT_EQ(form_->Pauza1->menu(), nullptr);
-  QStringList pomoc;
-  for (QAction* a : form_->Pomoc1->actions()) pomoc << a->text();
-  EXPECT_EQ(pomoc, QStringList({"Opis programu", "O programie"}));
+  QStringList help_items;
+  for (QAction* a : form_->Pomoc1->actions()) help_items << a->text();
+  EXPECT_EQ(help_items, QStringList({"Opis programu", "O programie"}));
 
   auto* timer = form_->findChild<common::ui::Timer*>("Timer1");
   ASSERT_EQ(timer, form_->Timer1);
@@ -167,11 +176,11 @@ TEST_F(MainWindowTest, KeyboardFocusStartsOnTheFrequencyBar) {
 
 TEST_F(MainWindowTest, ABarMoveUpdatesItsLabelAndBothPanels) {
   struct Case {
-    QScrollBar* (*pasek)(TForm1&);
-    int pozycja;
-    QLabel* (*etykieta)(TForm1&);
-    const char* kropka;
-    const char* przecinek;
+    QScrollBar* (*bar)(TForm1&);
+    int position;
+    QLabel* (*label)(TForm1&);
+    const char* with_point;
+    const char* with_comma;
   };
   auto f = [](TForm1& w) -> QScrollBar* { return w.freqbar; };
   auto ft = [](TForm1& w) -> QLabel* { return w.ftext1; };
@@ -187,17 +196,17 @@ TEST_F(MainWindowTest, ABarMoveUpdatesItsLabelAndBothPanels) {
   };
   for (char sep : {'.', ','}) {
     for (const Case& c : cases) {
-      SCOPED_TRACE(c.kropka);
+      SCOPED_TRACE(c.with_point);
       common::SetDecimalSeparator(sep);
       window_ = CreateMainWindow();
       form_ = dynamic_cast<TForm1*>(window_.get());
-      const Bitmap przed = Picture();
-      c.pasek(*form_)->setValue(c.pozycja);
-      EXPECT_EQ(c.etykieta(*form_)->text().toStdString(), sep == '.' ? c.kropka : c.przecinek);
-      const Bitmap po = Picture();
-      EXPECT_GT(Differences(przed, po, kResonance) + Differences(przed, po, kSupply), 0);
-      EXPECT_GT(Differences(przed, po, kReadout), 0);
-      EXPECT_EQ(Differences(po, Expected(&form_->stan), {0, 0, 599, 519}), 0);
+      const Bitmap before = Picture();
+      c.bar(*form_)->setValue(c.position);
+      EXPECT_EQ(c.label(*form_)->text().toStdString(), sep == '.' ? c.with_point : c.with_comma);
+      const Bitmap after = Picture();
+      EXPECT_GT(Differences(before, after, kResonance) + Differences(before, after, kSupply), 0);
+      EXPECT_GT(Differences(before, after, kReadout), 0);
+      EXPECT_EQ(Differences(after, Expected(&form_->stan), {0, 0, 599, 519}), 0);
     }
   }
 }
@@ -212,16 +221,16 @@ TEST_F(MainWindowTest, ResistanceLabelTakesTheLocalesSeparatorOnceMoved) {
 }
 
 TEST_F(MainWindowTest, ATickAdvancesTimeAndRedrawsOnlyTheWaveforms) {
-  const Bitmap przed = Picture();
+  const Bitmap before = Picture();
   form_->Timer1->Fire();
   EXPECT_EQ(form_->Timer1->Interval(), 30);
-  EXPECT_DOUBLE_EQ(form_->stan.t, static_cast<double>(kKrokCzasu));
-  const Bitmap po = Picture();
-  EXPECT_EQ(Differences(przed, po, kResonance), 0);
-  EXPECT_EQ(Differences(przed, po, kReadout), 0);
-  EXPECT_GT(Differences(przed, po, kSupply), 0);
-  EXPECT_GT(Differences(przed, po, kDrops), 0);
-  EXPECT_EQ(Differences(przed, po, {11, 11, 207, 169}), 0);  // the circuit picture
+  EXPECT_DOUBLE_EQ(form_->stan.t, static_cast<double>(kTimeStep));
+  const Bitmap after = Picture();
+  EXPECT_EQ(Differences(before, after, kResonance), 0);
+  EXPECT_EQ(Differences(before, after, kReadout), 0);
+  EXPECT_GT(Differences(before, after, kSupply), 0);
+  EXPECT_GT(Differences(before, after, kDrops), 0);
+  EXPECT_EQ(Differences(before, after, {11, 11, 207, 169}), 0);  // the circuit picture
 }
 
 TEST_F(MainWindowTest, PausedAnimationKeepsTimeWhileBarsStillRedraw) {
@@ -243,19 +252,19 @@ TEST_F(MainWindowTest, PausedAnimationKeepsTimeWhileBarsStillRedraw) {
 
   form_->capbar->setValue(120);
   EXPECT_EQ(form_->stan.t, t);
-  Bitmap oczekiwany = Picture();
+  Bitmap expected = Picture();
   {
     // The area canvas's own settings (the legend font) carry over.
     const Canvas& area = form_->rysunek->GetCanvas();
-    Canvas c(oczekiwany);
+    Canvas c(expected);
     c.Pen = area.Pen;
     c.Brush = area.Brush;
     c.Font = area.Font;
     stan_obwodu s = form_->stan;
     rys_wykresy(c, s);
-    rys_wykresy_czas(c, s);
+    UpdateAndDraw(c, s);
   }
-  EXPECT_EQ(Differences(Picture(), oczekiwany, {0, 0, 599, 519}), 0);
+  EXPECT_EQ(Differences(Picture(), expected, {0, 0, 599, 519}), 0);
   EXPECT_EQ(form_->ctext1->text(), "C = 170");
 
   form_->Pauza1->trigger();  // pausing again changes nothing
@@ -268,10 +277,10 @@ TEST_F(MainWindowTest, PausedAnimationKeepsTimeWhileBarsStillRedraw) {
 
 TEST_F(MainWindowTest, ArrowKeysMoveTheBarsTheWayTheyPoint) {
   struct Case {
-    QScrollBar* pasek;
+    QScrollBar* bar;
     int start;
-    QLabel* etykieta;
-    const char* po_prawej;
+    QLabel* label;
+    const char* after_right;
   };
   const Case cases[] = {
       {form_->freqbar, 0, form_->ftext1, "f = 30.1 [Hz]"},
@@ -280,13 +289,13 @@ TEST_F(MainWindowTest, ArrowKeysMoveTheBarsTheWayTheyPoint) {
       {form_->capbar, 50, form_->ctext1, "C = 101"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.pasek->objectName().toStdString());
-    ASSERT_EQ(c.pasek->value(), c.start);
-    QTest::keyClick(c.pasek, Qt::Key_Right);
-    EXPECT_EQ(c.pasek->value(), c.start + 1);
-    EXPECT_EQ(c.etykieta->text().toStdString(), c.po_prawej);
-    QTest::keyClick(c.pasek, Qt::Key_Left);
-    EXPECT_EQ(c.pasek->value(), c.start);
+    SCOPED_TRACE(c.bar->objectName().toStdString());
+    ASSERT_EQ(c.bar->value(), c.start);
+    QTest::keyClick(c.bar, Qt::Key_Right);
+    EXPECT_EQ(c.bar->value(), c.start + 1);
+    EXPECT_EQ(c.label->text().toStdString(), c.after_right);
+    QTest::keyClick(c.bar, Qt::Key_Left);
+    EXPECT_EQ(c.bar->value(), c.start);
   }
   // At the left end Left stays put.
   QTest::keyClick(form_->freqbar, Qt::Key_Left);
@@ -300,8 +309,8 @@ TEST_F(MainWindowTest, ArrowKeysMoveTheBarsTheWayTheyPoint) {
 // fresh one that is freed on closing; the animation goes on behind it.
 TEST_F(MainWindowTest, HelpItemsOpenTheirWindowWhileTheAnimationRuns) {
   struct Case {
-    QAction* TForm1::*pozycja;
-    const char* okno;
+    QAction* TForm1::*item;
+    const char* window_name;
   };
   const Case cases[] = {
       {&TForm1::Opisprogramu1, "form3"},
@@ -310,44 +319,42 @@ TEST_F(MainWindowTest, HelpItemsOpenTheirWindowWhileTheAnimationRuns) {
   };
   form_->Timer1->Fire();  // past the first tick: ticks every 30 ms
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.okno);
-    const double t_przed = form_->stan.t;
-    QString nazwa;
-    QWidget* wlasciciel = nullptr;
-    bool modalne = false;
-    double t_w_trakcie = t_przed;
+    SCOPED_TRACE(c.window_name);
+    const double t_before = form_->stan.t;
+    QString name;
+    QWidget* owner = nullptr;
+    bool modal = false;
+    double t_during = t_before;
     QTimer::singleShot(400, form_, [&] {
-      QWidget* okno = QApplication::activeModalWidget();
-      if (!okno) return;
-      nazwa = okno->objectName();
-      wlasciciel = okno->parentWidget();
-      modalne = okno->isModal();
-      t_w_trakcie = form_->stan.t;
-      okno->close();
+      QWidget* dialog = QApplication::activeModalWidget();
+      if (!dialog) return;
+      name = dialog->objectName();
+      owner = dialog->parentWidget();
+      modal = dialog->isModal();
+      t_during = form_->stan.t;
+      dialog->close();
     });
-    QTimer straz;  // ends a window that did not open modally or did not close
-    straz.setSingleShot(true);
-    QObject::connect(&straz, &QTimer::timeout, [] {
-      if (QWidget* okno = QApplication::activeModalWidget()) okno->close();
+    QTimer guard;  // ends a window that did not open modally or did not close
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] {
+      if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
     });
-    straz.start(10000);
-    (form_->*c.pozycja)->trigger();
-    straz.stop();
-    EXPECT_EQ(nazwa, c.okno);
-    EXPECT_EQ(wlasciciel, form_);
-    EXPECT_TRUE(modalne);
-    EXPECT_GT(t_w_trakcie, t_przed);  // ticks kept coming behind the window
-    EXPECT_TRUE(form_->findChildren<QWidget*>(c.okno).isEmpty());  // freed
+    guard.start(10000);
+    (form_->*c.item)->trigger();
+    guard.stop();
+    EXPECT_EQ(name, c.window_name);
+    EXPECT_EQ(owner, form_);
+    EXPECT_TRUE(modal);
+    EXPECT_GT(t_during, t_before);  // ticks kept coming behind the window
+    EXPECT_TRUE(form_->findChildren<QWidget*>(c.window_name).isEmpty());  // freed
   }
 }
 
 // ---- Exit codes: the program run as a child process -------------------------
 
-const char kChildFlag[] = "--circuit-child=";
-
 // In the child: runs the program as main() does and, once the loop runs,
 // chooses "Koniec" from the menu bar or closes the window.
-int RunChild(int argc, char** argv, const QString& action) {
+int ProgramChild(int& argc, char** argv, const QString& action) {
   return common::ui::RunDemo(argc, argv, "ohmwave", [action] {
     std::unique_ptr<QWidget> window = CreateMainWindow();
     QWidget* w = window.get();
@@ -362,21 +369,13 @@ int RunChild(int argc, char** argv, const QString& action) {
     return window;
   });
 }
+const bool kProgramChild = common::ui::testing::RegisterChild("program", &ProgramChild);
 
 int ChildExitCode(const QString& action) {
-  QProcess child;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  child.setProcessEnvironment(env);
-  child.start(QCoreApplication::applicationFilePath(), {QString(kChildFlag) + action});
-  if (!child.waitForFinished(60000)) {
-    child.kill();
-    child.waitForFinished();
-    ADD_FAILURE() << "the program did not end after " << action.toStdString();
-    return -1;
-  }
-  EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << child.readAllStandardError().toStdString();
-  return child.exitCode();
+  const common::ui::testing::ChildRun run = common::ui::testing::RunChild("program", action);
+  EXPECT_TRUE(run.finished) << "the program did not end after " << action.toStdString();
+  EXPECT_EQ(run.status, QProcess::NormalExit) << run.err.toStdString();
+  return run.finished ? run.exit_code : -1;
 }
 
 TEST(ExitCodeTest, KoniecEndsWithOneClosingWithZero) {
@@ -385,14 +384,4 @@ TEST(ExitCodeTest, KoniecEndsWithOneClosingWithZero) {
 }
 
 }  // namespace
-}  // namespace ohmwave
-
-int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i)
-    if (std::strncmp(argv[i], ohmwave::kChildFlag, std::strlen(ohmwave::kChildFlag)) == 0)
-      return ohmwave::RunChild(argc, argv,
-                               QString::fromUtf8(argv[i] + std::strlen(ohmwave::kChildFlag)));
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
+}  // namespace circuit

@@ -15,29 +15,32 @@ namespace infowin::ui {
 namespace {
 
 using testing_support::ExpectInPlace;
+using testing_support::FirstTestProgram;
 using testing_support::LayoutCase;
 using testing_support::OnceOpen;
+using testing_support::SecondTestProgram;
 using testing_support::Snapshot;
 
 TEST(AboutWindow, EveryControlInItsPlace) {
+  // The places the record sets follow it; the others are the same for all.
   const std::vector<LayoutCase> cases = {
-      {Program::Ohmwave,
+      {FirstTestProgram(),
        {{"Image1", 0, 0, 54, 285, true},
-        {"Label2", 289, 233, 99, 28, false},
+        {"Label2", 287, 233, 99, 28, false},
         {"OKButton", 175, 233, 75, 25, true},
         {"Memo1", 79, 80, 309, 147, true},
         {"StaticText8", 79, 244, 52, 18, false},
-        {"StaticText1", 293, 44, 95, 30, false},
-        {"StaticText2", 79, 56, 157, 18, false}}},
-      {Program::Kinetrak,
-       {{"Label2", 286, 233, 99, 28, false},
-        {"StaticText1", 293, 28, 95, 30, false},
-        {"StaticText2", 79, 56, 220, 18, false}}},
+        {"StaticText1", 293, 41, 95, 30, false},
+        {"StaticText2", 79, 56, 150, 18, false}}},
+      {SecondTestProgram(),
+       {{"Label2", 283, 233, 99, 28, false},
+        {"StaticText1", 293, 25, 95, 30, false},
+        {"StaticText2", 79, 56, 212, 18, false}}},
   };
   for (const LayoutCase& test : cases) {
-    Tform2 form(nullptr, test.program);
+    Tform2 form(nullptr, test.info);
     form.show();
-    SCOPED_TRACE(InfoOf(test.program).title);
+    SCOPED_TRACE(test.info.title);
     EXPECT_EQ(form.windowTitle(), "O programie");
     EXPECT_EQ(form.objectName(), "form2");
     EXPECT_EQ(form.size(), QSize(396, 265));
@@ -46,30 +49,32 @@ TEST(AboutWindow, EveryControlInItsPlace) {
     ExpectInPlace(form, test.places);
     // The banner's bottom 20 rows fall outside the window.
     EXPECT_EQ(form.Image1->geometry().bottom() + 1 - form.height(), 20);
+    // The title is short: its label keeps the record's width.
+    EXPECT_EQ(form.StaticText2->width(), test.info.layout.title_width);
     EXPECT_EQ(form.StaticText1->text(), "ORBELA");
-    EXPECT_EQ(form.StaticText2->text(), QString::fromStdString(InfoOf(test.program).title));
+    EXPECT_EQ(form.StaticText2->text(), QString::fromStdString(test.info.title));
+    EXPECT_EQ(form.Label2->text(), QString::fromStdString(test.info.copyright));
     EXPECT_EQ(form.StaticText8->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_TRUE(form.OKButton->isDefault());
     EXPECT_TRUE(form.Memo1->isReadOnly());
     EXPECT_EQ(form.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(form.Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(form.Memo1->palette().color(QPalette::Base), QColor(255, 255, 255));
-    Snapshot(&form,
-             QString("about_") + (test.program == Program::Ohmwave ? "ohmwave" : "kinetrak"));
+    Snapshot(&form, QString::fromStdString("about_" + test.info.title));
   }
 }
 
 TEST(AboutWindow, NoticeHasItsTenLines) {
-  for (Program program : {Program::Ohmwave, Program::Kinetrak}) {
-    Tform2 form(nullptr, program);
+  for (const ProgramInfo& info : {FirstTestProgram(), SecondTestProgram()}) {
+    Tform2 form(nullptr, info);
     const QStringList lines = form.Memo1->toPlainText().split('\n');
     ASSERT_EQ(lines.size(), 10);
     for (int i = 0; i < 10; ++i) {
-      EXPECT_EQ(lines[i].toStdString(), InfoOf(program).notice[i]) << "line " << i + 1;
+      EXPECT_EQ(lines[i].toStdString(), info.notice[i]) << "line " << i + 1;
     }
   }
-  Tform2 kinetrak(nullptr, Program::Kinetrak);
-  EXPECT_TRUE(kinetrak.Memo1->toPlainText().startsWith("Program \"Pelvaro\" zwany w \n"));
+  Tform2 second(nullptr, SecondTestProgram());
+  EXPECT_TRUE(second.Memo1->toPlainText().startsWith("Program \"Beta\" \nzwany \n"));
 }
 
 TEST(AboutWindow, ModalLifecycle) {
@@ -91,7 +96,7 @@ TEST(AboutWindow, ModalLifecycle) {
       EXPECT_TRUE(form->isVisible());
       QTimer::singleShot(80, form, [form] { QTest::mouseClick(form->OKButton, Qt::LeftButton); });
     });
-    ShowAbout(&owner, Program::Kinetrak);
+    ShowAbout(&owner, SecondTestProgram());
     EXPECT_TRUE(owner.findChildren<Tform2*>().isEmpty());
   }
   ASSERT_EQ(notices.size(), 2u);
@@ -105,7 +110,7 @@ TEST(AboutWindow, CloseBoxClosesIt) {
   owner.show();
   bool closed_by_box = false;
   OnceOpen<Tform2>([&](Tform2* form) { closed_by_box = form->close(); });
-  ShowAbout(&owner, Program::Ohmwave);
+  ShowAbout(&owner, FirstTestProgram());
   EXPECT_TRUE(closed_by_box);
   EXPECT_TRUE(owner.findChildren<Tform2*>().isEmpty());
 }

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "infowin/banner.h"
-#include "infowin/ohmwave_text.h"
+#include "infowin/composer.h"
 #include "infowin/program_info.h"
 #include "infowin/ui/about_window.h"
 #include "infowin/ui/info_windows.h"
@@ -26,31 +26,48 @@ namespace infowin::ui {
 namespace {
 
 using testing_support::ExpectInPlace;
+using testing_support::FirstTestProgram;
 using testing_support::LayoutCase;
 using testing_support::OnceOpen;
+using testing_support::SecondTestProgram;
 using testing_support::Snapshot;
+using testing_support::WriteSampleText;
 
-// A small two-paragraph text in the formats the descriptions use.
-Document SampleText() {
-  Composer c;
+Document SampleText() { return ComposeText(WriteSampleText); }
+
+// A record whose Description text is `write`.
+ProgramInfo WithText(TextWriter write) {
+  ProgramInfo info = FirstTestProgram();
+  info.write_description = std::move(write);
+  return info;
+}
+
+// Six paragraphs of formulas with Greek letters, longer than the box.
+void WriteLongText(Composer& c) {
+  const auto greek = [&c](const char* letter) {
+    c.ustaw_czcionke(2, "Symbol", 10);
+    c.dopisz(letter);
+    c.ustaw_czcionke(238, "Times New Roman", 10);
+  };
   c.ustaw_czcionke(238, "Times New Roman", 10);
   c.ustaw_kolor(common::clBlack, 0);
-  c.dopisz("U(t)=U");
-  c.ustaw_indeks(-1);
-  c.dopisz("0");
-  c.ustaw_indeks(0);
-  c.dopisz("sin");
-  c.ustaw_czcionke(2, "Symbol", 10);
-  c.dopisz("w");
-  c.ustaw_czcionke(238, "Times New Roman", 10);
-  c.dopisz("t and at");
-  c.ustaw_indeks(1);
-  c.dopisz("2");
-  c.ustaw_indeks(0);
-  c.RichEdit1.LinesAdd("Second ");
-  c.ustaw_kolor(common::clGreen, common::fsBold);
-  c.dopisz("green");
-  return c.Result();
+  for (int paragraph = 1; paragraph <= 6; ++paragraph) {
+    const std::string opening = "Akapit " + std::to_string(paragraph) + ": U(t)=U";
+    if (paragraph == 1) {
+      c.dopisz(opening);
+    } else {
+      c.RichEdit1.LinesAdd(opening);
+    }
+    c.ustaw_indeks(-1);
+    c.dopisz("0");
+    c.ustaw_indeks(0);
+    c.dopisz("sin(");
+    greek("w");
+    c.dopisz("t-");
+    greek("j");
+    c.dopisz(") . ");
+    for (int i = 0; i < 6; ++i) c.dopisz("Zdanie, ktore wypelnia wiersz po wierszu tego pola. ");
+  }
 }
 
 // The plain text the box must show for a document.
@@ -80,24 +97,25 @@ QTextFragment FindFragment(QTextDocument* document, const QString& text, int blo
 }
 
 TEST(DescriptionWindow, EveryControlInItsPlace) {
+  // The places the record sets follow it; the others are the same for all.
   const std::vector<LayoutCase> cases = {
-      {Program::Ohmwave,
+      {FirstTestProgram(),
        {{"Label2", 8, 295, 142, 14, false},
         {"Image1", 0, -3, 54, 285, true},
         {"Label3", 314, 284, 99, 28, false},
         {"OKButton", 199, 284, 75, 25, true},
         {"RichEdit1", 60, 53, 353, 204, true},
         {"StaticText8", 56, 263, 47, 17, false},
-        {"StaticText2", 288, 17, 95, 30, false},
-        {"StaticText1", 60, 29, 157, 18, false}}},
-      {Program::Kinetrak,
-       {{"StaticText2", 304, 17, 95, 30, false},
-        {"StaticText1", 60, 29, 220, 18, false},
+        {"StaticText2", 281, 17, 95, 30, false},
+        {"StaticText1", 60, 29, 150, 18, false}}},
+      {SecondTestProgram(),
+       {{"StaticText2", 307, 17, 95, 30, false},
+        {"StaticText1", 60, 29, 212, 18, false},
         {"Label3", 314, 284, 99, 28, false}}},
   };
   for (const LayoutCase& test : cases) {
-    Tform3 form(nullptr, test.program, SampleText());
-    SCOPED_TRACE(InfoOf(test.program).title);
+    Tform3 form(nullptr, test.info);
+    SCOPED_TRACE(test.info.title);
     EXPECT_EQ(form.windowTitle(), "Opis programu");
     EXPECT_EQ(form.objectName(), "form3");
     EXPECT_EQ(form.size(), QSize(421, 317));
@@ -106,16 +124,19 @@ TEST(DescriptionWindow, EveryControlInItsPlace) {
     EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(form.windowFlags() & Qt::WindowCloseButtonHint);
     ExpectInPlace(form, test.places);
-    EXPECT_EQ(form.StaticText1->text(), QString::fromStdString(InfoOf(test.program).title));
+    // The title is short: its label keeps the record's width.
+    EXPECT_EQ(form.StaticText1->width(), test.info.layout.title_width);
+    EXPECT_EQ(form.StaticText1->text(), QString::fromStdString(test.info.title));
     EXPECT_EQ(form.StaticText2->text(), "ORBELA");
     EXPECT_EQ(form.StaticText8->text(), "Freeware");
-    EXPECT_EQ(form.Label2->text(), QString::fromStdString(InfoOf(test.program).author_address));
-    EXPECT_EQ(form.Label3->text(), QString::fromStdString(InfoOf(test.program).copyright));
+    EXPECT_EQ(form.Label2->text(), QString::fromStdString(test.info.author_address));
+    EXPECT_EQ(form.Label3->text(), QString::fromStdString(test.info.copyright));
+    EXPECT_EQ(form.RichEdit1->toPlainText(), ExpectedPlainText(SampleText()));
   }
 }
 
 TEST(DescriptionWindow, ControlSettings) {
-  Tform3 form(nullptr, Program::Ohmwave, SampleText());
+  Tform3 form(nullptr, FirstTestProgram());
   EXPECT_EQ(form.Label2->toolTip(), "Połącz się ze stroną internetową");
   EXPECT_TRUE(form.Label2->font().underline());
   EXPECT_EQ(form.Label2->cursor().shape(), Qt::ArrowCursor);
@@ -135,7 +156,7 @@ TEST(DescriptionWindow, ControlSettings) {
 }
 
 TEST(DescriptionWindow, ShowsEachRunInItsFormat) {
-  Tform3 form(nullptr, Program::Ohmwave, SampleText());
+  Tform3 form(nullptr, FirstTestProgram());
   QTextDocument* document = form.RichEdit1->document();
   EXPECT_EQ(form.RichEdit1->toPlainText(), "U(t)=U0sinωt and at2\nSecond green");
 
@@ -201,32 +222,30 @@ TEST(DescriptionWindow, IndexRunsSitAtTheirOffsets) {
   EXPECT_EQ(bottoms[0] - bottoms[2], 3);
 }
 
-TEST(DescriptionWindow, ShowsTheWholeOhmwaveTextOnceWithGreekLetters) {
-  const Document text = OhmwaveDescriptionText();
-  Tform3 form(nullptr, Program::Ohmwave, text);
+TEST(DescriptionWindow, ShowsTheWholeTextOnceWithGreekLetters) {
+  const Document text = ComposeText(WriteLongText);
+  Tform3 form(nullptr, WithText(WriteLongText));
   const QString shown = form.RichEdit1->toPlainText();
   EXPECT_EQ(shown, ExpectedPlainText(text));
   EXPECT_EQ(form.RichEdit1->document()->blockCount(), 6);
-  EXPECT_TRUE(shown.contains("U(t)=U0sinωt . "));
-  EXPECT_TRUE(shown.contains("I(t)=I0sin(ωt-ϕ) . "));
-  EXPECT_EQ(shown.count("W obwodzie RLC"), 1);
+  EXPECT_TRUE(shown.contains("Akapit 2: U(t)=U0sin(ωt-ϕ) . "));
+  EXPECT_EQ(shown.count("Akapit 1"), 1);
   // Longer than the box: the vertical scroll bar reaches the rest.
   form.show();
   QApplication::processEvents();
   EXPECT_GT(form.RichEdit1->verticalScrollBar()->maximum(), 0);
   EXPECT_EQ(form.RichEdit1->verticalScrollBar()->value(), 0);
   EXPECT_EQ(form.RichEdit1->horizontalScrollBar()->maximum(), 0);
-  Snapshot(&form, "description_ohmwave");
+  Snapshot(&form, "description_long");
 }
 
 TEST(InfoWindows, AWordLongerThanALineBreaksAtTheRightEdge) {
   // The address is a setting: however long, nothing may run past the edge
   // of a box that has no horizontal scroll bar.
   const std::string word = "https://www.example.org/" + std::string(150, 'x');
-  Composer c;
-  c.dopisz("Adres: " + word + " koniec");
-  Tform3 description(nullptr, Program::Ohmwave, c.Result());
-  Tform2 about(nullptr, Program::Kinetrak);
+  Tform3 description(nullptr,
+                     WithText([&word](Composer& c) { c.dopisz("Adres: " + word + " koniec"); }));
+  Tform2 about(nullptr, SecondTestProgram());
   about.Memo1->setPlainText(QString::fromStdString("Adres: " + word));
   const std::vector<std::pair<QAbstractScrollArea*, QTextDocument*>> boxes = {
       {description.RichEdit1, description.RichEdit1->document()},
@@ -246,25 +265,25 @@ TEST(InfoWindows, AWordLongerThanALineBreaksAtTheRightEdge) {
 }
 
 struct LinkCase {
-  Program program;
+  ProgramInfo info;
   bool same_as_caption;
 };
 
 TEST(DescriptionWindow, LinkOpensTheTargetAddress) {
   for (const LinkCase& test :
-       {LinkCase{Program::Ohmwave, false}, LinkCase{Program::Kinetrak, true}}) {
+       {LinkCase{FirstTestProgram(), false}, LinkCase{SecondTestProgram(), true}}) {
     std::vector<QUrl> opened;
     const OpenUrlHook previous =
         SetOpenUrlHook([&opened](const QUrl& url) { opened.push_back(url); });
     {
-      Tform3 form(nullptr, test.program, SampleText());
+      Tform3 form(nullptr, test.info);
       form.show();
       QTest::mouseClick(form.Label2, Qt::LeftButton);
       // A press elsewhere released over the label is not a click.
       QTest::mouseRelease(form.Label2, Qt::LeftButton);
     }
     SetOpenUrlHook(previous);
-    const ProgramInfo& info = InfoOf(test.program);
+    const ProgramInfo& info = test.info;
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].toString().toStdString(), info.link_target);
     EXPECT_EQ(opened[0].toString().toStdString() == info.author_address, test.same_as_caption);
@@ -318,14 +337,21 @@ TEST(DescriptionWindow, ModalLifecycle) {
       QTest::keyClick(form->OKButton, Qt::Key_Return);
     });
   };
+  int writes = 0;
+  const ProgramInfo info = WithText([&writes](Composer& c) {
+    ++writes;
+    WriteLongText(c);
+  });
   for (int opening = 0; opening < 2; ++opening) {
     OnceOpen<Tform3>(drive);
-    ShowDescription(&owner, Program::Ohmwave, OhmwaveDescriptionText());
+    ShowDescription(&owner, info);
     EXPECT_TRUE(owner.findChildren<Tform3*>().isEmpty());  // freed after closing
   }
+  // Written afresh at each opening, the same text each time.
+  EXPECT_EQ(writes, 2);
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_EQ(texts[0], texts[1]);
-  EXPECT_EQ(texts[0], ExpectedPlainText(OhmwaveDescriptionText()));
+  EXPECT_EQ(texts[0], ExpectedPlainText(ComposeText(WriteLongText)));
   EXPECT_TRUE(focus_on_ok);
   EXPECT_TRUE(centred);
   EXPECT_TRUE(escape_kept_it_open);
@@ -338,7 +364,7 @@ TEST(DescriptionWindow, WorksWithoutABannerPicture) {
   SetBannerJpeg(garbage);
   testing::internal::CaptureStderr();
   {
-    Tform3 form(nullptr, Program::Kinetrak, SampleText());
+    Tform3 form(nullptr, SecondTestProgram());
     form.show();
     QApplication::processEvents();
     EXPECT_TRUE(form.Image1->pixmap().isNull());
@@ -347,7 +373,7 @@ TEST(DescriptionWindow, WorksWithoutABannerPicture) {
   const std::string message = testing::internal::GetCapturedStderr();
   EXPECT_NE(message.find("banner picture not shown"), std::string::npos) << message;
   SetBannerJpeg({});
-  Tform3 form(nullptr, Program::Kinetrak, SampleText());
+  Tform3 form(nullptr, SecondTestProgram());
   EXPECT_EQ(form.Image1->pixmap().size(), QSize(kBannerWidth, kBannerHeight));
 }
 

@@ -11,9 +11,65 @@
 #include <memory>
 #include <vector>
 
+#include "infowin/composer.h"
 #include "infowin/program_info.h"
 
 namespace infowin::ui::testing_support {
+
+// A small two-paragraph text in the formats the descriptions use.
+inline void WriteSampleText(Composer& c) {
+  c.ustaw_czcionke(238, "Times New Roman", 10);
+  c.ustaw_kolor(common::clBlack, 0);
+  c.dopisz("U(t)=U");
+  c.ustaw_indeks(-1);
+  c.dopisz("0");
+  c.ustaw_indeks(0);
+  c.dopisz("sin");
+  c.ustaw_czcionke(2, "Symbol", 10);
+  c.dopisz("w");
+  c.ustaw_czcionke(238, "Times New Roman", 10);
+  c.dopisz("t and at");
+  c.ustaw_indeks(1);
+  c.dopisz("2");
+  c.ustaw_indeks(0);
+  c.RichEdit1.LinesAdd("Second ");
+  c.ustaw_kolor(common::clGreen, common::fsBold);
+  c.dopisz("green");
+}
+
+// Records of two made-up programs. Every setting differs between them; the
+// titles are short enough for their labels to keep the stated widths. The
+// first one's link opens another address than it shows, the second's the
+// same.
+inline ProgramInfo FirstTestProgram() {
+  ProgramInfo info;
+  info.title = "Alfa";
+  info.copyright = "© Autor 2001-2002";
+  info.author_address = "https://www.example.org/~autor/";
+  info.link_target = "https://wyklady.example.net/~autor/";
+  info.notice = {"Program \"Alfa\" ", "linia 2 ", "linia 3 ", " ", " ", " ", " ", " ", " ", ""};
+  info.layout = {.title_width = 150,
+                 .description_series_left = 281,
+                 .about_series_top = 41,
+                 .about_copyright_left = 287};
+  info.write_description = WriteSampleText;
+  return info;
+}
+
+inline ProgramInfo SecondTestProgram() {
+  ProgramInfo info;
+  info.title = "Beta";
+  info.copyright = "© Autor 2005";
+  info.author_address = "https://www.example.com/autor/";
+  info.link_target = info.author_address;
+  info.notice = {"Program \"Beta\" ", "zwany ", " ", "być  ", " ", " ", " ", " ", " ", ""};
+  info.layout = {.title_width = 212,
+                 .description_series_left = 307,
+                 .about_series_top = 25,
+                 .about_copyright_left = 283};
+  info.write_description = WriteSampleText;
+  return info;
+}
 
 // Calls `action` with the modal window of type W as soon as it is open
 // (polled from the event loop that its exec runs). Gives up after ~5 s.
@@ -48,7 +104,7 @@ struct Place {
 };
 
 struct LayoutCase {
-  Program program;
+  ProgramInfo info;
   std::vector<Place> places;
 };
 

@@ -15,21 +15,23 @@
 #include <QStyleOptionSlider>
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <tuple>
 #include <vector>
 
 #include "common/numbers.h"
+#include "common/ui/testing/gui_test.h"
 #include "motion/car_pictures.h"
 
-namespace kinetrak {
+namespace motion {
 namespace {
 
-const QString kBladStartu =
+const QString kStartError =
     QString::fromUtf8("Wybierz prędkość początkową lub przyspieszenie różne od zera !");
 
-bool Rowne(const common::Bitmap& a, const common::Bitmap& b) {
+bool SameBitmap(const common::Bitmap& a, const common::Bitmap& b) {
   return a.Width() == b.Width() && a.Height() == b.Height() &&
          std::equal(a.Data(), a.Data() + std::size_t(a.Width()) * a.Height(), b.Data());
 }
@@ -37,13 +39,13 @@ bool Rowne(const common::Bitmap& a, const common::Bitmap& b) {
 class MainWindowTest : public ::testing::Test {
  protected:
   MainWindowTest() {
-    form.MessageDlg = [this](const QString& text) { komunikaty.push_back(text); };
+    form.MessageDlg = [this](const QString& text) { messages.push_back(text); };
   }
   void TearDown() override { common::SetDecimalSeparator('.'); }
 
   // The run state as (timer on, controls locked).
-  enum Stan { Idle, Running, Paused, FreeRun, Mixed };
-  Stan StanOkna() const {
+  enum RunState { Idle, Running, Paused, FreeRun, Mixed };
+  RunState CurrentRunState() const {
     const bool locked = !form.suwak1->isEnabled();
     if (form.suwak2->isEnabled() == locked || form.Start1->isEnabled() == locked) return Mixed;
     const bool on = form.Timer1->Enabled();
@@ -52,12 +54,12 @@ class MainWindowTest : public ::testing::Test {
   }
 
   // Marks a pixel of each panel so a redraw shows.
-  void Oznacz() {
+  void MarkPanels() {
     for (auto* panel : {form.rysunek1, form.wykres1, form.wykres2}) {
       panel->Picture().SetPixel(100, 50, common::clFuchsia);
     }
   }
-  int Oznaczone() const {
+  int MarkedPanels() const {
     int n = 0;
     for (auto* panel : {form.rysunek1, form.wykres1, form.wykres2}) {
       n += panel->Picture().Pixel(100, 50) == common::clFuchsia;
@@ -65,10 +67,10 @@ class MainWindowTest : public ::testing::Test {
     return n;
   }
 
-  QStringList Odczyt() const { return form.Memo1->toPlainText().split('\n'); }
+  QStringList MemoLines() const { return form.Memo1->toPlainText().split('\n'); }
 
   TForm1 form;
-  std::vector<QString> komunikaty;
+  std::vector<QString> messages;
 };
 
 // ------------------------------------------------------------------ layout
@@ -85,47 +87,47 @@ TEST_F(MainWindowTest, WindowFrameAndControls) {
   EXPECT_TRUE(form.isVisible());
   EXPECT_FALSE(form.windowIcon().isNull());
   // Centred on the desktop.
-  const QRect pulpit = form.screen()->availableGeometry();
-  const QRect okno = form.frameGeometry();
-  EXPECT_LE(std::abs((okno.left() - pulpit.left()) - (pulpit.right() - okno.right())), 1);
-  EXPECT_LE(std::abs((okno.top() - pulpit.top()) - (pulpit.bottom() - okno.bottom())), 1);
+  const QRect desktop = form.screen()->availableGeometry();
+  const QRect frame = form.frameGeometry();
+  EXPECT_LE(std::abs((frame.left() - desktop.left()) - (desktop.right() - frame.right())), 1);
+  EXPECT_LE(std::abs((frame.top() - desktop.top()) - (desktop.bottom() - frame.bottom())), 1);
 
-  struct Kontrolka {
-    const char* nazwa;
-    QRect miejsce;
+  struct Control {
+    const char* name;
+    QRect geometry;
   };
-  const Kontrolka kontrolki[] = {
+  const Control controls[] = {
       {"rysunek1", {8, 8, 780, 140}},    {"wykres1", {10, 158, 385, 300}},
       {"wykres2", {401, 158, 385, 300}}, {"image1", {512, 296, 71, 31}},
       {"Image2", {24, 296, 71, 31}},     {"suwak1", {16, 504, 169, 25}},
       {"suwak2", {208, 504, 169, 25}},   {"Memo1", {480, 488, 113, 49}},
   };
-  for (const Kontrolka& k : kontrolki) {
-    auto* w = form.client->findChild<QWidget*>(k.nazwa);
-    ASSERT_NE(w, nullptr) << k.nazwa;
-    EXPECT_EQ(w->geometry(), k.miejsce) << k.nazwa;
+  for (const Control& control : controls) {
+    auto* w = form.client->findChild<QWidget*>(control.name);
+    ASSERT_NE(w, nullptr) << control.name;
+    EXPECT_EQ(w->geometry(), control.geometry) << control.name;
   }
   EXPECT_TRUE(form.rysunek1->isVisible());
   EXPECT_FALSE(form.image1->isVisible());
   EXPECT_FALSE(form.Image2->isVisible());
 
-  struct Etykieta {
-    const char* nazwa;
-    const char* tekst;
-    QPoint miejsce;
+  struct Caption {
+    const char* name;
+    const char* text;
+    QPoint position;
   };
-  const Etykieta etykiety[] = {
+  const Caption captions[] = {
       {"StaticText1", "0", {97, 530}},   {"StaticText2", "-5", {19, 530}},
       {"StaticText3", "5", {172, 530}},  {"StaticText4", "przyspieszenie [m/s   ]", {48, 480}},
       {"StaticText5", "0", {289, 529}},  {"StaticText6", "-10", {209, 529}},
       {"StaticText7", "10", {362, 529}}, {"StaticText8", "prędkość początkowa [m/s]", {224, 480}},
   };
-  for (const Etykieta& e : etykiety) {
-    auto* l = form.client->findChild<QLabel*>(e.nazwa);
-    ASSERT_NE(l, nullptr) << e.nazwa;
-    EXPECT_EQ(l->text(), QString::fromUtf8(e.tekst)) << e.nazwa;
-    EXPECT_EQ(l->pos(), e.miejsce) << e.nazwa;
-    EXPECT_EQ(l->focusPolicy(), Qt::NoFocus) << e.nazwa;
+  for (const Caption& caption : captions) {
+    auto* l = form.client->findChild<QLabel*>(caption.name);
+    ASSERT_NE(l, nullptr) << caption.name;
+    EXPECT_EQ(l->text(), QString::fromUtf8(caption.text)) << caption.name;
+    EXPECT_EQ(l->pos(), caption.position) << caption.name;
+    EXPECT_EQ(l->focusPolicy(), Qt::NoFocus) << caption.name;
   }
 
   // The exponent of m/s²: 6 pixels above the caption, in its three blanks,
@@ -136,21 +138,20 @@ TEST_F(MainWindowTest, WindowFrameAndControls) {
   EXPECT_EQ(form.StaticText9->y(), 474);
   EXPECT_GE(form.StaticText9->x(), 140);
   const QFontMetrics fm = form.StaticText4->fontMetrics();
-  const int po_jednostce = 48 + fm.horizontalAdvance(QStringLiteral("przyspieszenie [m/s"));
-  const int nawias = 48 + fm.horizontalAdvance(QStringLiteral("przyspieszenie [m/s   "));
-  EXPECT_GE(form.StaticText9->x(), po_jednostce);
-  EXPECT_LE(form.StaticText9->x() + fm.horizontalAdvance(QStringLiteral("2")), nawias + 1);
+  const int after_unit = 48 + fm.horizontalAdvance(QStringLiteral("przyspieszenie [m/s"));
+  const int bracket_end = 48 + fm.horizontalAdvance(QStringLiteral("przyspieszenie [m/s   "));
+  EXPECT_GE(form.StaticText9->x(), after_unit);
+  EXPECT_LE(form.StaticText9->x() + fm.horizontalAdvance(QStringLiteral("2")), bracket_end + 1);
 
-  for (auto [suwak, min, max] :
-       {std::tuple{form.suwak1, -5, 5}, std::tuple{form.suwak2, -10, 10}}) {
-    EXPECT_EQ(suwak->orientation(), Qt::Horizontal);
-    EXPECT_EQ(suwak->minimum(), min);
-    EXPECT_EQ(suwak->maximum(), max);
-    EXPECT_EQ(suwak->value(), 0);
-    EXPECT_EQ(suwak->singleStep(), 1);
-    EXPECT_EQ(suwak->pageStep(), 1);
-    EXPECT_EQ(suwak->tickPosition(), QSlider::TicksBelow);
-    EXPECT_EQ(suwak->tickInterval(), 1);
+  for (auto [bar, min, max] : {std::tuple{form.suwak1, -5, 5}, std::tuple{form.suwak2, -10, 10}}) {
+    EXPECT_EQ(bar->orientation(), Qt::Horizontal);
+    EXPECT_EQ(bar->minimum(), min);
+    EXPECT_EQ(bar->maximum(), max);
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(bar->singleStep(), 1);
+    EXPECT_EQ(bar->pageStep(), 1);
+    EXPECT_EQ(bar->tickPosition(), QSlider::TicksBelow);
+    EXPECT_EQ(bar->tickInterval(), 1);
   }
 
   EXPECT_TRUE(form.Memo1->font().bold());
@@ -160,14 +161,14 @@ TEST_F(MainWindowTest, WindowFrameAndControls) {
 }
 
 TEST_F(MainWindowTest, MenuBarCommands) {
-  QStringList teksty;
-  for (QAction* a : form.menuBar()->actions()) teksty << a->text();
-  EXPECT_EQ(teksty, (QStringList{"Start", "Pauza", "Kontynuacja", "Koniec", "Pomoc"}));
+  QStringList top_items;
+  for (QAction* a : form.menuBar()->actions()) top_items << a->text();
+  EXPECT_EQ(top_items, (QStringList{"Start", "Pauza", "Kontynuacja", "Koniec", "Pomoc"}));
   for (QAction* a : form.menuBar()->actions().mid(0, 4)) EXPECT_EQ(a->menu(), nullptr);
   ASSERT_NE(form.Pomoc1, nullptr);
-  QStringList pomoc;
-  for (QAction* a : form.Pomoc1->actions()) pomoc << a->text();
-  EXPECT_EQ(pomoc, (QStringList{"Opis programu", "O programie"}));
+  QStringList help_items;
+  for (QAction* a : form.Pomoc1->actions()) help_items << a->text();
+  EXPECT_EQ(help_items, (QStringList{"Opis programu", "O programie"}));
   EXPECT_EQ(form.findChild<QAction*>("Start1"), form.Start1);
   EXPECT_EQ(form.findChild<QAction*>("Kontynuacja1"), form.Kontynuacja1);
 }
@@ -175,21 +176,21 @@ TEST_F(MainWindowTest, MenuBarCommands) {
 // ---------------------------------------------------------------- creation
 
 TEST_F(MainWindowTest, OpensIdleWithTheCarAtZeroAndAZeroReadout) {
-  EXPECT_EQ(StanOkna(), Idle);
+  EXPECT_EQ(CurrentRunState(), Idle);
   EXPECT_EQ(form.stan.t, 0.0);
   EXPECT_EQ(form.stan.dt, 0.0239);
   EXPECT_EQ(form.stan.n_zwrotu, 366);
   EXPECT_EQ(form.stan.x_auta, 345);
-  EXPECT_EQ(Odczyt(), (QStringList{" v = 0.00 [m/s]", " s = 0 [m]", " x = 0 [m]", ""}));
+  EXPECT_EQ(MemoLines(), (QStringList{" v = 0.00 [m/s]", " s = 0 [m]", " x = 0 [m]", ""}));
   EXPECT_EQ(form.Memo1->textCursor().position(), form.Memo1->toPlainText().size());
-  EXPECT_TRUE(Rowne(form.image1->Picture(), auto_w_prawo()));
-  EXPECT_TRUE(Rowne(form.Image2->Picture(), auto_w_lewo()));
+  EXPECT_TRUE(SameBitmap(form.image1->Picture(), CarFacingRight()));
+  EXPECT_TRUE(SameBitmap(form.Image2->Picture(), CarFacingLeft()));
   // The strip shows the right-facing car with its left edge at 345.
-  const common::Bitmap& pasek = form.rysunek1->Picture();
-  const common::Bitmap car = auto_w_prawo();
+  const common::Bitmap& strip = form.rysunek1->Picture();
+  const common::Bitmap car = CarFacingRight();
   for (int y = 0; y < 31; ++y) {
     for (int x = 0; x < 71; ++x) {
-      ASSERT_EQ(pasek.Pixel(345 + x, 65 + y), car.Pixel(x, y)) << x << "," << y;
+      ASSERT_EQ(strip.Pixel(345 + x, 65 + y), car.Pixel(x, y)) << x << "," << y;
     }
   }
 }
@@ -199,13 +200,13 @@ TEST_F(MainWindowTest, OpensIdleWithTheCarAtZeroAndAZeroReadout) {
 TEST_F(MainWindowTest, StartWithBothAtZeroShowsTheErrorAndChangesNothingElse) {
   form.stan.t = 3.5;
   form.stan.y_drogi = 120;
-  Oznacz();
+  MarkPanels();
   form.Start1->trigger();
-  ASSERT_EQ(komunikaty.size(), 1u);
-  EXPECT_EQ(komunikaty[0], kBladStartu);
-  EXPECT_EQ(StanOkna(), Idle);
-  EXPECT_EQ(Oznaczone(), 3);    // nothing redrawn
-  EXPECT_EQ(form.stan.t, 0.0);  // but the state was reset before the check
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], kStartError);
+  EXPECT_EQ(CurrentRunState(), Idle);
+  EXPECT_EQ(MarkedPanels(), 3);  // nothing redrawn
+  EXPECT_EQ(form.stan.t, 0.0);   // but the state was reset before the check
   EXPECT_EQ(form.stan.y_drogi, 280);
 }
 
@@ -213,32 +214,32 @@ TEST_F(MainWindowTest, StartLocksTheControlsAndTheFirstTickDraws) {
   form.suwak1->setValue(-2);
   form.suwak2->setValue(5);
   form.stan.t = 3.5;
-  Oznacz();
+  MarkPanels();
   form.Start1->trigger();
-  EXPECT_TRUE(komunikaty.empty());
-  EXPECT_EQ(StanOkna(), Running);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(CurrentRunState(), Running);
   EXPECT_EQ(form.stan.t, 0.0);
   EXPECT_EQ(form.stan.v0, 5.0);
   EXPECT_EQ(form.stan.a, -2.0);
   EXPECT_EQ(form.stan.n_zwrotu, 65);
-  EXPECT_EQ(Oznaczone(), 3);
+  EXPECT_EQ(MarkedPanels(), 3);
   form.Timer1Timer();
   EXPECT_EQ(form.stan.t, 0.0239);
-  EXPECT_EQ(Oznaczone(), 0);
-  EXPECT_EQ(StanOkna(), Running);
+  EXPECT_EQ(MarkedPanels(), 0);
+  EXPECT_EQ(CurrentRunState(), Running);
   form.Kontynuacja1->trigger();
-  EXPECT_EQ(StanOkna(), Running);
+  EXPECT_EQ(CurrentRunState(), Running);
 }
 
 TEST_F(MainWindowTest, StartAtZeroDuringAFreeRunKeepsItTicking) {
   form.suwak2->setValue(3);
   form.Kontynuacja1->trigger();
-  EXPECT_EQ(StanOkna(), FreeRun);
+  EXPECT_EQ(CurrentRunState(), FreeRun);
   for (int i = 0; i < 10; ++i) form.Timer1Timer();
   form.suwak2->setValue(0);
   form.Start1->trigger();
-  ASSERT_EQ(komunikaty.size(), 1u);
-  EXPECT_EQ(StanOkna(), FreeRun);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(CurrentRunState(), FreeRun);
   EXPECT_EQ(form.stan.t, 0.0);
   form.Timer1Timer();
   EXPECT_EQ(form.stan.t, 0.0239);
@@ -246,8 +247,8 @@ TEST_F(MainWindowTest, StartAtZeroDuringAFreeRunKeepsItTicking) {
   form.suwak1->setValue(1);
   form.Timer1Timer();
   form.Start1->trigger();
-  EXPECT_EQ(komunikaty.size(), 1u);
-  EXPECT_EQ(StanOkna(), Running);
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_EQ(CurrentRunState(), Running);
   EXPECT_EQ(form.stan.t, 0.0);
   EXPECT_EQ(form.stan.a, 1.0);
 }
@@ -256,35 +257,35 @@ TEST_F(MainWindowTest, StartAtZeroDuringAFreeRunKeepsItTicking) {
 TEST(MainWindowModalTest, TheErrorBoxIsModalAndTheFreeRunTicksBehindIt) {
   TForm1 form;
   form.Kontynuacja1->trigger();  // free run with both track bars at 0
-  QString tekst;
-  QMessageBox::Icon ikona = QMessageBox::NoIcon;
-  double t_w_trakcie = -1;
-  int otwarte = 0;
-  QTimer zamknij;
-  zamknij.setInterval(50);
-  QObject::connect(&zamknij, &QTimer::timeout, [&] {
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  double t_during = -1;
+  int times_seen = 0;
+  QTimer closer;
+  closer.setInterval(50);
+  QObject::connect(&closer, &QTimer::timeout, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box) return;
-    ++otwarte;
+    ++times_seen;
     if (form.stan.t < 0.1) return;  // let a few ticks pass behind the box
-    tekst = box->text();
-    ikona = box->icon();
-    t_w_trakcie = form.stan.t;
+    text = box->text();
+    icon = box->icon();
+    t_during = form.stan.t;
     box->button(QMessageBox::Ok)->click();
   });
-  zamknij.start();
-  QTimer awaryjnie;  // never hang: close whatever is open after 10 s
-  awaryjnie.setSingleShot(true);
-  QObject::connect(&awaryjnie, &QTimer::timeout, [] {
+  closer.start();
+  QTimer guard;  // never hang: close whatever is open after 10 s
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] {
     if (QWidget* w = QApplication::activeModalWidget()) w->close();
   });
-  awaryjnie.start(10000);
+  guard.start(10000);
   form.Start1->trigger();
-  zamknij.stop();
-  EXPECT_GT(otwarte, 0);
-  EXPECT_EQ(tekst, kBladStartu);
-  EXPECT_EQ(ikona, QMessageBox::Critical);
-  EXPECT_GT(t_w_trakcie, 0.1);
+  closer.stop();
+  EXPECT_GT(times_seen, 0);
+  EXPECT_EQ(text, kStartError);
+  EXPECT_EQ(icon, QMessageBox::Critical);
+  EXPECT_GT(t_during, 0.1);
   EXPECT_TRUE(form.Timer1->Enabled());
   form.Pauza1->trigger();
 }
@@ -295,16 +296,16 @@ TEST_F(MainWindowTest, ARunToTheTimeLimitEndsAtThe586thTick) {
   form.suwak2->setValue(-10);
   form.Start1->trigger();
   int ticks = 0;
-  while (StanOkna() == Running && ticks < 1000) {
+  while (CurrentRunState() == Running && ticks < 1000) {
     form.Timer1Timer();
     ++ticks;
   }
   EXPECT_EQ(ticks, 586);
-  EXPECT_EQ(StanOkna(), Idle);
+  EXPECT_EQ(CurrentRunState(), Idle);
   EXPECT_EQ(form.stan.t, 0.0);
   EXPECT_EQ(form.stan.x_auta, 93);  // -140.054 m: Round(-252.1) + 345, off to the left
   // The last frame and readout stay.
-  EXPECT_EQ(Odczyt(), (QStringList{" v = -10.00 [m/s]", " s = 140 [m]", " x = -140 [m]", ""}));
+  EXPECT_EQ(MemoLines(), (QStringList{" v = -10.00 [m/s]", " s = 140 [m]", " x = -140 [m]", ""}));
   EXPECT_EQ(form.stan.y_drogi, 105);
 }
 
@@ -313,7 +314,7 @@ TEST_F(MainWindowTest, ACarReachingTheRightEndStopsTheRun) {
   form.suwak2->setValue(10);
   form.Start1->trigger();
   std::vector<int> x_auta;
-  while (StanOkna() == Running && x_auta.size() < 1000) {
+  while (CurrentRunState() == Running && x_auta.size() < 1000) {
     form.Timer1Timer();
     x_auta.push_back(form.stan.x_auta);
   }
@@ -321,57 +322,57 @@ TEST_F(MainWindowTest, ACarReachingTheRightEndStopsTheRun) {
   EXPECT_LT(x_auta.size(), 586u);
   EXPECT_GT(x_auta.back(), 702);
   EXPECT_LE(x_auta[x_auta.size() - 2], 702);
-  EXPECT_EQ(StanOkna(), Idle);
+  EXPECT_EQ(CurrentRunState(), Idle);
   EXPECT_EQ(form.stan.t, 0.0);
   // The final frame stays: the car's middle at the 200 m mark or beyond.
-  const common::Bitmap car = auto_w_prawo();
+  const common::Bitmap car = CarFacingRight();
   for (int x = 0; x < 71 && x_auta.back() + x < 779; ++x) {
     ASSERT_EQ(form.rysunek1->Picture().Pixel(x_auta.back() + x, 80), car.Pixel(x, 15));
   }
 }
 
 TEST_F(MainWindowTest, PauseAndContinueGiveTheSameFrames) {
-  TForm1 bez_przerwy;
-  for (TForm1* f : {&form, &bez_przerwy}) {
+  TForm1 uninterrupted;
+  for (TForm1* f : {&form, &uninterrupted}) {
     f->suwak1->setValue(-3);
     f->suwak2->setValue(7);
     f->Start1->trigger();
   }
   for (int i = 0; i < 50; ++i) form.Timer1Timer();
   form.Pauza1->trigger();
-  EXPECT_EQ(StanOkna(), Paused);
+  EXPECT_EQ(CurrentRunState(), Paused);
   form.Pauza1->trigger();
-  EXPECT_EQ(StanOkna(), Paused);
+  EXPECT_EQ(CurrentRunState(), Paused);
   form.Kontynuacja1->trigger();
-  EXPECT_EQ(StanOkna(), Running);
+  EXPECT_EQ(CurrentRunState(), Running);
   for (int i = 0; i < 150; ++i) form.Timer1Timer();
-  for (int i = 0; i < 200; ++i) bez_przerwy.Timer1Timer();
-  EXPECT_EQ(form.stan.t, bez_przerwy.stan.t);
-  EXPECT_TRUE(Rowne(form.rysunek1->Picture(), bez_przerwy.rysunek1->Picture()));
-  EXPECT_TRUE(Rowne(form.wykres1->Picture(), bez_przerwy.wykres1->Picture()));
-  EXPECT_TRUE(Rowne(form.wykres2->Picture(), bez_przerwy.wykres2->Picture()));
-  EXPECT_EQ(form.Memo1->toPlainText(), bez_przerwy.Memo1->toPlainText());
-  bez_przerwy.Pauza1->trigger();
+  for (int i = 0; i < 200; ++i) uninterrupted.Timer1Timer();
+  EXPECT_EQ(form.stan.t, uninterrupted.stan.t);
+  EXPECT_TRUE(SameBitmap(form.rysunek1->Picture(), uninterrupted.rysunek1->Picture()));
+  EXPECT_TRUE(SameBitmap(form.wykres1->Picture(), uninterrupted.wykres1->Picture()));
+  EXPECT_TRUE(SameBitmap(form.wykres2->Picture(), uninterrupted.wykres2->Picture()));
+  EXPECT_EQ(form.Memo1->toPlainText(), uninterrupted.Memo1->toPlainText());
+  uninterrupted.Pauza1->trigger();
 }
 
 TEST_F(MainWindowTest, ContinueWhileIdleIsAFreeRunWithoutReset) {
   form.suwak2->setValue(2);
   form.stan.t = 2.0;
   form.Pauza1->trigger();
-  EXPECT_EQ(StanOkna(), Idle);
+  EXPECT_EQ(CurrentRunState(), Idle);
   form.Kontynuacja1->trigger();
-  EXPECT_EQ(StanOkna(), FreeRun);
+  EXPECT_EQ(CurrentRunState(), FreeRun);
   EXPECT_EQ(form.stan.t, 2.0);
   form.Timer1Timer();
   EXPECT_DOUBLE_EQ(form.stan.t, 2.0239);
-  EXPECT_EQ(Odczyt()[0], " v = 2.00 [m/s]");
+  EXPECT_EQ(MemoLines()[0], " v = 2.00 [m/s]");
   // The track bars stay live during a free run.
   form.suwak1->setValue(-1);
   EXPECT_EQ(form.stan.a, -1.0);
   EXPECT_EQ(form.stan.n_zwrotu, 52);
   // "Pauza" ends a free run without resetting t.
   form.Pauza1->trigger();
-  EXPECT_EQ(StanOkna(), Idle);
+  EXPECT_EQ(CurrentRunState(), Idle);
   EXPECT_DOUBLE_EQ(form.stan.t, 2.0239);
   // A free run runs into the limits like a started one.
   form.Kontynuacja1->trigger();
@@ -381,24 +382,24 @@ TEST_F(MainWindowTest, ContinueWhileIdleIsAFreeRunWithoutReset) {
     ++ticks;
   }
   EXPECT_LT(ticks, 1000);
-  EXPECT_EQ(StanOkna(), Idle);
+  EXPECT_EQ(CurrentRunState(), Idle);
   EXPECT_EQ(form.stan.t, 0.0);
 }
 
 // -------------------------------------------------------------- track bars
 
 TEST_F(MainWindowTest, AccelerationBarRedrawsNothingVelocityBarRedrawsAll) {
-  Oznacz();
+  MarkPanels();
   form.suwak1->setValue(-4);
   EXPECT_EQ(form.stan.a, -4.0);
   EXPECT_EQ(form.stan.n_zwrotu, 366);
-  EXPECT_EQ(Oznaczone(), 3);
+  EXPECT_EQ(MarkedPanels(), 3);
   form.Memo1->setPlainText("typed by the user");
   form.suwak2->setValue(1);
   EXPECT_EQ(form.stan.v0, 1.0);
   EXPECT_EQ(form.stan.n_zwrotu, 6);  // 6.5 -> 6
-  EXPECT_EQ(Oznaczone(), 0);
-  EXPECT_EQ(Odczyt(), (QStringList{" v = 1.00 [m/s]", " s = 0 [m]", " x = 0 [m]", ""}));
+  EXPECT_EQ(MarkedPanels(), 0);
+  EXPECT_EQ(MemoLines(), (QStringList{" v = 1.00 [m/s]", " s = 0 [m]", " x = 0 [m]", ""}));
 }
 
 TEST_F(MainWindowTest, VelocityBarAfterAStopRedrawsAtZeroWithTheLastDistance) {
@@ -407,13 +408,13 @@ TEST_F(MainWindowTest, VelocityBarAfterAStopRedrawsAtZeroWithTheLastDistance) {
   while (form.Timer1->Enabled()) form.Timer1Timer();
   common::SetDecimalSeparator(',');
   form.suwak2->setValue(-9);
-  EXPECT_EQ(Odczyt(), (QStringList{" v = -9,00 [m/s]", " s = 140 [m]", " x = 0 [m]", ""}));
+  EXPECT_EQ(MemoLines(), (QStringList{" v = -9,00 [m/s]", " s = 140 [m]", " x = 0 [m]", ""}));
   EXPECT_EQ(form.stan.x_auta, 345);
 }
 
 // --------------------------------------------------------- keyboard focus
 
-void Klawisz(QWidget* w, int key) {
+void PressKey(QWidget* w, int key) {
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
   QApplication::sendEvent(w, &press);
   QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
@@ -422,28 +423,28 @@ void Klawisz(QWidget* w, int key) {
 
 TEST_F(MainWindowTest, ArrowKeysAndTabOrder) {
   EXPECT_EQ(form.focusWidget(), form.suwak1);
-  Klawisz(form.suwak1, Qt::Key_Right);
+  PressKey(form.suwak1, Qt::Key_Right);
   EXPECT_EQ(form.suwak1->value(), 1);
   EXPECT_EQ(form.stan.a, 1.0);
-  Klawisz(form.suwak1, Qt::Key_Left);
-  Klawisz(form.suwak1, Qt::Key_Left);
+  PressKey(form.suwak1, Qt::Key_Left);
+  PressKey(form.suwak1, Qt::Key_Left);
   EXPECT_EQ(form.suwak1->value(), -1);
-  for (int i = 0; i < 8; ++i) Klawisz(form.suwak1, Qt::Key_Left);
+  for (int i = 0; i < 8; ++i) PressKey(form.suwak1, Qt::Key_Left);
   EXPECT_EQ(form.suwak1->value(), -5);  // stops at the end
 
-  Klawisz(form.focusWidget(), Qt::Key_Tab);
+  PressKey(form.focusWidget(), Qt::Key_Tab);
   EXPECT_EQ(form.focusWidget(), form.suwak2);
-  Klawisz(form.suwak2, Qt::Key_Right);
+  PressKey(form.suwak2, Qt::Key_Right);
   EXPECT_EQ(form.suwak2->value(), 1);
   EXPECT_EQ(form.stan.v0, 1.0);
-  Klawisz(form.focusWidget(), Qt::Key_Tab);
+  PressKey(form.focusWidget(), Qt::Key_Tab);
   EXPECT_EQ(form.focusWidget(), form.Memo1);
-  Klawisz(form.focusWidget(), Qt::Key_Tab);
+  PressKey(form.focusWidget(), Qt::Key_Tab);
   EXPECT_EQ(form.focusWidget(), form.suwak1);
 }
 
 // The centre of a track bar's thumb, in the bar's own coordinates.
-QPoint SrodekSuwaka(QSlider* s) {
+QPoint ThumbCentre(QSlider* s) {
   QStyleOptionSlider opt;
   opt.initFrom(s);
   opt.subControls = QStyle::SC_All;
@@ -459,7 +460,7 @@ QPoint SrodekSuwaka(QSlider* s) {
   return s->style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, s).center();
 }
 
-void Klik(QSlider* s, QPoint p) {
+void Click(QSlider* s, QPoint p) {
   const QPointF lp(p);
   const QPointF gp(s->mapToGlobal(p));
   QMouseEvent press(QEvent::MouseButtonPress, lp, gp, Qt::LeftButton, Qt::LeftButton,
@@ -474,56 +475,65 @@ void Klik(QSlider* s, QPoint p) {
 // position stays, so the velocity bar then redraws at the current t: after a
 // stop that replaces the final frame by the start of the motion.
 TEST_F(MainWindowTest, VelocityBarRedrawsAlsoWhenItsPositionStays) {
-  struct Przypadek {
-    const char* nazwa;
+  struct Case {
+    const char* name;
     int v0, a;
-    std::function<void(QSlider*)> akcja;
+    std::function<void(QSlider*)> action;
   };
-  const std::vector<Przypadek> przypadki = {
-      {"Left at the left end", -10, 0, [](QSlider* s) { Klawisz(s, Qt::Key_Left); }},
-      {"Home at the minimum", -10, 0, [](QSlider* s) { Klawisz(s, Qt::Key_Home); }},
-      {"End at the maximum", 10, 0, [](QSlider* s) { Klawisz(s, Qt::Key_End); }},
-      {"a click on the thumb", 0, 5, [](QSlider* s) { Klik(s, SrodekSuwaka(s)); }},
+  const std::vector<Case> cases = {
+      {"Left at the left end", -10, 0, [](QSlider* s) { PressKey(s, Qt::Key_Left); }},
+      {"Home at the minimum", -10, 0, [](QSlider* s) { PressKey(s, Qt::Key_Home); }},
+      {"End at the maximum", 10, 0, [](QSlider* s) { PressKey(s, Qt::Key_End); }},
+      {"a click on the thumb", 0, 5, [](QSlider* s) { Click(s, ThumbCentre(s)); }},
   };
-  for (const Przypadek& p : przypadki) {
+  for (const Case& c : cases) {
     TForm1 f;
     f.MessageDlg = [](const QString&) {};
-    f.suwak1->setValue(p.a);
-    f.suwak2->setValue(p.v0);
+    f.suwak1->setValue(c.a);
+    f.suwak2->setValue(c.v0);
     f.Start1->trigger();
     while (f.Timer1->Enabled()) f.Timer1Timer();
-    ASSERT_EQ(f.stan.t, 0.0) << p.nazwa;
-    ASSERT_NE(f.stan.x_auta, 345) << p.nazwa;  // the final frame is on screen
+    ASSERT_EQ(f.stan.t, 0.0) << c.name;
+    ASSERT_NE(f.stan.x_auta, 345) << c.name;  // the final frame is on screen
     f.wykres1->Picture().SetPixel(100, 50, common::clFuchsia);
     f.suwak2->setFocus();
-    p.akcja(f.suwak2);
-    EXPECT_EQ(f.suwak2->value(), p.v0) << p.nazwa;
-    EXPECT_EQ(f.stan.x_auta, 345) << p.nazwa;
-    EXPECT_NE(f.wykres1->Picture().Pixel(100, 50), common::clFuchsia) << p.nazwa;
-    EXPECT_EQ(f.Memo1->toPlainText().split('\n')[2], " x = 0 [m]") << p.nazwa;
+    c.action(f.suwak2);
+    EXPECT_EQ(f.suwak2->value(), c.v0) << c.name;
+    EXPECT_EQ(f.stan.x_auta, 345) << c.name;
+    EXPECT_NE(f.wykres1->Picture().Pixel(100, 50), common::clFuchsia) << c.name;
+    EXPECT_EQ(f.Memo1->toPlainText().split('\n')[2], " x = 0 [m]") << c.name;
   }
   // A key the bar does not handle is no notification.
-  Oznacz();
-  Klawisz(form.suwak2, Qt::Key_A);
-  EXPECT_EQ(Oznaczone(), 3);
+  MarkPanels();
+  PressKey(form.suwak2, Qt::Key_A);
+  EXPECT_EQ(MarkedPanels(), 3);
 }
 
 // ------------------------------------------------------------------ Koniec
 
+// In the child: a program that chooses "Koniec" in the middle of a run.
+int KoniecChild(int& argc, char** argv, const QString&) {
+  QApplication app(argc, argv);
+  TForm1 form;
+  form.suwak2->setValue(4);
+  form.Start1->trigger();
+  form.Timer1Timer();
+  std::puts("koniec");
+  std::fflush(stdout);
+  form.Koniec1->trigger();
+  std::puts("still alive");  // never reached: the process has ended
+  return 3;
+}
+const bool kKoniecChild = common::ui::testing::RegisterChild("koniec", &KoniecChild);
+
 TEST(KoniecTest, EndsTheProcessAtOnceWithCodeZero) {
-  QProcess child;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  child.setProcessEnvironment(env);
-  child.start(QCoreApplication::applicationFilePath(), {"--koniec-child"});
-  ASSERT_TRUE(child.waitForStarted(30000));
-  ASSERT_TRUE(child.waitForFinished(60000)) << "child did not end";
-  const QString out = QString::fromUtf8(child.readAllStandardOutput());
-  EXPECT_TRUE(out.contains("koniec")) << out.toStdString();
-  EXPECT_FALSE(out.contains("still alive")) << out.toStdString();
-  EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(child.exitCode(), 0) << QString::fromUtf8(child.readAllStandardError()).toStdString();
+  const common::ui::testing::ChildRun run = common::ui::testing::RunChild("koniec");
+  ASSERT_TRUE(run.finished) << "child did not end";
+  EXPECT_TRUE(run.out.contains("koniec")) << run.out.toStdString();
+  EXPECT_FALSE(run.out.contains("still alive")) << run.out.toStdString();
+  EXPECT_EQ(run.status, QProcess::NormalExit);
+  EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
 }
 
 }  // namespace
-}  // namespace kinetrak
+}  // namespace motion

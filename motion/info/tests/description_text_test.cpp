@@ -1,4 +1,4 @@
-#include "motion/description/description_text.h"
+#include "motion/info/description_text.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,11 @@
 
 #include "common/colors.h"
 #include "common/font.h"
-#include "infowin/program_info.h"
+#include "infowin/composer.h"
 #include "infowin/tests/expected_runs.h"
+#include "motion/info/info_settings.h"
 
-namespace kinetrak {
+namespace motion {
 namespace {
 
 using common::clBlack;
@@ -29,7 +30,7 @@ using infowin::expected_runs::Item;
 
 // The 47 items, in order; item 44 is ours (the lecture notes).
 std::vector<Item> Expected() {
-  const std::string address = infowin::InfoOf(infowin::Program::Kinetrak).author_address;
+  const std::string address = InfoSettings().author_address;
   const RunFormat plain = Fixed(clBlack);
   return {
       {1, "Z ruchem jednostajnie zmiennym spotykamy się na co dzień ", Auto()},
@@ -82,36 +83,24 @@ std::vector<Item> Expected() {
   };
 }
 
-TEST(KinetrakText, EveryItemInItsFormat) {
+TEST(DescriptionText, EveryItemInItsFormat) {
   const std::vector<Item> expected = Expected();
   ASSERT_EQ(expected.size(), 47u);
-  const infowin::Document text = DescriptionText();
+  // The text the Description window writes when it opens.
+  const infowin::Document text = infowin::ComposeText(InfoSettings().write_description);
   ASSERT_EQ(text.paragraphs.size(), 5u);
   // Item 41 adds no text: 46 runs.
   ASSERT_EQ(text.RunCount(), 46u);
-  std::vector<Item> written;
-  for (const Item& item : expected) {
-    if (!item.text.empty()) written.push_back(item);
-  }
-  std::size_t n = 0;
-  for (std::size_t p = 0; p < text.paragraphs.size(); ++p) {
-    for (const infowin::TextRun& run : text.paragraphs[p].runs) {
-      const Item& item = written.at(n++);
-      SCOPED_TRACE("run " + std::to_string(n) + " \"" + item.text + "\"");
-      EXPECT_EQ(static_cast<int>(p) + 1, item.paragraph);
-      EXPECT_EQ(run.text, item.text);
-      EXPECT_EQ(run.format, item.format);
-    }
-  }
+  infowin::expected_runs::ExpectRuns(text, expected);
   // Paragraph 5 starts with item 42.
   EXPECT_EQ(text.paragraphs[4].runs.front().text, "Więcej na temat ruchu jednostajnie ");
 }
 
-TEST(KinetrakText, ReadsTheFormulasAndEndsAtTheCaret) {
+TEST(DescriptionText, ReadsTheFormulasAndEndsAtTheCaret) {
   infowin::Composer c;
   WriteDescription(c);
   EXPECT_EQ(c.RichEdit1.SelStart(), c.RichEdit1.TextLength());
-  const std::string plain = DescriptionText().PlainText();
+  const std::string plain = infowin::ComposeText(WriteDescription).PlainText();
   EXPECT_NE(plain.find(" a = (v - v0)/t ."), std::string::npos);
   EXPECT_NE(plain.find("v = v0 + at .  "), std::string::npos);
   EXPECT_NE(plain.find("x = v0t + at2/2 .  "), std::string::npos);
@@ -119,4 +108,4 @@ TEST(KinetrakText, ReadsTheFormulasAndEndsAtTheCaret) {
 }
 
 }  // namespace
-}  // namespace kinetrak
+}  // namespace motion

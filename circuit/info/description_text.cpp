@@ -1,11 +1,13 @@
-#include "infowin/ohmwave_text.h"
+#include "circuit/info/description_text.h"
 
+#include "circuit/info/info_settings.h"
 #include "common/colors.h"
 #include "common/font.h"
-#include "infowin/program_info.h"
 
-namespace infowin {
+namespace circuit {
 namespace {
+
+using infowin::Composer;
 
 using common::clBlack;
 using common::clBlue;
@@ -31,7 +33,7 @@ void Subscript(Composer& c, const char* text) {
 
 }  // namespace
 
-void WriteOhmwaveDescription(Composer& c) {
+void WriteDescription(Composer& c) {
   c.ustaw_czcionke(238, "Times New Roman", 10);
   c.ustaw_kolor(clBlack, 0);
 
@@ -108,15 +110,9 @@ void WriteOhmwaveDescription(Composer& c) {
   c.dopisz("znajdziesz w moich notatkach do wykładu z fizyki ");
   c.dopisz("(Wykład 25) dostępnych na stronie internetowej ");
   c.ustaw_kolor(clBlue, fsItalic | fsUnderline);
-  c.dopisz(InfoOf(Program::Ohmwave).author_address);
+  c.dopisz(InfoSettings().author_address);
   c.ustaw_kolor(clBlack, 0);
   c.dopisz(".");
 }
 
-Document OhmwaveDescriptionText() {
-  Composer c;
-  WriteOhmwaveDescription(c);
-  return c.Result();
-}
-
-}  // namespace infowin
+}  // namespace circuit

@@ -1,11 +1,13 @@
-#include "motion/description/description_text.h"
+#include "motion/info/description_text.h"
 
 #include "common/colors.h"
 #include "common/font.h"
-#include "infowin/program_info.h"
+#include "motion/info/info_settings.h"
 
-namespace kinetrak {
+namespace motion {
 namespace {
+
+using infowin::Composer;
 
 using common::clBlack;
 using common::clBlue;
@@ -15,13 +17,13 @@ using common::fsBold;
 using common::fsItalic;
 using common::fsUnderline;
 
-void Subscript(infowin::Composer& c, const char* text) {
+void Subscript(Composer& c, const char* text) {
   c.ustaw_indeks(-1);
   c.dopisz(text);
   c.ustaw_indeks(0);
 }
 
-void Superscript(infowin::Composer& c, const char* text) {
+void Superscript(Composer& c, const char* text) {
   c.ustaw_indeks(1);
   c.dopisz(text);
   c.ustaw_indeks(0);
@@ -29,7 +31,7 @@ void Superscript(infowin::Composer& c, const char* text) {
 
 }  // namespace
 
-void WriteDescription(infowin::Composer& c) {
+void WriteDescription(Composer& c) {
   c.ustaw_czcionke(238, "Times New Roman", 10);
   c.ustaw_kolor(clBlack, 0);
 
@@ -97,15 +99,9 @@ void WriteDescription(infowin::Composer& c) {
   c.dopisz("przeczytać w moich notatkach do wykładu z fizyki (Wykład 3) dostępnych na s");
   c.dopisz("tronie internetowej ");
   c.ustaw_kolor(clBlue, fsUnderline);
-  c.dopisz(infowin::InfoOf(infowin::Program::Kinetrak).author_address);
+  c.dopisz(InfoSettings().author_address);
   c.ustaw_kolor(clBlack, 0);
   c.dopisz(".");
 }
 
-infowin::Document DescriptionText() {
-  infowin::Composer c;
-  WriteDescription(c);
-  return c.Result();
-}
-
-}  // namespace kinetrak
+}  // namespace motion

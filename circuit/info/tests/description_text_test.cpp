@@ -1,16 +1,17 @@
-#include "infowin/ohmwave_text.h"
+#include "circuit/info/description_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "circuit/info/info_settings.h"
 #include "common/colors.h"
 #include "common/font.h"
-#include "infowin/program_info.h"
+#include "infowin/composer.h"
 #include "infowin/tests/expected_runs.h"
 
-namespace infowin {
+namespace circuit {
 namespace {
 
 using common::clBlack;
@@ -22,15 +23,15 @@ using common::fsBold;
 using common::fsItalic;
 using common::fsUnderline;
 
-using expected_runs::Auto;
-using expected_runs::Fixed;
-using expected_runs::Item;
-using expected_runs::Sub;
-using expected_runs::Symbol;
+using infowin::expected_runs::Auto;
+using infowin::expected_runs::Fixed;
+using infowin::expected_runs::Item;
+using infowin::expected_runs::Sub;
+using infowin::expected_runs::Symbol;
 
 // The 56 runs, in order; runs 53 and 55 are ours (the lecture notes, the address).
 std::vector<Item> Expected() {
-  const std::string address = InfoOf(Program::Ohmwave).author_address;
+  const std::string address = InfoSettings().author_address;
   return {
       {1, "W obwodzie RLC (zawierającym elmenty o rezystancji R, indukcyjności L ", Auto()},
       {1, "oraz pojemności C) obecność oporu powoduje, że drgania elektryczne ", Auto()},
@@ -100,31 +101,22 @@ std::vector<Item> Expected() {
   };
 }
 
-TEST(OhmwaveText, EveryRunInItsFormat) {
+TEST(DescriptionText, EveryRunInItsFormat) {
   const std::vector<Item> expected = Expected();
   ASSERT_EQ(expected.size(), 56u);
-  const Document text = OhmwaveDescriptionText();
+  // The text the Description window writes when it opens.
+  const infowin::Document text = infowin::ComposeText(InfoSettings().write_description);
   ASSERT_EQ(text.paragraphs.size(), 6u);
-  ASSERT_EQ(text.RunCount(), 56u);
-  std::size_t n = 0;
-  for (std::size_t p = 0; p < text.paragraphs.size(); ++p) {
-    for (const TextRun& run : text.paragraphs[p].runs) {
-      const Item& item = expected[n++];
-      SCOPED_TRACE("run " + std::to_string(n) + " \"" + item.text + "\"");
-      EXPECT_EQ(static_cast<int>(p) + 1, item.paragraph);
-      EXPECT_EQ(run.text, item.text);
-      EXPECT_EQ(run.format, item.format);
-    }
-  }
+  infowin::expected_runs::ExpectRuns(text, expected);
 }
 
-TEST(OhmwaveText, EndsWithTheCaretAfterTheLastRunAndComposesTheSameEveryTime) {
-  Composer c;
-  WriteOhmwaveDescription(c);
+TEST(DescriptionText, EndsWithTheCaretAfterTheLastRunAndComposesTheSameEveryTime) {
+  infowin::Composer c;
+  WriteDescription(c);
   EXPECT_EQ(c.RichEdit1.SelStart(), c.RichEdit1.TextLength());
   EXPECT_EQ(c.RichEdit1.SelLength(), 0);
-  EXPECT_EQ(OhmwaveDescriptionText().PlainText(), c.Result().PlainText());
+  EXPECT_EQ(infowin::ComposeText(WriteDescription).PlainText(), c.Result().PlainText());
 }
 
 }  // namespace
-}  // namespace infowin
+}  // namespace circuit

@@ -1,0 +1,12 @@
+#pragma once
+// The Description text of ohmwave (the series RLC circuit): six paragraphs,
+// written with the composer's operations exactly as the Description window
+// writes them. InfoSettings().write_description is this function.
+#include "infowin/composer.h"
+
+namespace circuit {
+
+// Writes the text into a fresh composer (the Description window's FormCreate).
+void WriteDescription(infowin::Composer& c);
+
+}  // namespace circuit

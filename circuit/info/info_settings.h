@@ -1,0 +1,14 @@
+#pragma once
+// What ohmwave's information windows show: its title, copyright, the
+// author's web address with the link's target (on another host), the About
+// notice, its layout differences and its Description text.
+//
+//   infowin::ui::ShowDescription(owner, circuit::InfoSettings());
+//   infowin::ui::ShowAbout(owner, circuit::InfoSettings());
+#include "infowin/program_info.h"
+
+namespace circuit {
+
+const infowin::ProgramInfo& InfoSettings();
+
+}  // namespace circuit

@@ -1,0 +1,33 @@
+#pragma once
+// The support every GUI test program shares. Its main() runs the tests on
+// Qt's offscreen platform (unless another platform is set) in the
+// application object the programs use. A test program can also play a child
+// process: registered under a name, a child main runs instead of the tests
+// when the binary is started with --child=NAME:ARG, so a test can watch a
+// whole process (its exit code, its output) without a second binary.
+#include <QProcess>
+#include <QString>
+
+namespace common::ui::testing {
+
+// Creates whatever it needs (the application object included) and returns
+// the process's exit code.
+using ChildMain = int (*)(int& argc, char** argv, const QString& arg);
+
+// Registers a child; call it from a static initializer:
+//   const bool kRegistered = RegisterChild("koniec", &KoniecChild);
+bool RegisterChild(const char* name, ChildMain main);
+
+struct ChildRun {
+  bool finished = false;  // false: it did not end within the time allowed and was killed
+  QProcess::ExitStatus status = QProcess::NormalExit;
+  int exit_code = -1;
+  QString out;
+  QString err;
+};
+
+// Starts this test binary as the child `name` with `arg` on the offscreen
+// platform and waits up to 60 s for it to end.
+ChildRun RunChild(const char* name, const QString& arg = {});
+
+}  // namespace common::ui::testing

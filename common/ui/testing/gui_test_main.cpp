@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QProcessEnvironment>
+#include <cstring>
+#include <map>
+#include <string>
+
+#include "common/ui/application.h"
+#include "common/ui/testing/gui_test.h"
+
+namespace common::ui::testing {
+namespace {
+
+constexpr char kChildFlag[] = "--child=";
+
+std::map<std::string, ChildMain>& Children() {
+  static std::map<std::string, ChildMain> children;
+  return children;
+}
+
+}  // namespace
+
+bool RegisterChild(const char* name, ChildMain main) {
+  return Children().emplace(name, main).second;
+}
+
+ChildRun RunChild(const char* name, const QString& arg) {
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  child.setProcessEnvironment(env);
+  child.start(QCoreApplication::applicationFilePath(),
+              {QString(kChildFlag) + QString::fromUtf8(name) + ':' + arg});
+  ChildRun run;
+  run.finished = child.waitForFinished(60000);
+  if (!run.finished) {
+    child.kill();
+    child.waitForFinished();
+  }
+  run.status = child.exitStatus();
+  run.exit_code = child.exitCode();
+  run.out = QString::fromUtf8(child.readAllStandardOutput());
+  run.err = QString::fromUtf8(child.readAllStandardError());
+  return run;
+}
+
+}  // namespace common::ui::testing
+
+int main(int argc, char** argv) {
+  using common::ui::testing::Children;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], common::ui::testing::kChildFlag,
+                     std::strlen(common::ui::testing::kChildFlag)) != 0) {
+      continue;
+    }
+    const std::string request = argv[i] + std::strlen(common::ui::testing::kChildFlag);
+    const std::size_t colon = request.find(':');
+    const auto child = Children().find(request.substr(0, colon));
+    if (child == Children().end()) return 3;
+    const QString arg =
+        colon == std::string::npos ? QString() : QString::fromStdString(request.substr(colon + 1));
+    return child->second(argc, argv, arg);
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  common::ui::DemoApplication app(argc, argv, "demo");
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The Description text of kinetrak (constant-acceleration motion): five
+// paragraphs with the three formulas, written with the composer's operations
+// exactly as the Description window writes them.
+// InfoSettings().write_description is this function.
+#include "infowin/composer.h"
+
+namespace motion {
+
+// Writes the text into a fresh composer (the Description window's FormCreate).
+void WriteDescription(infowin::Composer& c);
+
+}  // namespace motion

@@ -1,0 +1,14 @@
+#pragma once
+// What kinetrak's information windows show: its title, copyright, the
+// author's web address (which the link also opens), the About notice, its
+// layout differences and its Description text.
+//
+//   infowin::ui::ShowDescription(owner, motion::InfoSettings());
+//   infowin::ui::ShowAbout(owner, motion::InfoSettings());
+#include "infowin/program_info.h"
+
+namespace motion {
+
+const infowin::ProgramInfo& InfoSettings();
+
+}  // namespace motion
