@@ -34,4 +34,14 @@ struct Readout {
 // The readout for the state and what oblicz_obwod computed from it.
 Readout FormatReadout(const stan_obwodu& s, const wynik_obwodu& w);
 
+// For assistive technology: each bar's value with its unit, as its label
+// shows the number ("50,3 Hz", "10,5 Ω", "100 mH", "100 µF"), and what the
+// drawing area shows in numbers: the readout and the operating point on the
+// resonance curve.
+std::string FrequencyValue(const stan_obwodu& s);
+std::string ResistanceValue(const stan_obwodu& s);
+std::string InductanceValue(const stan_obwodu& s);
+std::string CapacitanceValue(const stan_obwodu& s);
+std::string DrawingDescription(const stan_obwodu& s, const wynik_obwodu& w);
+
 }  // namespace circuit

@@ -9,7 +9,7 @@
 namespace common {
 namespace {
 
-char g_decimal_separator = '.';
+std::string g_decimal_separator = ".";
 
 // A finite non-negative value as significant digits d1 d2 ... (no leading or
 // trailing zeros) and an exponent e: value = 0.d1d2... x 10^e. No digits
@@ -141,7 +141,10 @@ std::string FloatToStrF(Extended x, TFloatFormat /*format*/, int precision, int 
 
 std::string IntToStr(std::int32_t n) { return std::to_string(n); }
 
-char DecimalSeparator() { return g_decimal_separator; }
-void SetDecimalSeparator(char separator) { g_decimal_separator = separator; }
+const std::string& DecimalSeparator() { return g_decimal_separator; }
+
+void SetDecimalSeparator(std::string_view utf8) {
+  g_decimal_separator = utf8.empty() ? std::string(".") : std::string(utf8);
+}
 
 }  // namespace common

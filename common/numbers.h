@@ -4,6 +4,7 @@
 // separator, and never a minus sign on a value that rounds to zero.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "common/extended.h"
 
@@ -26,9 +27,11 @@ std::string FloatToStrF(Extended x, TFloatFormat format, int precision, int digi
 
 std::string IntToStr(std::int32_t n);
 
-// The regional decimal separator used by the formatters ('.' until set).
-// The Qt shell sets it from the system locale at start and on locale changes.
-char DecimalSeparator();
-void SetDecimalSeparator(char separator);
+// The regional decimal separator used by the formatters, in UTF-8 ("." until
+// set): any the locale defines, multi-byte ones included (U+066B of Arabic
+// locales). The Qt shell sets it from the system locale at start and on
+// locale changes. An empty separator is taken as ".".
+const std::string& DecimalSeparator();
+void SetDecimalSeparator(std::string_view utf8);
 
 }  // namespace common

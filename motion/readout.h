@@ -12,4 +12,14 @@ namespace motion {
 using ReadoutLines = std::array<std::string, 3>;
 ReadoutLines FormatReadout(const MotionState& st);
 
+// For assistive technology: what each panel shows in numbers, as the frame
+// UpdateFrame prepared draws it (the car's position and velocity; the
+// distance and the velocity reached at time t), and the track bars' values
+// with their units ("-2 m/s²", "5 m/s").
+std::string TrackDescription(const MotionState& st);
+std::string DistanceChartDescription(const MotionState& st);
+std::string VelocityChartDescription(const MotionState& st);
+std::string AccelerationValue(int position);
+std::string InitialVelocityValue(int position);
+
 }  // namespace motion

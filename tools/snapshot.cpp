@@ -7,20 +7,24 @@
 //   bar:NAME=POS      move the scroll bar / track bar NAME to POS (as the user would)
 //   ticks:N           let N timer intervals pass (no ticks while the timer is off)
 //   menu:CAPTION      click the menu item CAPTION ("Pauza", "Start", ...)
-//   sep:C             use C as the decimal separator from now on
+//   sep:C             use C (any text) as the decimal separator from now on
 //   shot:NAME         write NAME.png of the whole window, menu bar included
 //   area:NAME[=OBJ]   write NAME.png of the image control OBJ ("rysunek" by default)
 //   dialog:CAPTION=NAME  click the menu item CAPTION, which opens a modal window,
 //                     write NAME.png of that window and close it
 //   key:NAME=KEY      send KEY (Left, Right, Tab) to the control NAME
 //   focus:NAME        make the window active and give the control NAME the focus
+//   cycle:CAPTION=N   open the modal window of menu item CAPTION and close it, N times
+//   memory:LABEL      print the process's resident memory (now and peak) after LABEL
 // Prints the path of every file written. Exit code 0 on success, 2 on a bad
 // step or when a named control does not exist.
 #include <QAbstractSlider>
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPixmapCache>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -81,8 +85,8 @@ class Snapshot {
       for (int i = ToInt(arg); i > 0 && timer->Enabled(); --i) timer->Fire();
     } else if (kind == "menu") {
       FindAction(window_, arg)->trigger();
-    } else if (kind == "sep" && arg.size() == 1 && arg[0].unicode() < 128) {
-      common::SetDecimalSeparator(static_cast<char>(arg[0].unicode()));
+    } else if (kind == "sep" && !arg.isEmpty()) {
+      common::SetDecimalSeparator(arg.toStdString());
     } else if (kind == "shot" && !arg.isEmpty()) {
       Save(window_->grab(), arg);
     } else if (kind == "area" && !name.isEmpty()) {
@@ -91,6 +95,11 @@ class Snapshot {
       Dialog(FindAction(window_, name), value);
     } else if (kind == "key") {
       SendKey(FindControl<QWidget>(window_, name), value);
+    } else if (kind == "cycle" && !value.isEmpty()) {
+      QAction* action = FindAction(window_, name);
+      for (int i = ToInt(value); i > 0; --i) Dialog(action, QString(), 0);
+    } else if (kind == "memory") {
+      PrintMemory(arg);
     } else if (kind == "focus") {
       window_->activateWindow();
       FindControl<QWidget>(window_, arg)->setFocus(Qt::TabFocusReason);
@@ -110,7 +119,8 @@ class Snapshot {
 
   // The menu handler shows its window modally; a queued check inside that
   // modal loop takes the picture and closes the window.
-  void Dialog(QAction* action, const QString& name) {
+  // Without a name the window is only opened, painted and closed.
+  void Dialog(QAction* action, const QString& name, int first_check_ms = 50) {
     QObject guard;  // cancels the queued checks once this step is over
     bool saved = false;
     std::function<void(int)> capture = [&](int tries_left) {
@@ -120,13 +130,26 @@ class Snapshot {
           QTimer::singleShot(20, &guard, [&, tries_left] { capture(tries_left - 1); });
         return;
       }
-      Save(modal->grab(), name);
+      const QPixmap picture = modal->grab();  // painted as on screen
+      if (!name.isEmpty()) Save(picture, name);
       saved = true;
       modal->close();
     };
-    QTimer::singleShot(50, &guard, [&] { capture(100); });
+    QTimer::singleShot(first_check_ms, &guard, [&] { capture(100); });
     action->trigger();
     if (!saved) throw Failure("\"" + action->text().toStdString() + "\" opened no window");
+  }
+
+  // The process's resident memory now and at its peak, from /proc.
+  static void PrintMemory(const QString& label) {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly)) throw Failure("cannot read /proc/self/status");
+    QString rss, peak;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+      if (line.startsWith("VmRSS:")) rss = QString::fromLatin1(line.mid(6)).simplified();
+      if (line.startsWith("VmHWM:")) peak = QString::fromLatin1(line.mid(6)).simplified();
+    }
+    std::printf("%s: resident %s, peak %s\n", qPrintable(label), qPrintable(rss), qPrintable(peak));
   }
 
   static void SendKey(QWidget* target, const QString& key) {
@@ -148,7 +171,8 @@ int Usage() {
   std::fprintf(stderr,
                "usage: snapshot <ohmwave|kinetrak> [--out DIR] STEP...\n"
                "steps: bar:NAME=POS ticks:N menu:CAPTION sep:C shot:NAME area:NAME[=OBJ]\n"
-               "       dialog:CAPTION=NAME key:NAME=Left|Right|Tab focus:NAME\n");
+               "       dialog:CAPTION=NAME key:NAME=Left|Right|Tab focus:NAME\n"
+               "       cycle:CAPTION=N memory:LABEL\n");
   return 2;
 }
 
@@ -169,6 +193,8 @@ int main(int argc, char** argv) {
 
   common::ui::DemoApplication app(argc, argv, QString::fromStdString(program));
   common::ui::ApplyApplicationDefaults();
+  if (qEnvironmentVariableIsSet("PIXCACHE"))
+    QPixmapCache::setCacheLimit(qEnvironmentVariableIntValue("PIXCACHE"));
 
   QString out = QDir::currentPath();
   QStringList steps;

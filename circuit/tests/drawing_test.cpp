@@ -52,7 +52,7 @@ class DrawingAreaTest : public ::testing::Test {
 
   Bitmap area_{600, 520};
   Canvas canvas_{area_};
-  char saved_ = common::DecimalSeparator();
+  std::string saved_ = common::DecimalSeparator();
 };
 
 // ---- Background and circuit panel ------------------------------------------
@@ -303,7 +303,8 @@ common::TFont Font(int height, TColor color) {
   return f;
 }
 
-TEST_F(DrawingAreaTest, ReadoutNumbersUnderPointAndCommaLocales) {
+// Point, comma, and the two-byte Arabic decimal separator U+066B.
+TEST_F(DrawingAreaTest, ReadoutNumbersUnderEachLocalesSeparator) {
   struct ReadoutNumber {
     int x, y;
     TColor color;
@@ -315,14 +316,14 @@ TEST_F(DrawingAreaTest, ReadoutNumbersUnderPointAndCommaLocales) {
       {60, 98, common::clBlue, "5.2 [V]"},         {32, 130, common::clBlack, "-73.8 [deg]"},
       {34, 150, common::clBlack, "188.0 [rad/s]"},
   };
-  for (char sep : {'.', ','}) {
-    SCOPED_TRACE(std::string("separator ") + sep);
+  for (const std::string sep : {".", ",", "\u066B"}) {
+    SCOPED_TRACE("separator " + sep);
     common::SetDecimalSeparator(sep);
     stan_obwodu s = InitialState();
     UpdateAndDraw(canvas_, s);
     for (const ReadoutNumber& w : numbers) {
       std::string text = w.text;
-      std::replace(text.begin(), text.end(), '.', sep);
+      text.replace(text.find('.'), 1, sep);
       SCOPED_TRACE(text);
       const Bitmap expected = Text(kOx + w.x, kOy + w.y, Font(14, w.color), text);
       // From the number's cell to the panel's right edge, 14 rows.
@@ -373,7 +374,7 @@ TEST_F(DrawingAreaTest, ReadoutPanelTextsInTheirFontsAndPlaces) {
       {"Tahoma", 14, black, 24, 150, "= "},
       {"Tahoma", 14, black, 34, 150, "188.0 [rad/s]"},
   };
-  common::SetDecimalSeparator('.');
+  common::SetDecimalSeparator(".");
   Bitmap expected(170, 170);
   {
     Canvas c(expected);

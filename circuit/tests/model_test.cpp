@@ -338,7 +338,7 @@ TEST(CircuitModelTest, TimeStepKeepsGrowing) {
 class LabelTest : public ::testing::Test {
  protected:
   void TearDown() override { common::SetDecimalSeparator(saved_); }
-  char saved_ = common::DecimalSeparator();
+  std::string saved_ = common::DecimalSeparator();
 };
 
 TEST_F(LabelTest, CaptionsPerPosition) {
@@ -365,9 +365,9 @@ TEST_F(LabelTest, CaptionsPerPosition) {
   };
   for (const Case& c : cases) {
     const stan_obwodu s = StateForBars(c.pf, c.pr, c.pl, c.pc);
-    common::SetDecimalSeparator('.');
+    common::SetDecimalSeparator(".");
     EXPECT_EQ(c.caption(s), c.with_point);
-    common::SetDecimalSeparator(',');
+    common::SetDecimalSeparator(",");
     EXPECT_EQ(c.caption(s), c.with_comma);
   }
 }
@@ -375,7 +375,7 @@ TEST_F(LabelTest, CaptionsPerPosition) {
 TEST_F(LabelTest, EveryPositionGivesItsDecimalValue) {
   // Each step is 0.1 Hz, 1 mH or 1 uF: the caption shows it without any
   // trace of binary rounding.
-  common::SetDecimalSeparator('.');
+  common::SetDecimalSeparator(".");
   for (int p = 0; p <= 800; ++p) {
     stan_obwodu s = InitialState();
     ustaw_czestotliwosc(s, p);

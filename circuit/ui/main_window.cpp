@@ -1,11 +1,16 @@
 #include "circuit/ui/main_window.h"
 
+#include <string>
+#include <vector>
+
 #include "circuit/circuit_picture.h"
 #include "circuit/drawing.h"
 #include "circuit/info/info_settings.h"
 #include "circuit/labels.h"
 #include "circuit/program_icon.h"
+#include "common/numbers.h"
 #include "common/text.h"
+#include "common/ui/accessibility.h"
 #include "common/ui/application.h"
 #include "common/ui/form.h"
 #include "common/ui/qt_bridge.h"
@@ -80,6 +85,8 @@ TForm1::TForm1() {
   connect(indbar, &QScrollBar::valueChanged, this, [this] { indbarChange(); });
   connect(capbar, &QScrollBar::valueChanged, this, [this] { capbarChange(); });
 
+  DescribeControls();
+
   // Centred on the desktop.
   adjustSize();
   common::ui::CentreOnScreen(this);
@@ -94,6 +101,9 @@ void TForm1::FormCreate() {
 
   stan = InitialState();
   wynik = oblicz_obwod(stan);
+  UpdateReadout();
+  for (ScrollBar* bar : {freqbar, resbar, indbar, capbar})
+    common::ui::AnnounceReading(bar, bar->Reading);
 
   // Fixed texts equal to what the handlers write for the initial values
   // (the R label keeps its point until resbar first moves).
@@ -112,37 +122,106 @@ void TForm1::Timer1Timer() {
   Timer1->SetInterval(30);
   krok_czasu(stan);
   wynik = oblicz_obwod(stan);
+  if (readout_separator_ != common::DecimalSeparator()) UpdateReadout();
   rys_wykresy_czas();
 }
 
 void TForm1::freqbarChange() {
   ustaw_czestotliwosc(stan, freqbar->value());
   ftext1->SetCaption(Q(FrequencyCaption(stan)));
-  RedrawAfterChange();
+  RedrawAfterChange(freqbar);
 }
 
 void TForm1::resbarChange() {
   ustaw_opor(stan, resbar->value());
   rtext1->SetCaption(Q(ResistanceCaption(stan)));
-  RedrawAfterChange();
+  RedrawAfterChange(resbar);
 }
 
 void TForm1::indbarChange() {
   ustaw_indukcyjnosc(stan, indbar->value());
   ltext1->SetCaption(Q(InductanceCaption(stan)));
-  RedrawAfterChange();
+  RedrawAfterChange(indbar);
 }
 
 void TForm1::capbarChange() {
   ustaw_pojemnosc(stan, capbar->value());
   ctext1->SetCaption(Q(CapacitanceCaption(stan)));
-  RedrawAfterChange();
+  RedrawAfterChange(capbar);
 }
 
-void TForm1::RedrawAfterChange() {
+void TForm1::RedrawAfterChange(ScrollBar* bar) {
   wynik = oblicz_obwod(stan);
+  UpdateReadout();
+  common::ui::AnnounceReading(bar, bar->Reading);
   rys_wykresy();
   rys_wykresy_czas();
+}
+
+void TForm1::UpdateReadout() {
+  readout = FormatReadout(stan, wynik);
+  readout_separator_ = common::DecimalSeparator();
+  common::ui::SetAccessibleDescription(rysunek, Q(DrawingDescription(stan, wynik)));
+}
+
+void TForm1::DescribeControls() {
+  rysunek->setAccessibleName("Obwód RLC, krzywa rezonansowa i przebiegi napięć i prądu");
+  // Each bar: what it sets, its value in units, and the labels that belong
+  // to it. A position stands for the quantity the bar's setter gives it.
+  struct BarLabels {
+    ScrollBar* bar;
+    const char* name;
+    void (*set)(stan_obwodu&, int);
+    double (*quantity)(const stan_obwodu&);
+    std::string (*value)(const stan_obwodu&);
+    std::vector<StaticText*> labels;
+    const char* unit_name;
+  };
+  const BarLabels bars[] = {
+      {freqbar,
+       "Częstotliwość f",
+       ustaw_czestotliwosc,
+       [](const stan_obwodu& s) { return s.f; },
+       FrequencyValue,
+       {ftext1},
+       nullptr},
+      {resbar,
+       "Opór R",
+       ustaw_opor,
+       [](const stan_obwodu& s) { return s.R; },
+       ResistanceValue,
+       {rtext1, StaticText1},
+       "jednostka: om"},
+      {indbar,
+       "Indukcyjność L",
+       ustaw_indukcyjnosc,
+       [](const stan_obwodu& s) { return s.L * 1000; },
+       InductanceValue,
+       {ltext1, StaticText4},
+       "jednostka: milihenr"},
+      {capbar,
+       "Pojemność C",
+       ustaw_pojemnosc,
+       [](const stan_obwodu& s) { return s.C * 1000000; },
+       CapacitanceValue,
+       {ctext1, ctext2, ctext3},
+       "jednostka: mikrofarad"},
+  };
+  for (const BarLabels& b : bars) {
+    b.bar->setAccessibleName(QString::fromUtf8(b.name));
+    b.bar->Reading.quantity = [this, set = b.set, quantity = b.quantity](int position) {
+      stan_obwodu s = stan;
+      set(s, position);
+      return quantity(s);
+    };
+    b.bar->Reading.text = [this, value = b.value] { return Q(value(stan)); };
+    for (StaticText* label : b.labels) {
+      label->setBuddy(b.bar);
+      if (b.unit_name && label != b.labels.front()) label->setAccessibleName(b.unit_name);
+    }
+  }
+  StaticText2->setAccessibleName("Krzywa rezonansowa");
+  StaticText3->setAccessibleName("Krzywa rezonansowa");
 }
 
 void TForm1::Pauza1Click() { Timer1->SetEnabled(false); }
@@ -162,7 +241,7 @@ void TForm1::rys_obwod() { circuit::rys_obwod(rysunek->GetCanvas(), Image1); }
 void TForm1::rys_wykresy() { circuit::rys_wykresy(rysunek->GetCanvas(), stan); }
 
 void TForm1::rys_wykresy_czas() {
-  circuit::rys_wykresy_czas(rysunek->GetCanvas(), stan, wynik, FormatReadout(stan, wynik));
+  circuit::rys_wykresy_czas(rysunek->GetCanvas(), stan, wynik, readout);
 }
 
 std::unique_ptr<QWidget> CreateMainWindow() { return std::make_unique<TForm1>(); }

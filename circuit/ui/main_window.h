@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <memory>
 
+#include "circuit/labels.h"
 #include "circuit/model.h"
 #include "common/bitmap.h"
 #include "common/ui/controls.h"
@@ -51,6 +52,10 @@ class TForm1 : public QMainWindow {
   // computed from it.
   stan_obwodu stan;
   wynik_obwodu wynik;
+  // The readout drawn with the waveforms. It changes only when a bar moves
+  // (or the decimal separator does), not on a tick, so it is formatted
+  // again only then.
+  Readout readout;
 
   void FormCreate();
   void Timer1Timer();
@@ -71,9 +76,17 @@ class TForm1 : public QMainWindow {
   void rys_wykresy_czas();
 
  private:
-  // After a bar moved: brings the circuit's quantities up to date, then
-  // redraws the resonance panel and the waveform panels.
-  void RedrawAfterChange();
+  // After a bar moved: brings the circuit's quantities and the readout up to
+  // date, tells assistive technology, then redraws the resonance panel and
+  // the waveform panels.
+  void RedrawAfterChange(common::ui::ScrollBar* bar);
+  // Formats the readout and the drawing area's description anew.
+  void UpdateReadout();
+  // Names the controls for assistive technology and ties the labels to
+  // their bars.
+  void DescribeControls();
+
+  std::string readout_separator_;
 };
 
 // Creates the main window; it shows itself and draws its panels.

@@ -12,7 +12,7 @@ namespace {
 class SeparatorTest : public ::testing::Test {
  protected:
   void TearDown() override { SetDecimalSeparator(saved_); }
-  char saved_ = DecimalSeparator();
+  std::string saved_ = DecimalSeparator();
 };
 
 // Same text with every '.' replaced by ','.
@@ -78,9 +78,9 @@ TEST_F(FloatToStrTest, GeneralFormatWithBothSeparators) {
       {-0.99999999999999995L, "-1"},
   };
   for (const FormatCase& c : cases) {
-    SetDecimalSeparator('.');
+    SetDecimalSeparator(".");
     EXPECT_EQ(FloatToStr(c.x), c.point) << static_cast<double>(c.x);
-    SetDecimalSeparator(',');
+    SetDecimalSeparator(",");
     EXPECT_EQ(FloatToStr(c.x), WithComma(c.point)) << static_cast<double>(c.x);
   }
 }
@@ -126,13 +126,30 @@ TEST_F(FloatToStrFTest, FixedFormatWithBothSeparators) {
       {0.001234L, 4, 5, "0.00123"},
   };
   for (const FixedCase& c : cases) {
-    SetDecimalSeparator('.');
+    SetDecimalSeparator(".");
     EXPECT_EQ(FloatToStrF(c.x, ffFixed, c.precision, c.digits), c.point)
         << static_cast<double>(c.x) << " P" << c.precision << " D" << c.digits;
-    SetDecimalSeparator(',');
+    SetDecimalSeparator(",");
     EXPECT_EQ(FloatToStrF(c.x, ffFixed, c.precision, c.digits), WithComma(c.point))
         << static_cast<double>(c.x);
   }
+}
+
+// A separator of more than one byte (U+066B, the Arabic decimal separator)
+// stands where the point stood, whole, in every format.
+TEST_F(FloatToStrFTest, AMultiByteSeparatorIsWrittenWhole) {
+  const std::string arabic = "\u066B";
+  SetDecimalSeparator(arabic);
+  EXPECT_EQ(FloatToStr(30.1L), "30" + arabic + "1");
+  EXPECT_EQ(FloatToStr(0.0001L), "0" + arabic + "0001");
+  EXPECT_EQ(FloatToStr(1.5e-7L), "1" + arabic + "5E-7");
+  EXPECT_EQ(FloatToStrF(-73.79L, ffFixed, 3, 1), "-73" + arabic + "8");
+  EXPECT_EQ(FloatToStrF(0.0L, ffFixed, 4, 2), "0" + arabic + "00");
+  EXPECT_EQ(FloatToStrF(1234.5L, ffFixed, 3, 1), "1" + arabic + "23E3");
+  EXPECT_EQ(FloatToStrF(19.48L, ffFixed, 4, 0), "19");
+  // An empty separator would glue the digits together: the point stands in.
+  SetDecimalSeparator("");
+  EXPECT_EQ(FloatToStr(30.1L), "30.1");
 }
 
 TEST(IntToStrTest, DigitsAndSign) {

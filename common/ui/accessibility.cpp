@@ -54,6 +54,16 @@ class BarInterface : public QAccessibleWidget, public QAccessibleValueInterface 
   const BarReading* reading_;
 };
 
+AccessibleObserver& Observer() {
+  static AccessibleObserver observer;
+  return observer;
+}
+
+void Send(QAccessibleEvent& event) {
+  if (Observer()) Observer()(event.object(), event.type());
+  QAccessible::updateAccessibility(&event);
+}
+
 QAccessibleInterface* KitFactory(const QString&, QObject* object) {
   if (auto* bar = dynamic_cast<ScrollBar*>(object)) {
     return new BarInterface(bar, QAccessible::ScrollBar, &bar->Reading);
@@ -81,7 +91,7 @@ void SetAccessibleDescription(QWidget* widget, const QString& description) {
   if (widget->accessibleDescription() == description) return;
   widget->setAccessibleDescription(description);
   QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
-  QAccessible::updateAccessibility(&event);
+  Send(event);
 }
 
 void AnnounceReading(QWidget* bar, const BarReading& reading) {
@@ -90,8 +100,14 @@ void AnnounceReading(QWidget* bar, const BarReading& reading) {
   if (auto* slider = qobject_cast<QAbstractSlider*>(bar)) {
     const double value = reading.quantity ? reading.quantity(slider->value()) : slider->value();
     QAccessibleValueChangeEvent event(bar, value);
-    QAccessible::updateAccessibility(&event);
+    Send(event);
   }
+}
+
+AccessibleObserver SetAccessibleObserver(AccessibleObserver observer) {
+  AccessibleObserver previous = std::move(Observer());
+  Observer() = std::move(observer);
+  return previous;
 }
 
 }  // namespace common::ui

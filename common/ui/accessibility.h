@@ -3,6 +3,7 @@
 // learns of the kit's controls besides their names: a bar reports the
 // quantity it sets in that quantity's units, a drawing area is a graphic
 // whose description carries the numbers drawn on it.
+#include <QAccessible>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -30,5 +31,11 @@ void AnnounceReading(QWidget* bar, const BarReading& reading);
 // Sets a control's description for assistive technology and tells it of
 // the change, only when the text differs from what it was.
 void SetAccessibleDescription(QWidget* widget, const QString& description);
+
+// Every update the kit sends to assistive technology also goes to the
+// observer, when one is set, whether or not a screen reader listens (tests
+// watch what would be announced). Returns the previous observer.
+using AccessibleObserver = std::function<void(QObject* object, QAccessible::Event type)>;
+AccessibleObserver SetAccessibleObserver(AccessibleObserver observer);
 
 }  // namespace common::ui

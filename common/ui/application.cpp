@@ -9,6 +9,7 @@
 #include "common/font.h"
 #include "common/numbers.h"
 #include "common/ui/qt_bridge.h"
+#include "common/ui/style.h"
 
 namespace common::ui {
 namespace {
@@ -43,7 +44,9 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context,
 }  // namespace
 
 DemoApplication::DemoApplication(int& argc, char** argv, QString program_name)
-    : QApplication(argc, argv), program_name_(std::move(program_name)) {}
+    : QApplication(argc, argv), program_name_(std::move(program_name)) {
+  setStyle(new DemoStyle);
+}
 
 bool DemoApplication::notify(QObject* receiver, QEvent* event) {
   try {
@@ -62,10 +65,7 @@ bool DemoApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 void ReadDecimalSeparator() {
-  const QString point = QLocale::system().decimalPoint();
-  // The formatters write one byte; a separator outside ASCII falls back to '.'.
-  const QChar c = point.size() == 1 ? point.at(0) : QChar('.');
-  SetDecimalSeparator(c.unicode() < 128 ? static_cast<char>(c.unicode()) : '.');
+  SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
 }
 
 void ApplyApplicationDefaults() {

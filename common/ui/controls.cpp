@@ -6,8 +6,6 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
-#include <QProxyStyle>
-#include <QStyleOptionMenuItem>
 #include <algorithm>
 
 #include "common/ui/form.h"
@@ -35,10 +33,20 @@ QWidget* SetUpMainForm(QMainWindow* form, const QString& caption, QSize client_s
 
 void ApplyFont(QWidget* widget, const TFont& font) {
   widget->setFont(ToQFont(font));
+  SetColors(widget, {{QPalette::WindowText, ToQColor(font.Color)},
+                     {QPalette::ButtonText, ToQColor(font.Color)}});
+}
+
+void SetColors(QWidget* widget,
+               std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colors) {
   QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, ToQColor(font.Color));
-  palette.setColor(QPalette::ButtonText, ToQColor(font.Color));
-  widget->setPalette(palette);
+  bool changed = false;
+  for (const auto& [role, color] : colors) {
+    if (palette.color(role) == color) continue;
+    palette.setColor(role, color);
+    changed = true;
+  }
+  if (changed) widget->setPalette(palette);
 }
 
 TFont MakeFont(const char* face, int height, TColor color, TFontStyles style) {
@@ -165,24 +173,6 @@ void TrackBar::Notify() {
 
 namespace {
 
-// Draws the item the keyboard selected in the menu bar as a pressed one; the
-// style highlights only the item whose menu is open.
-class MenuBarStyle : public QProxyStyle {
- public:
-  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                   const QWidget* widget) const override {
-    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
-    if (element == CE_MenuBarItem && item && widget && widget->hasFocus() &&
-        (option->state & State_Selected)) {
-      QStyleOptionMenuItem selected = *item;
-      selected.state |= State_Sunken;
-      QProxyStyle::drawControl(element, &selected, painter, widget);
-      return;
-    }
-    QProxyStyle::drawControl(element, option, painter, widget);
-  }
-};
-
 // Remembers which control had the focus when the keyboard moved it to the
 // menu bar, and gives it back after a command.
 class MenuFocusKeeper : public QObject {
@@ -227,13 +217,7 @@ MenuFocusKeeper* KeeperOf(QMenuBar* bar) {
 QMenuBar* SetUpMenuBar(QMainWindow* form) {
   QMenuBar* bar = form->menuBar();
   bar->setObjectName("MainMenu1");
-  // One style for every menu bar, alive as long as the application object.
-  static QPointer<MenuBarStyle> style;
-  if (!style) {
-    style = new MenuBarStyle;
-    style->setParent(qApp);
-  }
-  bar->setStyle(style);
+  bar->setAccessibleName("Menu");
   new MenuFocusKeeper(bar);
   return bar;
 }

@@ -9,13 +9,16 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTextEdit>
 #include <functional>
+#include <initializer_list>
 #include <type_traits>
+#include <utility>
 
 #include "common/font.h"
 #include "common/ui/accessibility.h"
@@ -32,6 +35,12 @@ QWidget* SetUpMainForm(QMainWindow* form, const QString& caption, QSize client_s
 // A font of the core's description as Qt shows it, and its colour as the
 // widget's text colour.
 void ApplyFont(QWidget* widget, const TFont& font);
+// Gives a widget palette colours, only where they differ from what it has:
+// the style caches its pictures of buttons and frames per palette, so a
+// widget that needs no palette of its own must not get a fresh copy (a
+// window opened again and again would fill the cache with duplicates).
+void SetColors(QWidget* widget,
+               std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colors);
 TFont MakeFont(const char* face, int height, TColor color, TFontStyles style = 0);
 
 // A static text: its caption at the top-left of its place, in the parent's
@@ -91,10 +100,11 @@ class TrackBar : public QSlider {
   void Notify();
 };
 
-// Sets up the main window's menu bar: the item the keyboard selects (after
-// Alt) is highlighted as a pressed one is, and after a command chosen with
-// the keyboard the focus goes back to the control that had it (or, when a
-// command disabled that control, to the next one that can take it).
+// Sets up the main window's menu bar: after a command chosen with the
+// keyboard the focus goes back to the control that had it (or, when the
+// command disabled that control, to the next one that can take it). The
+// application's style (common/ui/style.h) highlights the item the keyboard
+// selects.
 QMenuBar* SetUpMenuBar(QMainWindow* form);
 
 // A command on the menu bar (or in a menu) that runs `handler` when chosen.

@@ -1,5 +1,6 @@
 #include "common/ui/form.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
@@ -10,11 +11,7 @@
 namespace common::ui {
 
 void ApplyFormLook(QWidget* form) {
-  QPalette palette = form->palette();
-  palette.setColor(QPalette::Window, ToQColor(clBtnFace));
-  palette.setColor(QPalette::Button, ToQColor(clBtnFace));
-  palette.setColor(QPalette::WindowText, ToQColor(clWindowText));
-  form->setPalette(palette);
+  // The colours come from the application's style (common/ui/style.h).
   form->setAutoFillBackground(true);
 }
 

@@ -4,8 +4,8 @@
 
 namespace common::ui {
 
-// The dialog face colour behind the window and its controls, window text in
-// the system's text colour.
+// The window fills its background with the dialog face colour, which the
+// application's style puts in the palette (common/ui/style.h).
 void ApplyFormLook(QWidget* form);
 
 // Centres the whole window, frame included, on the work area of its screen

@@ -18,10 +18,10 @@ class Tform2 : public InfoDialog {
   QLabel* Image1;  // the banner, 20 rows taller than the window
   QLabel* Label2;  // the copyright notice
   QPushButton* OKButton;
-  ReadOnlyMemo* Memo1;  // the notice
-  QLabel* StaticText8;  // "Freeware"
-  QLabel* StaticText1;  // the series label
-  QLabel* StaticText2;  // the program's title
+  common::ui::ReadOnlyMemo* Memo1;      // the notice
+  common::ui::StaticText* StaticText8;  // "Freeware"
+  common::ui::StaticText* StaticText1;  // the series label
+  common::ui::StaticText* StaticText2;  // the program's title
 };
 
 }  // namespace infowin::ui

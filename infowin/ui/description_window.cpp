@@ -72,6 +72,10 @@ void WriteDocument(QTextEdit* box, const Document& text) {
   box->verticalScrollBar()->setValue(0);
 }
 
+using common::ui::ApplyFont;
+using common::ui::MakeFont;
+using common::ui::StaticText;
+
 Tform3::Tform3(QWidget* owner, const ProgramInfo& info)
     : InfoDialog(owner, "Opis programu", 421, 317,
                  MakeFont("MS Sans Serif", -11, common::clWindowText)),
@@ -92,16 +96,9 @@ Tform3::Tform3(QWidget* owner, const ProgramInfo& info)
 
   Label3 = MakeCopyright(this, "Label3", QString::fromStdString(info.copyright), 314, 284, 99, 28);
 
-  OKButton = new QPushButton("OK", this);
-  OKButton->setObjectName("OKButton");
-  OKButton->setGeometry(199, 284, 75, 25);
-  OKButton->setDefault(true);
-  OKButton->setAutoDefault(true);
-  connect(OKButton, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+  OKButton = common::ui::MakeOkButton(this, {199, 284, 75, 25});
 
-  RichEdit1 = new ReadOnlyRichText(this);
-  RichEdit1->setObjectName("RichEdit1");
-  RichEdit1->setGeometry(60, 53, 353, 204);
+  RichEdit1 = new common::ui::ReadOnlyRichText(this, "RichEdit1", {60, 53, 353, 204});
   RichEdit1->setFont(common::ui::ToQFont(MakeFont("Times New Roman", -13, common::clWindowText)));
   RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
   // Words wrap; a word longer than a line (a long address) breaks at the edge.
@@ -110,15 +107,15 @@ Tform3::Tform3(QWidget* owner, const ProgramInfo& info)
   RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   RichEdit1->document()->setDocumentMargin(2);
 
-  StaticText8 = MakeStaticText(this, "StaticText8", "Freeware",
-                               MakeFont("Arial", -10, common::clRed), 56, 263, 47, 17);
-  StaticText2 = MakeStaticText(this, "StaticText2",
+  StaticText8 = new StaticText(this, "StaticText8", "Freeware", {56, 263, 47, 17},
+                               MakeFont("Arial", -10, common::clRed));
+  StaticText2 = new StaticText(this, "StaticText2",
                                QString::fromUtf8(kSeriesLabel.data(), kSeriesLabel.size()),
-                               MakeFont("Verdana", -22, common::clMaroon, common::fsBold),
-                               info.layout.description_series_left, 17, 95, 30);
-  StaticText1 = MakeStaticText(this, "StaticText1", QString::fromStdString(info.title),
-                               MakeFont("Verdana", -12, common::clBlack, common::fsBold), 60, 29,
-                               info.layout.title_width, 18);
+                               {info.layout.description_series_left, 17, 95, 30},
+                               MakeFont("Verdana", -22, common::clMaroon, common::fsBold));
+  StaticText1 = new StaticText(this, "StaticText1", QString::fromStdString(info.title),
+                               {60, 29, info.layout.title_width, 18},
+                               MakeFont("Verdana", -12, common::clBlack, common::fsBold));
 
   setTabOrder(OKButton, RichEdit1);
   OKButton->setFocus();

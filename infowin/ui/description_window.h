@@ -24,10 +24,10 @@ class Tform3 : public InfoDialog {
   QLabel* Image1;     // the banner
   QLabel* Label3;     // the copyright notice
   QPushButton* OKButton;
-  ReadOnlyRichText* RichEdit1;
-  QLabel* StaticText8;  // "Freeware"
-  QLabel* StaticText2;  // the series label
-  QLabel* StaticText1;  // the program's title
+  common::ui::ReadOnlyRichText* RichEdit1;
+  common::ui::StaticText* StaticText8;  // "Freeware"
+  common::ui::StaticText* StaticText2;  // the series label
+  common::ui::StaticText* StaticText1;  // the program's title
 
   // Opens the link's target address (the label's click handler).
   void Label1Click();

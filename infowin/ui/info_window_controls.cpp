@@ -13,14 +13,6 @@
 #include "infowin/banner.h"
 
 namespace infowin::ui {
-namespace {
-
-bool IsEnter(const QKeyEvent* event) {
-  return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-}
-
-}  // namespace
-
 InfoDialog::InfoDialog(QWidget* owner, const QString& caption, int client_width, int client_height,
                        const common::TFont& font)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -30,7 +22,7 @@ InfoDialog::InfoDialog(QWidget* owner, const QString& caption, int client_width,
   setFixedSize(client_width, client_height);
   setSizeGripEnabled(false);
   common::ui::ApplyFormLook(this);
-  ApplyFont(this, font);
+  common::ui::ApplyFont(this, font);
 }
 
 void InfoDialog::keyPressEvent(QKeyEvent* event) {
@@ -59,75 +51,11 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
   if (click) emit clicked();
 }
 
-ReadOnlyRichText::ReadOnlyRichText(QWidget* parent) : QTextEdit(parent) {
-  setReadOnly(true);
-  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  setFocusPolicy(Qt::StrongFocus);
-  setTabChangesFocus(true);
-  setAcceptRichText(false);
-  setUndoRedoEnabled(false);
-}
-
-void ReadOnlyRichText::keyPressEvent(QKeyEvent* event) {
-  if (IsEnter(event)) {
-    event->accept();
-    return;
-  }
-  QTextEdit::keyPressEvent(event);
-}
-
-ReadOnlyMemo::ReadOnlyMemo(QWidget* parent) : QPlainTextEdit(parent) {
-  setReadOnly(true);
-  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  setFocusPolicy(Qt::StrongFocus);
-  setTabChangesFocus(true);
-  setUndoRedoEnabled(false);
-}
-
-void ReadOnlyMemo::keyPressEvent(QKeyEvent* event) {
-  if (IsEnter(event)) {
-    event->accept();
-    return;
-  }
-  QPlainTextEdit::keyPressEvent(event);
-}
-
-common::TFont MakeFont(const char* face, int height, common::TColor color,
-                       common::TFontStyles style) {
-  common::TFont font;
-  font.Name = face;
-  font.Height = height;
-  font.Color = color;
-  font.Style = style;
-  return font;
-}
-
-void ApplyFont(QWidget* widget, const common::TFont& font) {
-  widget->setFont(common::ui::ToQFont(font));
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, common::ui::ToQColor(font.Color));
-  palette.setColor(QPalette::ButtonText, common::ui::ToQColor(font.Color));
-  widget->setPalette(palette);
-}
-
-QLabel* MakeStaticText(QWidget* parent, const char* name, const QString& text,
-                       const common::TFont& font, int left, int top, int width, int height) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  ApplyFont(label, font);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setMargin(0);
-  label->setContentsMargins(0, 0, 0, 0);
-  const QSize hint = label->sizeHint();
-  label->setGeometry(left, top, std::max(width, hint.width()), std::max(height, hint.height()));
-  return label;
-}
-
 QLabel* MakeCopyright(QWidget* parent, const char* name, const QString& text, int left, int top,
                       int width, int height) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
-  ApplyFont(label, MakeFont("Arial", -11, common::clWindowText));
+  common::ui::ApplyFont(label, common::ui::MakeFont("Arial", -11, common::clWindowText));
   label->setAlignment(Qt::AlignRight | Qt::AlignTop);
   label->setWordWrap(true);
   label->setContentsMargins(0, 0, 0, 0);

@@ -1,12 +1,12 @@
 #pragma once
-// Controls and helpers the Description and About windows share.
+// What the Description and About windows share beyond the window kit
+// (common/ui/controls.h): the dialog, the link label, the copyright label and
+// the banner.
 #include <QDialog>
 #include <QLabel>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 
-#include "common/colors.h"
 #include "common/font.h"
+#include "common/ui/controls.h"
 
 namespace infowin::ui {
 
@@ -40,36 +40,6 @@ class LinkLabel : public QLabel {
   bool pressed_ = false;
 };
 
-// Read-only text boxes that keep Enter to themselves (so it does not close
-// the window while they have the focus) and pass Tab on.
-class ReadOnlyRichText : public QTextEdit {
-  Q_OBJECT
- public:
-  explicit ReadOnlyRichText(QWidget* parent);
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-};
-
-class ReadOnlyMemo : public QPlainTextEdit {
-  Q_OBJECT
- public:
-  explicit ReadOnlyMemo(QWidget* parent);
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-};
-
-// A font of the core's description as Qt shows it.
-common::TFont MakeFont(const char* face, int height, common::TColor color,
-                       common::TFontStyles style = 0);
-// Sets a widget's font and text colour.
-void ApplyFont(QWidget* widget, const common::TFont& font);
-
-// A label at (left, top) in `font`, at least width x height and grown to
-// fit its text (labels size themselves to their text).
-QLabel* MakeStaticText(QWidget* parent, const char* name, const QString& text,
-                       const common::TFont& font, int left, int top, int width, int height);
 // The copyright label: right-aligned, word-wrapped within its width.
 QLabel* MakeCopyright(QWidget* parent, const char* name, const QString& text, int left, int top,
                       int width, int height);

@@ -323,7 +323,7 @@ class DistanceChartTest : public ::testing::Test {
     rysuj1(st, target.canvas);
     return FormatReadout(st);
   }
-  void TearDown() override { common::SetDecimalSeparator('.'); }
+  void TearDown() override { common::SetDecimalSeparator("."); }
 };
 
 TEST_F(DistanceChartTest, AxesMarksAndLabelsAtTimeZero) {
@@ -393,11 +393,13 @@ TEST_F(DistanceChartTest, FoldedLineAndReadoutAtSample130) {
 }
 
 TEST_F(DistanceChartTest, ReadoutUsesTheDecimalSeparator) {
-  common::SetDecimalSeparator(',');
+  common::SetDecimalSeparator(",");
   MotionState st = StateAfter(10, 5, 60);
   const ReadoutLines readout = Draw(st);
   EXPECT_EQ(readout[0], " v = 17,17 [m/s]");
   EXPECT_EQ(readout[2], " x = 19 [m]");
+  common::SetDecimalSeparator("\u066B");  // two bytes in UTF-8
+  EXPECT_EQ(Draw(st)[0], " v = 17\u066B17 [m/s]");
 }
 
 TEST_F(DistanceChartTest, AFullRunLeavesThePanelAtTheTopAndStillReadsBack) {

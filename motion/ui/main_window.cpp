@@ -9,6 +9,7 @@
 
 #include "common/colors.h"
 #include "common/font.h"
+#include "common/ui/accessibility.h"
 #include "common/ui/application.h"
 #include "common/ui/form.h"
 #include "common/ui/qt_bridge.h"
@@ -107,6 +108,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   suwak1->OnChange = [this] { suwak1Change(); };
   suwak2->OnChange = [this] { suwak2Change(); };
 
+  DescribeControls();
+
   MessageDlg = [this](const QString& text) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Błąd"), text, QMessageBox::Ok, this);
     box.exec();
@@ -122,14 +125,45 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
 void TForm1::rysuj() {
   motion::rysuj(stan, rysunek1->GetCanvas(), image1->Picture(), Image2->Picture());
+  common::ui::SetAccessibleDescription(rysunek1, QString::fromStdString(TrackDescription(stan)));
 }
 
 void TForm1::rysuj1() {
   motion::rysuj1(stan, wykres1->GetCanvas());
+  common::ui::SetAccessibleDescription(wykres1,
+                                       QString::fromStdString(DistanceChartDescription(stan)));
   ShowReadout(FormatReadout(stan));
 }
 
-void TForm1::rysuj2() { motion::rysuj2(stan, wykres2->GetCanvas()); }
+void TForm1::rysuj2() {
+  motion::rysuj2(stan, wykres2->GetCanvas());
+  common::ui::SetAccessibleDescription(wykres2,
+                                       QString::fromStdString(VelocityChartDescription(stan)));
+}
+
+void TForm1::DescribeControls() {
+  rysunek1->setAccessibleName("Tor ruchu samochodu");
+  wykres1->setAccessibleName("Wykres drogi od czasu");
+  wykres2->setAccessibleName("Wykres prędkości od czasu");
+  Memo1->setAccessibleName("Odczyt");
+  image1->setAccessibleName("Obraz samochodu jadącego w prawo (ukryty)");
+  Image2->setAccessibleName("Obraz samochodu jadącego w lewo (ukryty)");
+  suwak1->setAccessibleName("Przyspieszenie a");
+  suwak1->Reading.text = [this] {
+    return QString::fromStdString(AccelerationValue(suwak1->value()));
+  };
+  suwak2->setAccessibleName("Prędkość początkowa v0");
+  suwak2->Reading.text = [this] {
+    return QString::fromStdString(InitialVelocityValue(suwak2->value()));
+  };
+  for (StaticText* label : {StaticText1, StaticText2, StaticText3, StaticText4, StaticText9})
+    label->setBuddy(suwak1);
+  for (StaticText* label : {StaticText5, StaticText6, StaticText7, StaticText8})
+    label->setBuddy(suwak2);
+  StaticText9->setAccessibleName("m/s\u00B2");
+  common::ui::AnnounceReading(suwak1, suwak1->Reading);
+  common::ui::AnnounceReading(suwak2, suwak2->Reading);
+}
 
 void TForm1::ShowReadout(const ReadoutLines& lines) {
   // The memo's whole text becomes the three lines, each ending with a line
@@ -214,11 +248,13 @@ void TForm1::Kontynuacja1Click() { Timer1->SetEnabled(true); }
 void TForm1::suwak1Change() {
   stan.a = suwak1->value();
   licz_zwrot(stan);
+  common::ui::AnnounceReading(suwak1, suwak1->Reading);
 }
 
 void TForm1::suwak2Change() {
   stan.v0 = suwak2->value();
   licz_zwrot(stan);
+  common::ui::AnnounceReading(suwak2, suwak2->Reading);
   UpdateFrame(stan);
   rysuj();
   rysuj1();

@@ -78,6 +78,11 @@ class TForm1 : public QMainWindow {
 
   // The readout's three lines as the memo shows them (without line breaks).
   void ShowReadout(const ReadoutLines& lines);
+
+ private:
+  // Names the controls for assistive technology and ties the labels to
+  // their track bars.
+  void DescribeControls();
 };
 
 // Builds and shows the main window.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
@@ -71,7 +72,7 @@ Bitmap Expected(const stan_obwodu* s) {
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    common::SetDecimalSeparator('.');
+    common::SetDecimalSeparator(".");
     window_ = CreateMainWindow();
     form_ = dynamic_cast<TForm1*>(window_.get());
     ASSERT_NE(form_, nullptr);
@@ -80,7 +81,7 @@ class MainWindowTest : public ::testing::Test {
 
   const Bitmap& Picture() { return form_->rysunek->Picture(); }
 
-  char saved_ = common::DecimalSeparator();
+  std::string saved_ = common::DecimalSeparator();
   std::unique_ptr<QWidget> window_;
   TForm1* form_ = nullptr;
 };
@@ -197,7 +198,7 @@ TEST_F(MainWindowTest, ABarMoveUpdatesItsLabelAndBothPanels) {
   for (char sep : {'.', ','}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.with_point);
-      common::SetDecimalSeparator(sep);
+      common::SetDecimalSeparator(std::string(1, sep));
       window_ = CreateMainWindow();
       form_ = dynamic_cast<TForm1*>(window_.get());
       const Bitmap before = Picture();
@@ -212,12 +213,15 @@ TEST_F(MainWindowTest, ABarMoveUpdatesItsLabelAndBothPanels) {
 }
 
 TEST_F(MainWindowTest, ResistanceLabelTakesTheLocalesSeparatorOnceMoved) {
-  common::SetDecimalSeparator(',');
+  common::SetDecimalSeparator(",");
   EXPECT_EQ(form_->rtext1->text(), "R = 10.0");  // the fixed start text
   form_->resbar->setValue(1);
   form_->resbar->setValue(0);
   EXPECT_EQ(form_->rtext1->text(), "R = 10,0");
   EXPECT_EQ(form_->stan.R, 10.0);
+  common::SetDecimalSeparator("\u066B");  // Arabic: two bytes in UTF-8
+  form_->resbar->setValue(1);
+  EXPECT_EQ(form_->rtext1->text(), QString::fromUtf8("R = 10\u066B5"));
 }
 
 TEST_F(MainWindowTest, ATickAdvancesTimeAndRedrawsOnlyTheWaveforms) {
@@ -348,6 +352,101 @@ TEST_F(MainWindowTest, HelpItemsOpenTheirWindowWhileTheAnimationRuns) {
     EXPECT_GT(t_during, t_before);  // ticks kept coming behind the window
     EXPECT_TRUE(form_->findChildren<QWidget*>(c.window_name).isEmpty());  // freed
   }
+}
+
+// ---- Accessibility ----------------------------------------------------------
+
+// Each bar says what it sets and reads its value in the units of its label,
+// before and after a move; its labels are tied to it.
+TEST_F(MainWindowTest, BarsReportWhatTheySetAndTheirValueInUnits) {
+  struct Case {
+    common::ui::ScrollBar* TForm1::*bar;
+    const char* name;
+    QString before;
+    double before_quantity;
+    int position;
+    QString after;
+    double after_quantity;
+  };
+  const Case cases[] = {
+      {&TForm1::freqbar, "Częstotliwość f", "30 Hz", 30.0, 203, "50.3 Hz", 50.3},
+      {&TForm1::resbar, "Opór R", QString::fromUtf8("10.0 Ω"), 10.0, 1, QString::fromUtf8("10.5 Ω"),
+       10.5},
+      {&TForm1::indbar, "Indukcyjność L", "100 mH", 100.0, 150, "200 mH", 200.0},
+      {&TForm1::capbar, "Pojemność C", QString::fromUtf8("100 µF"), 100.0, 0,
+       QString::fromUtf8("50 µF"), 50.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    common::ui::ScrollBar* bar = form_->*c.bar;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(bar);
+    ASSERT_NE(iface, nullptr);
+    ASSERT_NE(iface->valueInterface(), nullptr);
+    EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf8(c.name));
+    EXPECT_EQ(iface->role(), QAccessible::ScrollBar);
+    EXPECT_EQ(iface->text(QAccessible::Value), c.before);
+    EXPECT_DOUBLE_EQ(iface->valueInterface()->currentValue().toDouble(), c.before_quantity);
+    bar->setValue(c.position);
+    EXPECT_EQ(iface->text(QAccessible::Value), c.after);
+    EXPECT_EQ(bar->accessibleDescription(), c.after);
+    EXPECT_DOUBLE_EQ(iface->valueInterface()->currentValue().toDouble(), c.after_quantity);
+    // The labels beside the bar name it.
+    const auto labels = iface->relations(QAccessible::Label);
+    EXPECT_FALSE(labels.isEmpty());
+  }
+  QAccessibleInterface* freq = QAccessible::queryAccessibleInterface(form_->freqbar);
+  EXPECT_DOUBLE_EQ(freq->valueInterface()->minimumValue().toDouble(), 30.0);
+  EXPECT_DOUBLE_EQ(freq->valueInterface()->maximumValue().toDouble(), 110.0);
+  // Setting a value in hertz moves the bar to the nearest position.
+  freq->valueInterface()->setCurrentValue(75.04);
+  EXPECT_EQ(form_->freqbar->value(), 450);
+}
+
+// The drawing area is a graphic whose description carries the readout's
+// numbers and the operating point, written with the locale's separator.
+TEST_F(MainWindowTest, TheDrawingAreaDescribesItsNumbers) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(form_->rysunek);
+  ASSERT_NE(iface, nullptr);
+  EXPECT_EQ(iface->role(), QAccessible::Graphic);
+  EXPECT_FALSE(iface->text(QAccessible::Name).isEmpty());
+  const QString start = iface->text(QAccessible::Description);
+  for (const char* part : {"U0 = 10.0 V", "I0 = 0.3 A", "URmax = 2.8 V", "UCmax = 14.9 V",
+                           "ULmax = 5.2 V", "-73.8", "188.0 rad/s", "f = 30 Hz"}) {
+    EXPECT_TRUE(start.contains(QString::fromUtf8(part))) << part << " in " << start.toStdString();
+  }
+  form_->freqbar->setValue(203);  // resonance
+  const QString resonance = iface->text(QAccessible::Description);
+  EXPECT_TRUE(resonance.contains("f = 50.3 Hz")) << resonance.toStdString();
+  EXPECT_TRUE(resonance.contains("I0 = 1.0 A")) << resonance.toStdString();
+  common::SetDecimalSeparator(",");
+  form_->Timer1->Fire();  // a new separator shows at the next redraw
+  EXPECT_TRUE(iface->text(QAccessible::Description).contains("f = 50,3 Hz"));
+}
+
+// A tick changes no number a reader would say: nothing is announced. A bar
+// move announces the bar's value and the drawing's new description once.
+TEST_F(MainWindowTest, AssistiveTechnologyHearsOfChangesNotOfTicks) {
+  common::ui::testing::AccessibleEventLog log;
+  for (int i = 0; i < 10; ++i) form_->Timer1->Fire();
+  EXPECT_EQ(log.Count(form_->rysunek, QAccessible::DescriptionChanged), 0);
+  form_->resbar->setValue(4);
+  EXPECT_EQ(log.Count(form_->rysunek, QAccessible::DescriptionChanged), 1);
+  EXPECT_GE(log.Count(form_->resbar, QAccessible::ValueChanged), 1);
+  EXPECT_EQ(log.Count(form_->resbar, QAccessible::DescriptionChanged), 1);
+}
+
+// "Pauza" chosen with the keyboard (Alt, Return) gives the focus back to the
+// bar that had it, so the arrow keys move it again at once.
+TEST_F(MainWindowTest, AfterAKeyboardCommandTheFocusIsBackOnTheBar) {
+  form_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form_));
+  form_->capbar->setFocus();
+  QTest::keyClick(form_->capbar, Qt::Key_Alt);
+  QTest::keyClick(form_->menuBar(), Qt::Key_Return);
+  EXPECT_FALSE(form_->Timer1->Enabled());  // "Pauza" ran
+  EXPECT_EQ(QApplication::focusWidget(), form_->capbar);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  EXPECT_EQ(form_->capbar->value(), 51);
 }
 
 // ---- Exit codes: the program run as a child process -------------------------

@@ -5,8 +5,11 @@
 // process: registered under a name, a child main runs instead of the tests
 // when the binary is started with --child=NAME:ARG, so a test can watch a
 // whole process (its exit code, its output) without a second binary.
+#include <QAccessible>
 #include <QProcess>
 #include <QString>
+#include <utility>
+#include <vector>
 
 namespace common::ui::testing {
 
@@ -29,5 +32,21 @@ struct ChildRun {
 // Starts this test binary as the child `name` with `arg` on the offscreen
 // platform and waits up to 60 s for it to end.
 ChildRun RunChild(const char* name, const QString& arg = {});
+
+// Records what the kit tells assistive technology while it lives.
+class AccessibleEventLog {
+ public:
+  AccessibleEventLog();
+  ~AccessibleEventLog();
+  AccessibleEventLog(const AccessibleEventLog&) = delete;
+  AccessibleEventLog& operator=(const AccessibleEventLog&) = delete;
+
+  // How many events of the type were sent about the object.
+  int Count(const QObject* object, QAccessible::Event type) const;
+  void Clear() { events_.clear(); }
+
+ private:
+  std::vector<std::pair<const QObject*, QAccessible::Event>> events_;
+};
 
 }  // namespace common::ui::testing

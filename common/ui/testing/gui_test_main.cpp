@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "common/ui/accessibility.h"
 #include "common/ui/application.h"
 #include "common/ui/testing/gui_test.h"
 
@@ -43,6 +44,19 @@ ChildRun RunChild(const char* name, const QString& arg) {
   run.out = QString::fromUtf8(child.readAllStandardOutput());
   run.err = QString::fromUtf8(child.readAllStandardError());
   return run;
+}
+
+AccessibleEventLog::AccessibleEventLog() {
+  SetAccessibleObserver(
+      [this](QObject* object, QAccessible::Event type) { events_.emplace_back(object, type); });
+}
+
+AccessibleEventLog::~AccessibleEventLog() { SetAccessibleObserver({}); }
+
+int AccessibleEventLog::Count(const QObject* object, QAccessible::Event type) const {
+  int n = 0;
+  for (const auto& [o, t] : events_) n += o == object && t == type;
+  return n;
 }
 
 }  // namespace common::ui::testing

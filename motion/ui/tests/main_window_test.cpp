@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -13,6 +14,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -41,7 +43,7 @@ class MainWindowTest : public ::testing::Test {
   MainWindowTest() {
     form.MessageDlg = [this](const QString& text) { messages.push_back(text); };
   }
-  void TearDown() override { common::SetDecimalSeparator('.'); }
+  void TearDown() override { common::SetDecimalSeparator("."); }
 
   // The run state as (timer on, controls locked).
   enum RunState { Idle, Running, Paused, FreeRun, Mixed };
@@ -406,7 +408,7 @@ TEST_F(MainWindowTest, VelocityBarAfterAStopRedrawsAtZeroWithTheLastDistance) {
   form.suwak2->setValue(-10);
   form.Start1->trigger();
   while (form.Timer1->Enabled()) form.Timer1Timer();
-  common::SetDecimalSeparator(',');
+  common::SetDecimalSeparator(",");
   form.suwak2->setValue(-9);
   EXPECT_EQ(MemoLines(), (QStringList{" v = -9,00 [m/s]", " s = 140 [m]", " x = 0 [m]", ""}));
   EXPECT_EQ(form.stan.x_auta, 345);
@@ -507,6 +509,67 @@ TEST_F(MainWindowTest, VelocityBarRedrawsAlsoWhenItsPositionStays) {
   MarkPanels();
   PressKey(form.suwak2, Qt::Key_A);
   EXPECT_EQ(MarkedPanels(), 3);
+}
+
+// ------------------------------------------------------------------ Accessibility
+
+TEST_F(MainWindowTest, TrackBarsReportWhatTheySetAndTheirValueInUnits) {
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(form.suwak1);
+  QAccessibleInterface* v0 = QAccessible::queryAccessibleInterface(form.suwak2);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(v0, nullptr);
+  EXPECT_EQ(a->text(QAccessible::Name), "Przyspieszenie a");
+  EXPECT_EQ(v0->text(QAccessible::Name), QString::fromUtf8("Prędkość początkowa v0"));
+  EXPECT_EQ(a->role(), QAccessible::Slider);
+  EXPECT_EQ(a->text(QAccessible::Value), QString::fromUtf8("0 m/s²"));
+  EXPECT_EQ(v0->text(QAccessible::Value), "0 m/s");
+  form.suwak1->setValue(-2);
+  form.suwak2->setValue(5);
+  EXPECT_EQ(a->text(QAccessible::Value), QString::fromUtf8("-2 m/s²"));
+  EXPECT_EQ(v0->text(QAccessible::Value), "5 m/s");
+  EXPECT_EQ(form.suwak2->accessibleDescription(), "5 m/s");
+  EXPECT_DOUBLE_EQ(a->valueInterface()->currentValue().toDouble(), -2.0);
+  EXPECT_DOUBLE_EQ(a->valueInterface()->minimumValue().toDouble(), -5.0);
+  EXPECT_FALSE(a->relations(QAccessible::Label).isEmpty());
+  EXPECT_FALSE(v0->relations(QAccessible::Label).isEmpty());
+}
+
+// The three panels describe, as they are drawn, the numbers a student reads
+// from them: x and v at the car, s and v against t in the charts.
+TEST_F(MainWindowTest, ThePanelsDescribeTheirNumbers) {
+  form.suwak1->setValue(5);
+  form.suwak2->setValue(10);
+  form.Start1->trigger();
+  for (int i = 0; i < 60; ++i) form.Timer1Timer();  // t = 1.434 s
+  const auto description = [](QWidget* w) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    EXPECT_EQ(iface->role(), QAccessible::Graphic);
+    EXPECT_FALSE(iface->text(QAccessible::Name).isEmpty());
+    return iface->text(QAccessible::Description);
+  };
+  const QString track = description(form.rysunek1);
+  EXPECT_TRUE(track.contains("x = 19 m")) << track.toStdString();
+  EXPECT_TRUE(track.contains("v = 17.17 m/s")) << track.toStdString();
+  const QString distance = description(form.wykres1);
+  EXPECT_TRUE(distance.contains("t = 1.43 s")) << distance.toStdString();
+  EXPECT_TRUE(distance.contains("s = 19 m")) << distance.toStdString();
+  const QString velocity = description(form.wykres2);
+  EXPECT_TRUE(velocity.contains("v = 17.17 m/s")) << velocity.toStdString();
+}
+
+// "Start" chosen with the keyboard locks the track bar that had the focus:
+// the focus goes on to the next control that can take it, not to the menu
+// bar, and it stays visible there.
+TEST_F(MainWindowTest, AfterStartFromTheKeyboardTheFocusLeavesTheMenuBar) {
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  form.suwak2->setValue(5);
+  form.suwak1->setFocus();
+  QTest::keyClick(form.suwak1, Qt::Key_Alt);
+  QTest::keyClick(form.MainMenu1, Qt::Key_Return);
+  EXPECT_EQ(CurrentRunState(), Running);
+  EXPECT_NE(QApplication::focusWidget(), form.MainMenu1);
+  EXPECT_EQ(QApplication::focusWidget(), form.Memo1);
 }
 
 // ------------------------------------------------------------------ Koniec
