@@ -3,7 +3,12 @@
 #include "common/ui/application.h"
 
 int main(int argc, char** argv) {
-  return common::ui::RunDemo(
-      argc, argv, "ohmwave", [] { return circuit::CreateMainWindow(); },
-      common::ui::Zoom{0, QSize{794, 551 + 22}});
+  // DEMOS_DESKTOP_ID: the desktop entry of packaging/.
+  const common::ui::DemoProgram program = {
+      {"ohmwave",
+       "A series RLC circuit driven by a sine voltage: resonance curve and waveforms\n"
+       "(an interactive demonstration with a Polish interface)."},
+      DEMOS_DESKTOP_ID,
+      QSize{794, 551 + 22}};
+  return common::ui::RunProgram(argc, argv, program, [] { return circuit::CreateMainWindow(); });
 }

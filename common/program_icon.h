@@ -1,11 +1,23 @@
 #pragma once
-// The window icon both programs share: a 32 x 32 picture in the 16 classic
-// colours of a dark-blue figure with a red face pointing a stick at a yellow
-// board.
-#include "common/bitmap.h"
+// The design both program icons share, after the classic 32 x 32 window
+// icon: a dark-blue figure with a red face points a stick at a yellow board
+// on an olive stand. Each program draws its own picture on the board, within
+// kBoardInside (grid units of a 32-unit grid).
+#include <vector>
+
+#include "common/icon_art.h"
 
 namespace common {
 
-Bitmap ProgramIcon();
+struct IconBox {
+  IconPoint top_left;
+  IconPoint bottom_right;
+};
+
+// The yellow inside of the board's black frame.
+inline constexpr IconBox kBoardInside = {{11, 3}, {30, 17}};
+
+// The figure, the board and its stand, then board_picture on top.
+IconArt ProgramIcon(std::vector<IconShape> board_picture);
 
 }  // namespace common

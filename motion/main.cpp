@@ -4,6 +4,12 @@
 #include "motion/ui/main_window.h"
 
 int main(int argc, char** argv) {
-  return common::ui::RunDemo(argc, argv, QStringLiteral("kinetrak"), motion::CreateMainWindow,
-                             common::ui::Zoom{0, QSize{794, 552 + 22}});
+  // DEMOS_DESKTOP_ID: the desktop entry of packaging/.
+  const common::ui::DemoProgram program = {
+      {"kinetrak",
+       "Straight-line motion with constant acceleration: a car on a track with distance\n"
+       "and velocity charts (an interactive demonstration with a Polish interface)."},
+      DEMOS_DESKTOP_ID,
+      QSize{794, 552 + 22}};
+  return common::ui::RunProgram(argc, argv, program, motion::CreateMainWindow);
 }

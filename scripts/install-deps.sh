@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the tests and the snapshot tool need.
 # Does nothing when everything is already present.
+#
+#   scripts/install-deps.sh [--package]
 set -euo pipefail
 
 packages=(
@@ -9,8 +11,20 @@ packages=(
   libfreetype-dev libfontconfig-dev libjpeg62-turbo-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth
 )
+
+# ---- Installing and packaging ------------------------------------------------
+# The packaging tests: dpkg-dev (dpkg-shlibdeps computes the package's
+# dependencies, dpkg-deb reads it), desktop-file-utils and appstream (the
+# validators of the desktop entries and metadata), man-db (the manual pages'
+# check). --package (scripts/package.sh) adds git for the fresh clone and
+# lintian for the check of the package.
+packages+=(dpkg-dev desktop-file-utils appstream man-db)
+for arg in "$@"; do
+  if [ "$arg" = --package ]; then
+    packages+=(git lintian)
+  fi
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts ohmwave (or the program named
-# as the argument: ohmwave or kinetrak). Without a display it says so and
-# writes snapshots of the program instead, printing their paths.
+# Installs what is missing, builds the program, and starts ohmwave (or the
+# program named as the argument: ohmwave or kinetrak). Without a display it
+# says so and writes snapshots of the program instead, printing their paths.
+# Only the program (or the snapshot tool) is built, not the tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program="${1:-ohmwave}"
@@ -9,7 +10,8 @@ case "$program" in
   ohmwave | kinetrak) ;;
   *) echo "usage: scripts/run.sh [ohmwave|kinetrak]" >&2; exit 2 ;;
 esac
-bash scripts/build.sh
+bash scripts/install-deps.sh
+cmake --preset release >/dev/null
 bin=build/release
 case "$program" in
   ohmwave) exe=$bin/circuit/ohmwave ;;
@@ -21,8 +23,10 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   export XDG_RUNTIME_DIR
 fi
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || [ -n "${QT_QPA_PLATFORM:-}" ]; then
+  cmake --build --preset release -j "$(nproc)" --target "$program"
   exec "$exe"
 fi
+cmake --build --preset release -j "$(nproc)" --target snapshot
 echo "No display is available (DISPLAY is not set); writing snapshots of $program instead:"
 out=snapshots/$program
 if [ "$program" = ohmwave ]; then

@@ -7,13 +7,14 @@
 #include "circuit/drawing.h"
 #include "circuit/info/info_settings.h"
 #include "circuit/labels.h"
+#include "circuit/program_icon.h"
 #include "common/numbers.h"
-#include "common/program_icon.h"
 #include "common/text.h"
 #include "common/ui/accessibility.h"
 #include "common/ui/application.h"
 #include "common/ui/form.h"
 #include "common/ui/qt_bridge.h"
+#include "common/ui/window_icon.h"
 #include "infowin/ui/info_windows.h"
 
 namespace circuit {
@@ -36,7 +37,7 @@ StaticText* SymbolText(QWidget* parent, const char* name, const char* latin, con
 
 TForm1::TForm1() {
   QWidget* client = common::ui::SetUpMainForm(this, "Kelvora", {794, 551}, false);
-  setWindowIcon(common::ui::ToQIcon(common::ProgramIcon()));
+  setWindowIcon(common::ui::WindowIcon(circuit::ProgramIcon()));
   setFont(common::ui::ToQFont(common::TFont{}));
 
   rysunek = new common::ui::ImageControl(client, 8, 23, 600, 520);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <vector>
 
 #include "common/font.h"
 #include "common/numbers.h"
@@ -98,19 +99,6 @@ int FittingZoom(int requested, QSize window, QSize screen) {
 
 namespace {
 
-// The zoom asked for: the option, else the environment variable, else 1.
-// A value outside 1 .. 4 is refused with one line on stderr.
-int RequestedZoom(int option) {
-  if (option != 0) return option;
-  if (!qEnvironmentVariableIsSet(kZoomVariable)) return 1;
-  bool ok = false;
-  const int zoom = qEnvironmentVariableIntValue(kZoomVariable, &ok);
-  if (ok && zoom >= 1 && zoom <= kMaxZoom) return zoom;
-  std::fprintf(stderr, "%s: %s must be a whole number from 1 to %d; using 1\n", g_program,
-               kZoomVariable, kMaxZoom);
-  return 1;
-}
-
 // Creates the application object with Qt scaling every window by `zoom`
 // times the user's own scale factor. The variable is removed again once Qt
 // has read it, so programs this one starts (a web browser) are not scaled.
@@ -142,7 +130,7 @@ int RunDemo(int& argc, char** argv, const QString& program_name,
 
   // A desktop scale of 150 % draws at 2, not at 1.5: strokes stay even.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
-  const int requested = RequestedZoom(zoom.requested);
+  const int requested = std::clamp(zoom.requested, 1, kMaxZoom);
   std::unique_ptr<DemoApplication> app_object =
       CreateApplication(argc, argv, program_name, requested);
   if (requested > 1 && zoom.window_size.isValid()) {
@@ -170,6 +158,21 @@ int RunDemo(int& argc, char** argv, const QString& program_name,
     return 1;
   }
   return app.exec();
+}
+
+int RunProgram(int argc, char** argv, const DemoProgram& program,
+               const std::function<std::unique_ptr<QWidget>()>& create_main) {
+  int zoom = 1;
+  std::vector<CommandLineOption> options = StandardOptions();
+  options.push_back(ZoomOption(zoom));
+  if (const auto exit_code = HandleCommandLine(program.identity, options, argc, argv)) {
+    return *exit_code;
+  }
+  QGuiApplication::setDesktopFileName(QString::fromUtf8(program.desktop_id));
+  return RunDemo(argc, argv,
+                 QString::fromUtf8(program.identity.name.data(),
+                                   static_cast<qsizetype>(program.identity.name.size())),
+                 create_main, Zoom{zoom, program.window_size});
 }
 
 void HaltProcess(int exit_code) {

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "common/command_line.h"
+
 namespace common::ui {
 
 class DemoApplication : public QApplication {
@@ -37,13 +39,10 @@ bool DisplayAvailable(const char* program);
 // as large, each pixel of a drawing an N x N block. The desktop's own scale
 // factor, rounded to a whole number so strokes stay even, multiplies it.
 struct Zoom {
-  // 1 to 4; 0 takes the environment variable DEMOS_ZOOM, else 1.
-  int requested = 0;
-  // The main window's size at zoom 1, frame included, to check it fits.
+  int requested = 1;  // 1 to common::kMaxZoom
+  // The main window's size at zoom 1 with its menu bar, to check it fits.
   QSize window_size;
 };
-inline constexpr int kMaxZoom = 4;
-inline constexpr const char* kZoomVariable = "DEMOS_ZOOM";
 
 // The zoom to run at: `requested` when the window fits a screen of
 // `screen` pixels (measured at zoom 1) at it, else the largest smaller zoom
@@ -57,6 +56,19 @@ int FittingZoom(int requested, QSize window, QSize screen);
 // Returns 1 with one line on stderr when no display can be opened.
 int RunDemo(int& argc, char** argv, const QString& program_name,
             const std::function<std::unique_ptr<QWidget>()>& create_main, Zoom zoom = {});
+
+// What a program's main() hands over.
+struct DemoProgram {
+  ProgramIdentity identity;  // the command's name and what it shows, for --help
+  const char* desktop_id;    // the desktop entry its windows belong to
+  QSize window_size;         // the main window with its menu bar, at zoom 1
+};
+
+// The whole of a program's main(): reads the command line before anything
+// else (--help, --version and a bad option end the program there, without a
+// display), then runs the program at the zoom asked for (RunDemo).
+int RunProgram(int argc, char** argv, const DemoProgram& program,
+               const std::function<std::unique_ptr<QWidget>()>& create_main);
 
 // Ends the process at once with the given code: no close events, no
 // confirmation.

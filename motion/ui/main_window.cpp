@@ -9,15 +9,16 @@
 
 #include "common/colors.h"
 #include "common/font.h"
-#include "common/program_icon.h"
 #include "common/ui/accessibility.h"
 #include "common/ui/application.h"
 #include "common/ui/form.h"
 #include "common/ui/qt_bridge.h"
+#include "common/ui/window_icon.h"
 #include "infowin/ui/info_windows.h"
 #include "motion/car_pictures.h"
 #include "motion/drawing.h"
 #include "motion/info/info_settings.h"
+#include "motion/program_icon.h"
 
 namespace motion {
 namespace {
@@ -35,7 +36,7 @@ const common::TFont kReadoutFont =
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   client = common::ui::SetUpMainForm(this, QStringLiteral("Tarnivo"), {794, 552}, true);
-  setWindowIcon(common::ui::ToQIcon(common::ProgramIcon()));
+  setWindowIcon(common::ui::WindowIcon(motion::ProgramIcon()));
   client->setFont(common::ui::ToQFont(kWindowFont));
 
   // Controls in creation order.

@@ -88,11 +88,10 @@ TEST(ApplicationTest, AnExceptionInAHandlerIsCaughtAndTheLoopGoesOn) {
   EXPECT_EQ(box_text, "Dzielenie przez zero");
 }
 
-// Runs a program through RunDemo with DEMOS_ZOOM set to `zoom`; its window
+// Runs a program through RunDemo at the zoom asked for; its window
 // (300 x 200 at zoom 1, 316 x 240 with a frame) reports the scale it got on stdout and closes.
 int ZoomedProgramChild(int& argc, char** argv, const QString& zoom) {
   qputenv("QT_QPA_PLATFORM", "offscreen");  // its screen is 800 x 600
-  qputenv(kZoomVariable, zoom.toUtf8());
   return RunDemo(
       argc, argv, "demo",
       [] {
@@ -104,11 +103,11 @@ int ZoomedProgramChild(int& argc, char** argv, const QString& zoom) {
         QTimer::singleShot(0, window.get(), [] { QCoreApplication::quit(); });
         return window;
       },
-      Zoom{0, QSize(300, 200)});
+      Zoom{zoom.toInt(), QSize(300, 200)});
 }
 const bool kZoomedProgramChild = testing::RegisterChild("zoomed", &ZoomedProgramChild);
 
-TEST(ZoomTest, TheEnvironmentAsksAndTheScreenDecides) {
+TEST(ZoomTest, TheProgramAsksAndTheScreenDecides) {
   struct Case {
     const char* zoom;
     const char* out;
@@ -119,8 +118,6 @@ TEST(ZoomTest, TheEnvironmentAsksAndTheScreenDecides) {
       {"2", "scale 2, QT_SCALE_FACTOR unset", ""},
       {"3", "scale 2, QT_SCALE_FACTOR unset",
        "demo: the window does not fit the screen at zoom 3; using zoom 2"},
-      {"7", "scale 1, QT_SCALE_FACTOR unset",
-       "demo: DEMOS_ZOOM must be a whole number from 1 to 4; using 1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.zoom);

@@ -1,0 +1,10 @@
+#pragma once
+// The ohmwave icon: the shared figure at the board, the board showing a sine
+// wave over its time axis.
+#include "common/icon_art.h"
+
+namespace circuit {
+
+common::IconArt ProgramIcon();
+
+}  // namespace circuit

@@ -1,0 +1,204 @@
+#include "common/command_line.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "common/version.h"
+
+namespace common {
+namespace {
+
+using Kind = CommandLineOption::Kind;
+
+// "  -h, --help" / "      --zoom=N": the left column of the usage.
+std::string OptionColumn(const CommandLineOption& option) {
+  std::string column = "  ";
+  column += option.short_name.empty() ? "    " : std::string(option.short_name) + ", ";
+  column += option.long_name;
+  if (!option.value_name.empty()) {
+    column += '=';
+    column += option.value_name;
+  }
+  return column;
+}
+
+std::string Quoted(std::string_view text) {
+  std::string quoted = "'";
+  quoted += text;
+  quoted += '\'';
+  return quoted;
+}
+
+CommandLineOutcome Refuse(const ProgramIdentity& program,
+                          std::span<const CommandLineOption> options, const std::string& what) {
+  CommandLineOutcome outcome;
+  outcome.run = false;
+  outcome.exit_code = 2;
+  outcome.errors = std::string(program.name) + ": " + what + "\n" + Usage(program, options);
+  return outcome;
+}
+
+const CommandLineOption* FindLong(std::span<const CommandLineOption> options,
+                                  std::string_view name) {
+  for (const CommandLineOption& option : options) {
+    if (option.long_name == name) return &option;
+  }
+  return nullptr;
+}
+
+const CommandLineOption* FindShort(std::span<const CommandLineOption> options,
+                                   std::string_view name) {
+  for (const CommandLineOption& option : options) {
+    if (!option.short_name.empty() && option.short_name == name) return &option;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::vector<CommandLineOption> StandardOptions() {
+  std::vector<CommandLineOption> options(2);
+  options[0].kind = Kind::kHelp;
+  options[0].long_name = "--help";
+  options[0].short_name = "-h";
+  options[0].help = "show this help and exit";
+  options[1].kind = Kind::kVersion;
+  options[1].long_name = "--version";
+  options[1].help = "show the version and exit";
+  return options;
+}
+
+CommandLineOption ZoomOption(int& zoom) {
+  CommandLineOption option;
+  option.long_name = "--zoom";
+  option.value_name = "N";
+  option.environment = kZoomVariable;
+  option.help = "draw every window N times larger (1 to 4), for projectors";
+  option.apply = [&zoom](std::string_view value) -> std::string {
+    if (value.size() == 1 && value[0] >= '1' && value[0] < '1' + kMaxZoom) {
+      zoom = value[0] - '0';
+      return {};
+    }
+    return "must be a whole number from 1 to " + std::to_string(kMaxZoom);
+  };
+  return option;
+}
+
+std::string Usage(const ProgramIdentity& program, std::span<const CommandLineOption> options) {
+  std::string text = "Usage: " + std::string(program.name) + " [OPTION]...\n";
+  text += std::string(program.summary) + "\n\nOptions:\n";
+  std::size_t width = 0;
+  for (const CommandLineOption& option : options)
+    width = std::max(width, OptionColumn(option).size());
+  for (const CommandLineOption& option : options) {
+    std::string column = OptionColumn(option);
+    column.resize(width + 2, ' ');
+    text += column + std::string(option.help);
+    if (!option.environment.empty())
+      text += " (or the variable " + std::string(option.environment) + ")";
+    text += "\n";
+  }
+  text += "\nThe manual page " + std::string(program.name) +
+          "(1) describes the controls, the menu and the exit status.\n";
+  return text;
+}
+
+CommandLineOutcome ParseCommandLine(const ProgramIdentity& program,
+                                    std::span<const CommandLineOption> options,
+                                    std::span<const std::string_view> args,
+                                    const EnvironmentLookup& environment) {
+  std::vector<const CommandLineOption*> given;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    if (arg.size() < 2 || arg.front() != '-') {
+      return Refuse(program, options, "unexpected argument " + Quoted(arg));
+    }
+    const CommandLineOption* option = nullptr;
+    std::optional<std::string_view> value;
+    if (arg.starts_with("--")) {
+      const std::size_t equals = arg.find('=');
+      option = FindLong(options, arg.substr(0, equals));
+      if (option && equals != std::string_view::npos) value = arg.substr(equals + 1);
+    } else {
+      option = FindShort(options, arg);
+    }
+    if (!option) return Refuse(program, options, "unknown option " + Quoted(arg));
+    const std::string shown = Quoted(option->long_name);
+    if (option->value_name.empty()) {
+      if (value) return Refuse(program, options, "option " + shown + " takes no value");
+    } else if (!value) {
+      if (i + 1 == args.size()) {
+        return Refuse(
+            program, options,
+            "option " + shown + " needs a value (" + std::string(option->value_name) + ")");
+      }
+      value = args[++i];
+    }
+
+    CommandLineOutcome outcome;
+    switch (option->kind) {
+      case Kind::kHelp:
+        outcome.run = false;
+        outcome.output = Usage(program, options);
+        return outcome;
+      case Kind::kVersion:
+        outcome.run = false;
+        outcome.output = std::string(program.name) + " " + std::string(Version()) + "\n";
+        return outcome;
+      case Kind::kSetting:
+        break;
+    }
+    if (option->apply) {
+      if (const std::string error = option->apply(value.value_or("")); !error.empty())
+        return Refuse(program, options, "option " + shown + ": " + error);
+    }
+    given.push_back(option);
+  }
+
+  // Environment values fill in what the command line left out.
+  for (const CommandLineOption& option : options) {
+    if (option.environment.empty() || !option.apply || !environment) continue;
+    if (std::find(given.begin(), given.end(), &option) != given.end()) continue;
+    const std::optional<std::string> value = environment(option.environment);
+    if (!value) continue;
+    if (const std::string error = option.apply(*value); !error.empty()) {
+      return Refuse(program, options, "variable " + std::string(option.environment) + ": " + error);
+    }
+  }
+  return {};
+}
+
+std::optional<int> HandleCommandLine(const ProgramIdentity& program,
+                                     std::span<const CommandLineOption> options, int argc,
+                                     char** argv) {
+  std::vector<std::string_view> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  const CommandLineOutcome outcome =
+      ParseCommandLine(program, options, args, [](std::string_view name) {
+        const char* value = std::getenv(std::string(name).c_str());
+        return value ? std::optional<std::string>(value) : std::nullopt;
+      });
+  if (!outcome.output.empty()) {
+    // A help or version text that cannot be written is a failure, not a 0.
+    if (std::fputs(outcome.output.c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
+      std::fprintf(stderr, "%.*s: cannot write to the standard output\n",
+                   static_cast<int>(program.name.size()), program.name.data());
+      return 1;
+    }
+  }
+  if (!outcome.errors.empty()) {
+    std::fputs(outcome.errors.c_str(), stderr);
+    std::fflush(stderr);
+  }
+  if (outcome.run) return std::nullopt;
+  return outcome.exit_code;
+}
+
+std::optional<int> HandleCommandLine(const ProgramIdentity& program, int argc, char** argv) {
+  const std::vector<CommandLineOption> options = StandardOptions();
+  return HandleCommandLine(program, options, argc, argv);
+}
+
+}  // namespace common

@@ -1,0 +1,190 @@
+#include "common/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/version.h"
+
+namespace common {
+namespace {
+
+constexpr ProgramIdentity kDemo = {"demo", "Shows a demonstration."};
+
+// The standard options plus a value-taking one with an environment variable,
+// as a program's own options would join the table.
+class CommandLineTest : public ::testing::Test {
+ protected:
+  CommandLineTest() : options_(StandardOptions()) {
+    CommandLineOption size;
+    size.long_name = "--size";
+    size.value_name = "N";
+    size.environment = "DEMO_SIZE";
+    size.help = "draw N times larger";
+    size.apply = [this](std::string_view value) -> std::string {
+      if (value.size() != 1 || value[0] < '1' || value[0] > '4') return "must be from 1 to 4";
+      size_ = value[0] - '0';
+      return "";
+    };
+    options_.push_back(size);
+  }
+
+  CommandLineOutcome Parse(std::vector<std::string_view> args,
+                           std::map<std::string, std::string> environment = {}) {
+    return ParseCommandLine(kDemo, options_, args,
+                            [environment](std::string_view name) -> std::optional<std::string> {
+                              const auto it = environment.find(std::string(name));
+                              if (it == environment.end()) return std::nullopt;
+                              return it->second;
+                            });
+  }
+
+  std::string UsageText() const { return Usage(kDemo, options_); }
+
+  std::vector<CommandLineOption> options_;
+  int size_ = 1;
+};
+
+TEST_F(CommandLineTest, UsageListsEveryOptionInOneColumn) {
+  EXPECT_EQ(UsageText(),
+            "Usage: demo [OPTION]...\n"
+            "Shows a demonstration.\n"
+            "\n"
+            "Options:\n"
+            "  -h, --help     show this help and exit\n"
+            "      --version  show the version and exit\n"
+            "      --size=N   draw N times larger (or the variable DEMO_SIZE)\n"
+            "\n"
+            "The manual page demo(1) describes the controls, the menu and the exit status.\n");
+}
+
+TEST_F(CommandLineTest, HelpAndVersionEndTheProgramWithZero) {
+  const std::string version = "demo " + std::string(Version()) + "\n";
+  struct Case {
+    std::vector<std::string_view> args;
+    std::string output;
+  };
+  const Case cases[] = {
+      {{"--help"}, UsageText()},
+      {{"-h"}, UsageText()},
+      {{"--version"}, version},
+      // The first one wins and nothing after it is read.
+      {{"--version", "--help"}, version},
+      {{"--help", "--bogus"}, UsageText()},
+      {{"--size", "2", "--version"}, version},
+  };
+  for (const Case& c : cases) {
+    const CommandLineOutcome outcome = Parse(c.args);
+    EXPECT_FALSE(outcome.run) << c.args[0];
+    EXPECT_EQ(outcome.exit_code, 0) << c.args[0];
+    EXPECT_EQ(outcome.output, c.output) << c.args[0];
+    EXPECT_EQ(outcome.errors, "") << c.args[0];
+  }
+  EXPECT_TRUE(Version().find('.') != std::string_view::npos) << Version();
+}
+
+TEST_F(CommandLineTest, BadArgumentsEndTheProgramWithTwoAndOneLineBeforeTheUsage) {
+  struct Case {
+    std::vector<std::string_view> args;
+    std::map<std::string, std::string> environment;
+    const char* line;
+  };
+  const Case cases[] = {
+      {{"--bogus"}, {}, "unknown option '--bogus'"},
+      {{"-x"}, {}, "unknown option '-x'"},
+      {{"-hv"}, {}, "unknown option '-hv'"},
+      {{"--HELP"}, {}, "unknown option '--HELP'"},
+      {{"--bogus=1"}, {}, "unknown option '--bogus=1'"},
+      {{"file.txt"}, {}, "unexpected argument 'file.txt'"},
+      {{"-"}, {}, "unexpected argument '-'"},
+      {{""}, {}, "unexpected argument ''"},
+      {{"--help=yes"}, {}, "option '--help' takes no value"},
+      {{"--size"}, {}, "option '--size' needs a value (N)"},
+      {{"--size=9"}, {}, "option '--size': must be from 1 to 4"},
+      {{"--size", "--help"}, {}, "option '--size': must be from 1 to 4"},
+      // Read left to right: the bad one comes before --help.
+      {{"--bogus", "--help"}, {}, "unknown option '--bogus'"},
+      {{}, {{"DEMO_SIZE", "0"}}, "variable DEMO_SIZE: must be from 1 to 4"},
+  };
+  for (const Case& c : cases) {
+    const std::string name = c.args.empty() ? "(environment)" : std::string(c.args[0]);
+    const CommandLineOutcome outcome = Parse(c.args, c.environment);
+    EXPECT_FALSE(outcome.run) << name;
+    EXPECT_EQ(outcome.exit_code, 2) << name;
+    EXPECT_EQ(outcome.output, "") << name;
+    EXPECT_EQ(outcome.errors, "demo: " + std::string(c.line) + "\n" + UsageText()) << name;
+  }
+}
+
+TEST_F(CommandLineTest, ValuesComeFromTheCommandLineBeforeTheEnvironment) {
+  struct Case {
+    std::vector<std::string_view> args;
+    std::map<std::string, std::string> environment;
+    int size;
+  };
+  const Case cases[] = {
+      {{}, {}, 1},
+      {{"--size", "3"}, {}, 3},
+      {{"--size=4"}, {}, 4},
+      {{}, {{"DEMO_SIZE", "2"}}, 2},
+      {{"--size=3"}, {{"DEMO_SIZE", "2"}}, 3},
+      // A variable the command line overrides is not read at all.
+      {{"--size=3"}, {{"DEMO_SIZE", "bad"}}, 3},
+      {{}, {{"OTHER", "4"}}, 1},
+  };
+  for (const Case& c : cases) {
+    size_ = 1;
+    const CommandLineOutcome outcome = Parse(c.args, c.environment);
+    EXPECT_TRUE(outcome.run);
+    EXPECT_EQ(outcome.output + outcome.errors, "");
+    EXPECT_EQ(size_, c.size) << (c.args.empty() ? "(no arguments)" : c.args[0]);
+  }
+}
+
+// --zoom takes 1 to 4 from the command line or DEMOS_ZOOM; anything else
+// ends the program with 2 and says which of the two was wrong.
+TEST(ZoomOptionTest, WholeNumbersFromOneToFour) {
+  struct Case {
+    std::vector<std::string_view> args;
+    const char* environment;  // DEMOS_ZOOM, or null
+    int zoom;                 // 0: refused
+    const char* error;
+  };
+  const Case cases[] = {
+      {{}, nullptr, 1, ""},
+      {{"--zoom", "2"}, nullptr, 2, ""},
+      {{"--zoom=4"}, nullptr, 4, ""},
+      {{}, "3", 3, ""},
+      {{"--zoom=1"}, "3", 1, ""},
+      {{"--zoom", "5"}, nullptr, 0, "demo: option '--zoom': must be a whole number from 1 to 4"},
+      {{"--zoom=0"}, nullptr, 0, "demo: option '--zoom': must be a whole number from 1 to 4"},
+      {{"--zoom", "2x"}, nullptr, 0, "demo: option '--zoom': must be a whole number from 1 to 4"},
+      {{"--zoom", "1.5"}, nullptr, 0, "demo: option '--zoom': must be a whole number from 1 to 4"},
+      {{}, "9", 0, "demo: variable DEMOS_ZOOM: must be a whole number from 1 to 4"},
+      {{}, "", 0, "demo: variable DEMOS_ZOOM: must be a whole number from 1 to 4"},
+  };
+  for (const Case& c : cases) {
+    int zoom = 1;
+    std::vector<CommandLineOption> options = StandardOptions();
+    options.push_back(ZoomOption(zoom));
+    const CommandLineOutcome outcome =
+        ParseCommandLine(kDemo, options, c.args, [&](std::string_view name) {
+          return name == kZoomVariable && c.environment ? std::optional<std::string>(c.environment)
+                                                        : std::nullopt;
+        });
+    const std::string trace = c.args.empty() ? std::string("DEMOS_ZOOM") : std::string(c.args[0]);
+    if (c.zoom == 0) {
+      EXPECT_FALSE(outcome.run) << trace;
+      EXPECT_EQ(outcome.exit_code, 2) << trace;
+      EXPECT_EQ(outcome.errors.substr(0, outcome.errors.find('\n')), c.error) << trace;
+    } else {
+      EXPECT_TRUE(outcome.run) << trace;
+      EXPECT_EQ(zoom, c.zoom) << trace;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace common

@@ -1,0 +1,12 @@
+#pragma once
+// A window icon from an icon description, rendered at the sizes window
+// managers and task bars ask for.
+#include <QIcon>
+
+#include "common/icon_art.h"
+
+namespace common::ui {
+
+QIcon WindowIcon(const IconArt& art);
+
+}  // namespace common::ui

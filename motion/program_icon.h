@@ -1,0 +1,10 @@
+#pragma once
+// The kinetrak icon: the shared figure at the board, the board showing the
+// distance-time parabola of a uniformly accelerated motion over its axes.
+#include "common/icon_art.h"
+
+namespace motion {
+
+common::IconArt ProgramIcon();
+
+}  // namespace motion
