@@ -1,0 +1,61 @@
+// Whole-tick costs: the real main window's timer handler, then Qt painting
+// the changed part of the window into its backing store (the offscreen
+// platform's, so no display is needed), beside the drawing-only cases of
+// demo_bench. Read the two together: the tick's cost on the way to the
+// screen is the difference.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <memory>
+
+#include "circuit/ui/main_window.h"
+#include "common/ui/application.h"
+#include "motion/ui/main_window.h"
+
+namespace {
+
+// Lets Qt do what a tick leaves it: collect the drawn rectangles, paint them.
+void Paint() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+}
+
+void BM_ohmwave_window_tick(benchmark::State& state) {
+  std::unique_ptr<QWidget> window = circuit::CreateMainWindow();
+  auto* form = static_cast<circuit::TForm1*>(window.get());
+  Paint();
+  for (auto _ : state) {
+    form->Timer1Timer();
+    Paint();
+  }
+}
+BENCHMARK(BM_ohmwave_window_tick);
+
+// A tick at the end of a full run (t = 14 s, 364 samples in both charts),
+// the frame BM_kinetrak_tick draws without the window.
+void BM_kinetrak_window_tick(benchmark::State& state) {
+  motion::TForm1 form;
+  form.suwak1->setValue(-3);
+  form.suwak2->setValue(10);
+  form.Start1Click();
+  Paint();
+  for (auto _ : state) {
+    form.stan.t = 13.9815;  // 585 ticks: this tick draws at 14.0054 s and ends the run
+    form.Timer1Timer();
+    Paint();
+  }
+}
+BENCHMARK(BM_kinetrak_window_tick);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  common::ui::DemoApplication app(argc, argv, "window_bench");
+  common::ui::ApplyApplicationDefaults();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
