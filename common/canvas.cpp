@@ -5,15 +5,15 @@
 #include <limits>
 #include <vector>
 
-#include "common/raster.h"
+#include "common/detail/raster.h"
 #include "common/text.h"
 
 namespace common {
 
 namespace {
 
-using raster::i64;
-using raster::Point64;
+using detail::i64;
+using detail::Point64;
 
 int SaturateToInt(i64 v) {
   return static_cast<int>(
@@ -25,29 +25,29 @@ int SaturateToInt(i64 v) {
 namespace {
 
 // The pen with its colour as drawn (a system colour resolved).
-TPen Drawn(const TPen& pen) { return {ColorToRGB(pen.Color), pen.Width}; }
+detail::Stroke Drawn(const TPen& pen) { return {ColorToRGB(pen.Color), pen.Width}; }
 
 }  // namespace
 
 void Canvas::LineTo(int x, int y) {
-  raster::StrokeLine(*target_, {PenPos.x, PenPos.y}, {x, y}, Drawn(Pen), /*include_end=*/false);
+  detail::StrokeLine(*target_, {PenPos.x, PenPos.y}, {x, y}, Drawn(Pen), /*include_end=*/false);
   PenPos = {x, y};
 }
 
 void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
-  raster::DrawRectangle(*target_, x1, y1, x2, y2, Drawn(Pen), ColorToRGB(Brush.Color));
+  detail::DrawRectangle(*target_, x1, y1, x2, y2, Drawn(Pen), ColorToRGB(Brush.Color));
 }
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
-  raster::DrawEllipse(*target_, x1, y1, x2, y2, Drawn(Pen), ColorToRGB(Brush.Color));
+  detail::DrawEllipse(*target_, x1, y1, x2, y2, Drawn(Pen), ColorToRGB(Brush.Color));
 }
 
 void Canvas::Polygon(std::span<const TPoint> points) {
   std::vector<Point64> pts;
   pts.reserve(points.size());
   for (const TPoint& p : points) pts.push_back({p.x, p.y});
-  raster::FillPolygon(*target_, pts, ColorToRGB(Brush.Color));
-  raster::StrokeClosed(*target_, pts, Drawn(Pen));
+  detail::FillPolygon(*target_, pts, ColorToRGB(Brush.Color));
+  detail::StrokeClosed(*target_, pts, Drawn(Pen));
 }
 
 void Canvas::TextOut(int x, int y, std::string_view utf8) {

@@ -8,7 +8,7 @@
 //   end of the text; Draw copies a bitmap, clipped.
 // Wide pens stamp their footprint on every pixel of the path, both ends
 // included: width 2 is the 2x2 block {x-1, x} x {y-1, y}, width 3 the 3x3
-// block around (x, y), wider ones a disc of that diameter (common/raster.h
+// block around (x, y), wider ones a disc of that diameter (common/detail/raster.h
 // has the exact rules).
 // Everything outside the bitmap is cut off, whatever the coordinates.
 #include <initializer_list>

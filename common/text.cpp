@@ -22,8 +22,8 @@
 #include <tuple>
 #include <unordered_map>
 
-#include "common/raster.h"
-#include "common/text_engine.h"
+#include "common/detail/raster.h"
+#include "common/detail/text_engine.h"
 #include "common/utf.h"
 
 namespace common {
@@ -104,7 +104,7 @@ std::string SymbolToUnicode(std::string_view latin) {
   return out;
 }
 
-namespace text_detail {
+namespace detail {
 
 namespace {
 
@@ -517,8 +517,7 @@ int TextEngine::Draw(Bitmap& target, int x, int y, const TFont& font, std::strin
   if (width <= 0) return width;
   const TextMetrics& m = entry->metrics;
   if (background) {
-    raster::FillRect(target, x, y, i64{x} + width, i64{y} + m.cellHeight,
-                     ColorToRGB(*background));
+    FillRect(target, x, y, i64{x} + width, i64{y} + m.cellHeight, ColorToRGB(*background));
   }
 
   const TColor color = ColorToRGB(font.Color);
@@ -530,12 +529,12 @@ int TextEngine::Draw(Bitmap& target, int x, int y, const TFont& font, std::strin
     pen += g.advance;
   }
   if (font.Style & fsUnderline) {
-    raster::FillRect(target, x, i64{y} + entry->underline_top, i64{x} + width,
-                     i64{y} + entry->underline_top + entry->underline_size, color);
+    FillRect(target, x, i64{y} + entry->underline_top, i64{x} + width,
+             i64{y} + entry->underline_top + entry->underline_size, color);
   }
   if (font.Style & fsStrikeOut) {
-    raster::FillRect(target, x, i64{y} + entry->strike_top, i64{x} + width,
-                     i64{y} + entry->strike_top + entry->strike_size, color);
+    FillRect(target, x, i64{y} + entry->strike_top, i64{x} + width,
+             i64{y} + entry->strike_top + entry->strike_size, color);
   }
   return width;
 }
@@ -550,7 +549,7 @@ TextEngine& SystemTextEngine() {
   return *engine;
 }
 
-}  // namespace text_detail
+}  // namespace detail
 
 #if defined(__SANITIZE_ADDRESS__)
 // Under LeakSanitizer: fontconfig leaks a few hundred bytes once per process
@@ -560,15 +559,15 @@ TextEngine& SystemTextEngine() {
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 #endif
 
-TextMetrics FontMetrics(const TFont& font) { return text_detail::SystemTextEngine().Metrics(font); }
+TextMetrics FontMetrics(const TFont& font) { return detail::SystemTextEngine().Metrics(font); }
 
 int TextWidth(const TFont& font, std::string_view utf8) {
-  return text_detail::SystemTextEngine().Width(font, utf8);
+  return detail::SystemTextEngine().Width(font, utf8);
 }
 
 int DrawText(Bitmap& target, int x, int y, const TFont& font, std::string_view utf8,
              const TColor* background) {
-  return text_detail::SystemTextEngine().Draw(target, x, y, font, utf8, background);
+  return detail::SystemTextEngine().Draw(target, x, y, font, utf8, background);
 }
 
 }  // namespace common

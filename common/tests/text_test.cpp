@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "common/bitmap.h"
+#include "common/detail/text_engine.h"
 #include "common/font.h"
-#include "common/text_engine.h"
 #include "common/utf.h"
 
 namespace common {
 namespace {
 
-using text_detail::TextEngine;
+using detail::TextEngine;
 
 TFont Font(const char* name, int height = -11, TFontStyles style = 0) {
   TFont f;
@@ -202,7 +202,7 @@ TEST(TextTest, AbsurdHeightsAreLimited) {
   for (int h : {INT_MIN, -1000000, 1000000, INT_MAX}) {
     const TFont f = Font("Tahoma", h);
     const TextMetrics m = FontMetrics(f);
-    EXPECT_LE(m.cellHeight, 2 * text_detail::kMaxPixels) << h;
+    EXPECT_LE(m.cellHeight, 2 * detail::kMaxPixels) << h;
     EXPECT_GT(m.cellHeight, 0) << h;
     Bitmap b(20, 20);
     const TColor back = clRed;

@@ -1,4 +1,4 @@
-#include "common/raster.h"
+#include "common/detail/raster.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-namespace common::raster {
+namespace common::detail {
 
 namespace {
 
@@ -297,7 +297,7 @@ void FillCapsule(Bitmap& bmp, double ax, double ay, double bx, double by, double
   }
 }
 
-int PenWidth(const TPen& pen) { return std::max(pen.Width, 1); }
+int PenWidth(const Stroke& pen) { return std::max(pen.width, 1); }
 
 }  // namespace
 
@@ -322,10 +322,10 @@ void FillSpan(Bitmap& bmp, i64 y, i64 x1, i64 x2, TColor color) {
   std::fill(row + xl, row + xr + 1, color);
 }
 
-void StrokeLine(Bitmap& bmp, Point64 a, Point64 b, const TPen& pen, bool include_end) {
+void StrokeLine(Bitmap& bmp, Point64 a, Point64 b, const Stroke& pen, bool include_end) {
   if (bmp.Width() == 0 || bmp.Height() == 0) return;
   const int w = PenWidth(pen);
-  const TColor color = pen.Color;
+  const TColor color = pen.color;
   if (w == 1) {
     const ClipBox box{0, 0, bmp.Width() - 1, bmp.Height() - 1};
     TColor* data = bmp.Data();
@@ -349,7 +349,7 @@ void StrokeLine(Bitmap& bmp, Point64 a, Point64 b, const TPen& pen, bool include
   }
 }
 
-void StrokeClosed(Bitmap& bmp, std::span<const Point64> points, const TPen& pen) {
+void StrokeClosed(Bitmap& bmp, std::span<const Point64> points, const Stroke& pen) {
   if (points.size() < 2) return;
   for (std::size_t i = 0; i < points.size(); ++i) {
     StrokeLine(bmp, points[i], points[(i + 1) % points.size()], pen, false);
@@ -390,21 +390,21 @@ void FillPolygon(Bitmap& bmp, std::span<const Point64> points, TColor color) {
   }
 }
 
-void DrawRectangle(Bitmap& bmp, i64 x1, i64 y1, i64 x2, i64 y2, const TPen& pen, TColor brush) {
+void DrawRectangle(Bitmap& bmp, i64 x1, i64 y1, i64 x2, i64 y2, const Stroke& pen, TColor brush) {
   if (!Normalise(x1, y1, x2, y2)) return;
   FillRect(bmp, x1, y1, x2, y2, brush);
   if (PenWidth(pen) == 1) {
-    FillRect(bmp, x1, y1, x2, y1 + 1, pen.Color);
-    FillRect(bmp, x1, y2 - 1, x2, y2, pen.Color);
-    FillRect(bmp, x1, y1, x1 + 1, y2, pen.Color);
-    FillRect(bmp, x2 - 1, y1, x2, y2, pen.Color);
+    FillRect(bmp, x1, y1, x2, y1 + 1, pen.color);
+    FillRect(bmp, x1, y2 - 1, x2, y2, pen.color);
+    FillRect(bmp, x1, y1, x1 + 1, y2, pen.color);
+    FillRect(bmp, x2 - 1, y1, x2, y2, pen.color);
   } else {
     const Point64 corners[] = {{x1, y1}, {x2 - 1, y1}, {x2 - 1, y2 - 1}, {x1, y2 - 1}};
     StrokeClosed(bmp, corners, pen);
   }
 }
 
-void DrawEllipse(Bitmap& bmp, i64 x1, i64 y1, i64 x2, i64 y2, const TPen& pen, TColor brush) {
+void DrawEllipse(Bitmap& bmp, i64 x1, i64 y1, i64 x2, i64 y2, const Stroke& pen, TColor brush) {
   if (!Normalise(x1, y1, x2, y2)) return;
   if (bmp.Width() == 0 || bmp.Height() == 0) return;
   const Box box{x1, y1, x2, y2};
@@ -430,10 +430,10 @@ void DrawEllipse(Bitmap& bmp, i64 x1, i64 y1, i64 x2, i64 y2, const TPen& pen, T
       i64 il = 0;
       i64 ir = 0;
       if (has_inner && EllipseRowSpan(inner, j, il, ir)) {
-        FillSpan(bmp, j, l, il - 1, pen.Color);
-        FillSpan(bmp, j, ir + 1, r, pen.Color);
+        FillSpan(bmp, j, l, il - 1, pen.color);
+        FillSpan(bmp, j, ir + 1, r, pen.color);
       } else {
-        FillSpan(bmp, j, l, r, pen.Color);
+        FillSpan(bmp, j, l, r, pen.color);
       }
     }
     return;
@@ -446,12 +446,12 @@ void DrawEllipse(Bitmap& bmp, i64 x1, i64 y1, i64 x2, i64 y2, const TPen& pen, T
   const i64 reach_hi = (w == 1) ? 0 : st.hi;
   auto outline = [&](i64 j, i64 from, i64 to) {
     if (w == 1) {
-      FillSpan(bmp, j, from, to, pen.Color);
+      FillSpan(bmp, j, from, to, pen.color);
       return;
     }
     from = std::max(from, -reach_hi);
     to = std::min(to, width - 1 - reach_lo);
-    for (i64 x = from; x <= to; ++x) PutStamp(bmp, st, x, j, pen.Color);
+    for (i64 x = from; x <= to; ++x) PutStamp(bmp, st, x, j, pen.color);
   };
   const i64 jfirst = std::max<i64>(y1, -reach_hi);
   const i64 jlast = std::min<i64>(y2 - 1, height - 1 - reach_lo);
@@ -480,4 +480,4 @@ void DrawEllipse(Bitmap& bmp, i64 x1, i64 y1, i64 x2, i64 y2, const TPen& pen, T
   }
 }
 
-}  // namespace common::raster
+}  // namespace common::detail

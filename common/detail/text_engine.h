@@ -1,5 +1,6 @@
 #pragma once
-// The FreeType + fontconfig renderer behind text.h; private to common/. The
+// The FreeType + fontconfig renderer behind text.h; private to common/
+// (namespace common::detail). The
 // free functions of text.h use one engine over the system's fonts; tests can
 // build engines over chosen font folders (or none) to see the fallbacks.
 //
@@ -22,7 +23,7 @@
 #include "common/font.h"
 #include "common/text.h"
 
-namespace common::text_detail {
+namespace common::detail {
 
 inline constexpr int kMaxPixels = 1000;
 
@@ -53,4 +54,4 @@ class TextEngine {
 // end of the process.
 TextEngine& SystemTextEngine();
 
-}  // namespace common::text_detail
+}  // namespace common::detail

@@ -1,8 +1,8 @@
 #pragma once
 // Pixel-level primitives behind Canvas and the text renderer; private to
-// common/. Coordinates are 64-bit so that no int input can overflow, and every
-// primitive clips its rows and spans to the bitmap before it walks over
-// pixels, so the cost follows what is visible, not the size of the shape.
+// common/ (namespace common::detail, no header outside common/ includes it). Coordinates are 64-bit
+// so that no int input can overflow, and every primitive clips its rows and spans to the bitmap
+// before it walks over pixels, so the cost follows what is visible, not the size of the shape.
 //
 // Pixel rules (GDI-like):
 //  - A line is the Bresenham path from a to b: the major axis advances one
@@ -24,16 +24,22 @@
 #include <span>
 
 #include "common/bitmap.h"
-#include "common/canvas.h"
 #include "common/colors.h"
 
-namespace common::raster {
+namespace common::detail {
 
 using i64 = std::int64_t;
 
 struct Point64 {
   i64 x = 0;
   i64 y = 0;
+};
+
+// A pen as the primitives take it: the colour as drawn (no system colour)
+// and the width in pixels, values below 1 meaning 1.
+struct Stroke {
+  TColor color = clBlack;
+  int width = 1;
 };
 
 inline constexpr int kMaxStampWidth = 16;
@@ -45,14 +51,14 @@ void FillSpan(Bitmap& bmp, i64 y, i64 x1, i64 x2, TColor color);
 
 // A line from a to b. With a 1-pixel pen, b is drawn only when include_end
 // is set; wider pens always draw both ends.
-void StrokeLine(Bitmap& bmp, Point64 a, Point64 b, const TPen& pen, bool include_end);
+void StrokeLine(Bitmap& bmp, Point64 a, Point64 b, const Stroke& pen, bool include_end);
 // The closed outline through the points (nothing for fewer than 2 points).
-void StrokeClosed(Bitmap& bmp, std::span<const Point64> points, const TPen& pen);
+void StrokeClosed(Bitmap& bmp, std::span<const Point64> points, const Stroke& pen);
 // Even-odd fill of the polygon through the points (nothing for fewer than 3).
 void FillPolygon(Bitmap& bmp, std::span<const Point64> points, TColor color);
 
 // Corners may come in any order; an empty box draws nothing.
-void DrawRectangle(Bitmap& bmp, i64 x1, i64 y1, i64 x2, i64 y2, const TPen& pen, TColor brush);
-void DrawEllipse(Bitmap& bmp, i64 x1, i64 y1, i64 x2, i64 y2, const TPen& pen, TColor brush);
+void DrawRectangle(Bitmap& bmp, i64 x1, i64 y1, i64 x2, i64 y2, const Stroke& pen, TColor brush);
+void DrawEllipse(Bitmap& bmp, i64 x1, i64 y1, i64 x2, i64 y2, const Stroke& pen, TColor brush);
 
-}  // namespace common::raster
+}  // namespace common::detail
