@@ -5,6 +5,10 @@
 
 namespace common {
 
+Rect Rect::FromCorners(i64 x1, i64 y1, i64 x2, i64 y2) {
+  return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+}
+
 Rect Rect::Intersect(const Rect& other) const {
   return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
           std::min(bottom, other.bottom)};

@@ -16,10 +16,15 @@ struct Rect {
   i64 right = 0;
   i64 bottom = 0;
 
+  // The box between two corners given in any order, the larger ones
+  // excluded: FromCorners(5, 1, 2, 3) is columns 2 .. 4 of rows 1 .. 2.
+  static Rect FromCorners(i64 x1, i64 y1, i64 x2, i64 y2);
+
   bool IsEmpty() const { return left >= right || top >= bottom; }
   i64 Width() const { return IsEmpty() ? 0 : right - left; }
   i64 Height() const { return IsEmpty() ? 0 : bottom - top; }
   bool Contains(i64 x, i64 y) const { return x >= left && x < right && y >= top && y < bottom; }
+  Rect Offset(i64 dx, i64 dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
   // The pixels in both (empty when they do not meet).
   Rect Intersect(const Rect& other) const;
   // The smallest rectangle holding both; an empty side adds nothing.

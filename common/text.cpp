@@ -30,8 +30,6 @@ namespace common {
 
 namespace {
 
-using i64 = std::int64_t;
-
 constexpr const char* kDefaultFamily = "DejaVu Sans";
 
 std::string Lower(std::string_view s) {
@@ -70,11 +68,6 @@ char32_t SymbolChar(char32_t c) {
   if (c >= 'A' && c <= 'Z') return kSymbolUpper[c - 'A'];
   if (c >= 'a' && c <= 'z') return kSymbolLower[c - 'a'];
   return c;
-}
-
-int ClampToInt(i64 v) {
-  return static_cast<int>(
-      std::clamp<i64>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -441,25 +434,6 @@ struct TextEngine::Impl {
   }
 };
 
-namespace {
-
-void Blit(Bitmap& bmp, i64 gx, i64 gy, const Glyph& g, TColor color) {
-  const i64 x0 = std::max<i64>(gx, 0);
-  const i64 x1 = std::min<i64>(gx + g.width, bmp.Width());
-  const i64 y0 = std::max<i64>(gy, 0);
-  const i64 y1 = std::min<i64>(gy + g.rows, bmp.Height());
-  if (x0 >= x1 || y0 >= y1) return;
-  for (i64 y = y0; y < y1; ++y) {
-    const std::uint8_t* src = g.ink.data() + (y - gy) * g.width + (x0 - gx);
-    TColor* dst = bmp.Row(static_cast<int>(y)) + x0;
-    for (i64 x = x0; x < x1; ++x, ++src, ++dst) {
-      if (*src) *dst = color;
-    }
-  }
-}
-
-}  // namespace
-
 TextEngine::TextEngine() : impl_(std::make_unique<Impl>()) {
   if (FT_Init_FreeType(&impl_->library) != 0) {
     impl_->library = nullptr;
@@ -509,32 +483,38 @@ int TextEngine::Width(const TFont& font, std::string_view utf8) {
 }
 
 int TextEngine::Draw(Bitmap& target, int x, int y, const TFont& font, std::string_view utf8,
-                     const TColor* background) {
+                     const TColor* background, Rect* drawn) {
+  Rect unused;
+  Rect& box = drawn ? *drawn : unused;
+  box = {};
   std::lock_guard lock(impl_->mutex);
   FontEntry* entry = impl_->Find(font);
   if (!entry || !entry->glyphs) return 0;
   const int width = ClampToInt(impl_->Measure(*entry, utf8));
   if (width <= 0) return width;
   const TextMetrics& m = entry->metrics;
-  if (background) {
-    FillRect(target, x, y, i64{x} + width, i64{y} + m.cellHeight, ColorToRGB(*background));
-  }
+  // The rows top .. top + rows - 1 of the cell, as wide as the text.
+  auto band = [&](int top, int rows) {
+    return Rect{x, i64{y} + top, i64{x} + width, i64{y} + top + rows};
+  };
+  if (background) box = FillRect(target, band(0, m.cellHeight), ColorToRGB(*background));
 
   const TColor color = ColorToRGB(font.Color);
   const i64 baseline = i64{y} + m.ascent;
   i64 pen = x;
   for (std::size_t i = 0; i < utf8.size() && pen < target.Width();) {
     const Glyph& g = impl_->GlyphFor(*entry->glyphs, impl_->Next(*entry, utf8, i));
-    if (g.width > 0) Blit(target, pen + g.left, baseline - g.top, g, color);
+    if (g.width > 0) {
+      box = box.Union(
+          PaintMask(target, pen + g.left, baseline - g.top, g.ink.data(), g.width, g.rows, color));
+    }
     pen += g.advance;
   }
   if (font.Style & fsUnderline) {
-    FillRect(target, x, i64{y} + entry->underline_top, i64{x} + width,
-             i64{y} + entry->underline_top + entry->underline_size, color);
+    box = box.Union(FillRect(target, band(entry->underline_top, entry->underline_size), color));
   }
   if (font.Style & fsStrikeOut) {
-    FillRect(target, x, i64{y} + entry->strike_top, i64{x} + width,
-             i64{y} + entry->strike_top + entry->strike_size, color);
+    box = box.Union(FillRect(target, band(entry->strike_top, entry->strike_size), color));
   }
   return width;
 }
@@ -566,8 +546,8 @@ int TextWidth(const TFont& font, std::string_view utf8) {
 }
 
 int DrawText(Bitmap& target, int x, int y, const TFont& font, std::string_view utf8,
-             const TColor* background) {
-  return detail::SystemTextEngine().Draw(target, x, y, font, utf8, background);
+             const TColor* background, Rect* drawn) {
+  return detail::SystemTextEngine().Draw(target, x, y, font, utf8, background, drawn);
 }
 
 }  // namespace common

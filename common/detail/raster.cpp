@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -34,23 +35,64 @@ i128 CeilDiv(i128 num, i64 den) { return -FloorDiv(-num, den); }
 
 i64 Clamp(i128 v, i64 lo, i64 hi) { return v < lo ? lo : (v > hi ? hi : static_cast<i64>(v)); }
 
-// An inclusive clip box for the pixels of a path.
-struct ClipBox {
-  i64 x0, y0, x1, y1;
-  bool Contains(Point64 p) const { return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1; }
+// The smallest box holding the pixels p and q.
+Rect PixelBox(Point64 p, Point64 q) {
+  return {std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x) + 1, std::max(p.y, q.y) + 1};
+}
+
+// The footprint of a pen around the pixel it is centred on: offsets lo .. hi
+// in both directions (0 .. 0 for a 1-pixel pen).
+struct Reach {
+  i64 lo = 0;
+  i64 hi = 0;
 };
 
+Reach PenReach(int width) { return {-(width / 2), width - 1 - width / 2}; }
+
+// The pixels the footprints of the positions in r can cover.
+Rect Grow(const Rect& r, Reach k) {
+  if (r.IsEmpty()) return {};
+  return {r.left + k.lo, r.top + k.lo, r.right + k.hi, r.bottom + k.hi};
+}
+
+// The positions whose footprint meets clip.
+Rect Reaching(const Rect& clip, Reach k) {
+  return {clip.left - k.hi, clip.top - k.hi, clip.right - k.lo, clip.bottom - k.lo};
+}
+
+// The pixels of r that lie in clip (itself inside the bitmap) set to color;
+// returns them.
+Rect Paint(Bitmap& bmp, const Rect& clip, const Rect& r, TColor color) {
+  const Rect box = r.Intersect(clip);
+  if (box.IsEmpty()) return {};
+  const i64 stride = bmp.Width();
+  TColor* first = bmp.Data() + box.top * stride + box.left;
+  if (box.Width() == stride) {
+    // Whole rows lie one after another: one run.
+    std::fill(first, first + box.Height() * stride, color);
+  } else {
+    for (i64 y = box.top; y < box.bottom; ++y, first += stride) {
+      std::fill(first, first + box.Width(), color);
+    }
+  }
+  return box;
+}
+
+// Columns x1 .. x2 (inclusive) of row y.
+Rect SpanRect(i64 y, i64 x1, i64 x2) { return {x1, y, x2 + 1, y + 1}; }
+
 // Calls plot(x, y) for the pixels i = 0 .. last of the Bresenham path from a
-// to b that fall in the box (last = n with include_end, else n - 1, where n is
-// the length along the major axis). The visible range of i is solved for
-// first, so a path millions of pixels long costs only its visible part.
+// to b that fall in clip (last = n with include_end, else n - 1, where n is
+// the length along the major axis), and returns the box of those pixels. The
+// visible range of i is solved for first, so a path millions of pixels long
+// costs only its visible part.
 //
 // Pixel i is (c0 + s*i, m0 + t*m(i)) along (major, minor), with
 //   m(i) = floor((2*i*a + n - 1) / (2*n)),
 // i.e. i*a/n rounded to the nearest integer, a half rounding down (towards
 // the start's minor coordinate).
 template <class Plot>
-void WalkLine(Point64 a, Point64 b, bool include_end, const ClipBox& box, Plot&& plot) {
+Rect WalkLine(Point64 a, Point64 b, bool include_end, const Rect& clip, Plot&& plot) {
   const i64 dx = b.x - a.x;
   const i64 dy = b.y - a.y;
   const i64 adx = dx < 0 ? -dx : dx;
@@ -59,10 +101,11 @@ void WalkLine(Point64 a, Point64 b, bool include_end, const ClipBox& box, Plot&&
   const i64 n = xmajor ? adx : ady;
   const i64 minor_len = xmajor ? ady : adx;
   const i64 last = include_end ? n : n - 1;
-  if (last < 0) return;
+  if (last < 0) return {};
   if (n == 0) {
-    if (box.Contains(a)) plot(a.x, a.y);
-    return;
+    if (!clip.Contains(a.x, a.y)) return {};
+    plot(a.x, a.y);
+    return PixelBox(a, a);
   }
   const i64 c0 = xmajor ? a.x : a.y;
   const i64 m0 = xmajor ? a.y : a.x;
@@ -71,11 +114,11 @@ void WalkLine(Point64 a, Point64 b, bool include_end, const ClipBox& box, Plot&&
 
   i64 ilo = 0;
   i64 ihi = last;
-  if (!box.Contains(a) || !box.Contains(b)) {
-    const i64 clo = xmajor ? box.x0 : box.y0;
-    const i64 chi = xmajor ? box.x1 : box.y1;
-    const i64 mlo = xmajor ? box.y0 : box.x0;
-    const i64 mhi = xmajor ? box.y1 : box.x1;
+  if (!clip.Contains(a.x, a.y) || !clip.Contains(b.x, b.y)) {
+    const i64 clo = xmajor ? clip.left : clip.top;
+    const i64 chi = (xmajor ? clip.right : clip.bottom) - 1;
+    const i64 mlo = xmajor ? clip.top : clip.left;
+    const i64 mhi = (xmajor ? clip.bottom : clip.right) - 1;
     // Major axis: c0 + s*i within [clo, chi].
     i128 lo = 0;
     i128 hi = last;
@@ -86,12 +129,12 @@ void WalkLine(Point64 a, Point64 b, bool include_end, const ClipBox& box, Plot&&
       lo = std::max<i128>(lo, i128{c0} - chi);
       hi = std::min<i128>(hi, i128{c0} - clo);
     }
-    if (lo > hi) return;
+    if (lo > hi) return {};
     // Minor axis: m(i) within [L, U].
     const i128 L = t > 0 ? i128{mlo} - m0 : i128{m0} - mhi;
     const i128 U = t > 0 ? i128{mhi} - m0 : i128{m0} - mlo;
     if (minor_len == 0) {
-      if (L > 0 || U < 0) return;
+      if (L > 0 || U < 0) return {};
     } else {
       const i128 two_n = i128{2} * n;
       // m(i) >= L  <=>  2*i*a >= 2*n*L - n + 1
@@ -99,16 +142,24 @@ void WalkLine(Point64 a, Point64 b, bool include_end, const ClipBox& box, Plot&&
       lo = std::max(lo, CeilDiv(two_n * L - n + 1, 2 * minor_len));
       hi = std::min(hi, FloorDiv(two_n * (U + 1) - n, 2 * minor_len));
     }
-    if (lo > hi) return;
+    if (lo > hi) return {};
     ilo = static_cast<i64>(lo);
     ihi = static_cast<i64>(hi);
   }
 
   const i64 two_n = 2 * n;
   const i64 step = 2 * minor_len;
-  const i128 num = i128{2} * ilo * minor_len + n - 1;
-  const i64 m = static_cast<i64>(FloorDiv(num, two_n));
-  i64 rem = static_cast<i64>(num - i128{m} * two_n);
+  auto minor_at = [&](i64 i) {
+    return static_cast<i64>(FloorDiv(i128{2} * i * minor_len + n - 1, two_n));
+  };
+  auto pixel_at = [&](i64 i, i64 m) {
+    const i64 major = c0 + s * i;
+    const i64 minor = m0 + t * m;
+    return xmajor ? Point64{major, minor} : Point64{minor, major};
+  };
+  const i64 m = minor_at(ilo);
+  const Rect walked = PixelBox(pixel_at(ilo, m), pixel_at(ihi, minor_at(ihi)));
+  i64 rem = static_cast<i64>(i128{2} * ilo * minor_len + n - 1 - i128{m} * two_n);
   i64 c = c0 + s * ilo;
   i64 mm = m0 + t * m;
   for (i64 i = ilo; i <= ihi; ++i) {
@@ -124,30 +175,20 @@ void WalkLine(Point64 a, Point64 b, bool include_end, const ClipBox& box, Plot&&
       mm += t;
     }
   }
+  return walked;
 }
 
-// A normalised, non-empty half-open box.
-struct Box {
-  i64 x1, y1, x2, y2;
-};
-
-bool Normalise(i64& x1, i64& y1, i64& x2, i64& y2) {
-  if (x1 > x2) std::swap(x1, x2);
-  if (y1 > y2) std::swap(y1, y2);
-  return x1 < x2 && y1 < y2;
-}
-
-// The columns l .. r of row j covered by the ellipse inscribed in the box, or
-// false when j is outside it. In doubled coordinates the pixel (i, j) has the
-// offset (dX, dY) = (2i + 1 - (x1 + x2), 2j + 1 - (y1 + y2)) from the centre
-// and lies inside when dX^2 h^2 + dY^2 w^2 <= w^2 h^2. Every row keeps at
-// least its middle pixel(s) and the middle row(s) span the full width, so the
-// shape touches all four sides of the box.
-bool EllipseRowSpan(const Box& b, i64 j, i64& l, i64& r) {
-  if (j < b.y1 || j >= b.y2) return false;
-  const std::uint64_t w = static_cast<std::uint64_t>(b.x2 - b.x1);
-  const std::uint64_t h = static_cast<std::uint64_t>(b.y2 - b.y1);
-  const i64 dy = 2 * j + 1 - (b.y1 + b.y2);
+// The columns l .. r of row j covered by the ellipse inscribed in the
+// (non-empty) box b, or false when j is outside it. In doubled coordinates the
+// pixel (i, j) has the offset (dX, dY) = (2i + 1 - (left + right), 2j + 1 -
+// (top + bottom)) from the centre and lies inside when dX^2 h^2 + dY^2 w^2 <=
+// w^2 h^2. Every row keeps at least its middle pixel(s) and the middle row(s)
+// span the full width, so the shape touches all four sides of the box.
+bool EllipseRowSpan(const Rect& b, i64 j, i64& l, i64& r) {
+  if (j < b.top || j >= b.bottom) return false;
+  const std::uint64_t w = static_cast<std::uint64_t>(b.right - b.left);
+  const std::uint64_t h = static_cast<std::uint64_t>(b.bottom - b.top);
+  const i64 dy = 2 * j + 1 - (b.top + b.bottom);
   const std::uint64_t ady = static_cast<std::uint64_t>(dy < 0 ? -dy : dy);
   const i64 min_m = (w % 2 == 0) ? 1 : 0;  // |dX| has the parity of w + 1
   const i64 max_m = static_cast<i64>(w) - 1;
@@ -170,8 +211,8 @@ bool EllipseRowSpan(const Box& b, i64 j, i64& l, i64& r) {
       while (m + 2 <= max_m && fits(m + 2)) m += 2;
     }
   }
-  l = (b.x1 + b.x2 - m - 1) / 2;
-  r = (b.x1 + b.x2 + m - 1) / 2;
+  l = (b.left + b.right - m - 1) / 2;
+  r = (b.left + b.right + m - 1) / 2;
   return true;
 }
 
@@ -191,7 +232,7 @@ const Stamp& StampFor(int width) {
       Stamp& s = all[w];
       s.lo = -(w / 2);
       s.hi = s.lo + w - 1;
-      const Box box{s.lo, s.lo, s.hi + 1, s.hi + 1};
+      const Rect box{s.lo, s.lo, s.hi + 1, s.hi + 1};
       for (int k = 0; k < w; ++k) EllipseRowSpan(box, s.lo + k, s.left[k], s.right[k]);
     }
     return all;
@@ -199,58 +240,53 @@ const Stamp& StampFor(int width) {
   return stamps[width];
 }
 
-void PutStamp(Bitmap& bmp, const Stamp& st, i64 x, i64 y, TColor color) {
-  const i64 width = bmp.Width();
-  const i64 height = bmp.Height();
-  if (x + st.lo >= 0 && x + st.hi < width && y + st.lo >= 0 && y + st.hi < height) {
-    TColor* row = bmp.Data() + (y + st.lo) * width + x;
-    for (int k = 0; k <= st.hi - st.lo; ++k, row += width) {
+// The stamp centred on (x, y), cut to clip (which lies inside the bitmap).
+void PutStamp(Bitmap& bmp, const Rect& clip, const Stamp& st, i64 x, i64 y, TColor color) {
+  if (x + st.lo >= clip.left && x + st.hi < clip.right && y + st.lo >= clip.top &&
+      y + st.hi < clip.bottom) {
+    const i64 stride = bmp.Width();
+    TColor* row = bmp.Data() + (y + st.lo) * stride + x;
+    for (int k = 0; k <= st.hi - st.lo; ++k, row += stride) {
       for (i64 dx = st.left[k]; dx <= st.right[k]; ++dx) row[dx] = color;
     }
     return;
   }
   for (int k = 0; k <= st.hi - st.lo; ++k) {
-    const i64 yy = y + st.lo + k;
-    if (yy < 0 || yy >= height) continue;
-    const i64 xl = std::max<i64>(x + st.left[k], 0);
-    const i64 xr = std::min<i64>(x + st.right[k], width - 1);
-    TColor* row = bmp.Row(static_cast<int>(yy));
-    for (i64 xx = xl; xx <= xr; ++xx) row[xx] = color;
+    Paint(bmp, clip, SpanRect(y + st.lo + k, x + st.left[k], x + st.right[k]), color);
   }
 }
 
 // The square footprints of widths 2 and 3 ({-1, 0} and {-1, 0, 1} in both
-// directions), written directly where they lie wholly inside the bitmap.
+// directions), written directly where they lie wholly inside the clip.
 template <int kWidth>
-void PutSquareStamp(Bitmap& bmp, const Stamp& st, i64 x, i64 y, TColor color) {
-  const i64 width = bmp.Width();
-  if (x >= 1 && x + kWidth - 2 < width && y >= 1 && y + kWidth - 2 < bmp.Height()) {
-    TColor* row = bmp.Data() + (y - 1) * width + (x - 1);
-    for (int k = 0; k < kWidth; ++k, row += width) {
+void PutSquareStamp(Bitmap& bmp, const Rect& clip, const Stamp& st, i64 x, i64 y, TColor color) {
+  if (x - 1 >= clip.left && x + kWidth - 2 < clip.right && y - 1 >= clip.top &&
+      y + kWidth - 2 < clip.bottom) {
+    const i64 stride = bmp.Width();
+    TColor* row = bmp.Data() + (y - 1) * stride + (x - 1);
+    for (int k = 0; k < kWidth; ++k, row += stride) {
       for (int c = 0; c < kWidth; ++c) row[c] = color;
     }
     return;
   }
-  PutStamp(bmp, st, x, y, color);
-}
-
-// The box of path positions whose stamp can touch the bitmap.
-ClipBox StampClip(const Bitmap& bmp, const Stamp& st) {
-  return {-st.hi, -st.hi, bmp.Width() - 1 - st.lo, bmp.Height() - 1 - st.lo};
+  PutStamp(bmp, clip, st, x, y, color);
 }
 
 // Pixels whose centres lie within radius r of the segment a-b (pixel
-// centres at integer coordinates), row by row: the rows of a capsule are
-// intervals, the union of the two end discs' chords and the band's chord.
-void FillCapsule(Bitmap& bmp, double ax, double ay, double bx, double by, double r, TColor color) {
+// centres at integer coordinates), row by row inside clip: the rows of a
+// capsule are intervals, the union of the two end discs' chords and the
+// band's chord. Returns the box of the spans drawn.
+Rect FillCapsule(Bitmap& bmp, const Rect& clip, double ax, double ay, double bx, double by,
+                 double r, TColor color) {
   const double inf = std::numeric_limits<double>::infinity();
-  const double ytop = std::max(std::ceil(std::min(ay, by) - r), 0.0);
-  const double ybot = std::min(std::floor(std::max(ay, by) + r), double(bmp.Height() - 1));
-  if (ytop > ybot) return;
+  const double ytop = std::max(std::ceil(std::min(ay, by) - r), double(clip.top));
+  const double ybot = std::min(std::floor(std::max(ay, by) + r), double(clip.bottom - 1));
+  if (ytop > ybot) return {};
   const double dx = bx - ax;
   const double dy = by - ay;
   const double len2 = dx * dx + dy * dy;
   const double len = std::sqrt(len2);
+  Rect drawn;
   for (i64 j = static_cast<i64>(ytop); j <= static_cast<i64>(ybot); ++j) {
     const double py = static_cast<double>(j);
     double lo = inf;
@@ -290,86 +326,85 @@ void FillCapsule(Bitmap& bmp, double ax, double ay, double bx, double by, double
       }
     }
     if (lo <= hi) {
-      const double xl = std::max(std::ceil(lo), -1.0);
-      const double xr = std::min(std::floor(hi), double(bmp.Width()));
-      if (xl <= xr) FillSpan(bmp, j, static_cast<i64>(xl), static_cast<i64>(xr), color);
+      // Bounded to just outside the clip, so the conversion stays exact.
+      const double xl = std::max(std::ceil(lo), double(clip.left - 1));
+      const double xr = std::min(std::floor(hi), double(clip.right));
+      if (xl <= xr) {
+        drawn = drawn.Union(
+            Paint(bmp, clip, SpanRect(j, static_cast<i64>(xl), static_cast<i64>(xr)), color));
+      }
     }
   }
+  return drawn;
 }
 
 int PenWidth(const Stroke& pen) { return std::max(pen.width, 1); }
 
 }  // namespace
 
-void FillRect(Bitmap& bmp, i64 x1, i64 y1, i64 x2, i64 y2, TColor color) {
-  const i64 xl = std::max<i64>(x1, 0);
-  const i64 xr = std::min<i64>(x2, bmp.Width());
-  const i64 yt = std::max<i64>(y1, 0);
-  const i64 yb = std::min<i64>(y2, bmp.Height());
-  if (xl >= xr || yt >= yb) return;
-  for (i64 y = yt; y < yb; ++y) {
-    TColor* row = bmp.Row(static_cast<int>(y));
-    std::fill(row + xl, row + xr, color);
-  }
+Rect FillRect(Bitmap& bmp, const Rect& r, TColor color) {
+  return Paint(bmp, bmp.Bounds(), r, color);
 }
 
-void FillSpan(Bitmap& bmp, i64 y, i64 x1, i64 x2, TColor color) {
-  if (y < 0 || y >= bmp.Height()) return;
-  const i64 xl = std::max<i64>(x1, 0);
-  const i64 xr = std::min<i64>(x2, i64{bmp.Width()} - 1);
-  if (xl > xr) return;
-  TColor* row = bmp.Row(static_cast<int>(y));
-  std::fill(row + xl, row + xr + 1, color);
-}
-
-void StrokeLine(Bitmap& bmp, Point64 a, Point64 b, const Stroke& pen, bool include_end) {
-  if (bmp.Width() == 0 || bmp.Height() == 0) return;
+Rect StrokeLine(Bitmap& bmp, Point64 a, Point64 b, const Stroke& pen, bool include_end) {
   const int w = PenWidth(pen);
+  const Reach reach = PenReach(w);
+  const Rect clip = Grow(PixelBox(a, b), reach).Intersect(bmp.Bounds());
+  if (clip.IsEmpty()) return {};
   const TColor color = pen.color;
   if (w == 1) {
-    const ClipBox box{0, 0, bmp.Width() - 1, bmp.Height() - 1};
     TColor* data = bmp.Data();
     const i64 stride = bmp.Width();
-    WalkLine(a, b, include_end, box, [&](i64 x, i64 y) { data[y * stride + x] = color; });
-  } else if (w <= kMaxStampWidth) {
-    const Stamp& st = StampFor(w);
-    const ClipBox box = StampClip(bmp, st);
-    if (w == 2) {
-      WalkLine(a, b, true, box, [&](i64 x, i64 y) { PutSquareStamp<2>(bmp, st, x, y, color); });
-    } else if (w == 3) {
-      WalkLine(a, b, true, box, [&](i64 x, i64 y) { PutSquareStamp<3>(bmp, st, x, y, color); });
-    } else {
-      WalkLine(a, b, true, box, [&](i64 x, i64 y) { PutStamp(bmp, st, x, y, color); });
-    }
-  } else {
+    return WalkLine(a, b, include_end, clip, [&](i64 x, i64 y) { data[y * stride + x] = color; });
+  }
+  if (w > kMaxStampWidth) {
     // Even widths centre the pen on the pixel's top-left corner, as the stamps do.
     const double shift = (w % 2 == 0) ? 0.5 : 0.0;
-    FillCapsule(bmp, double(a.x) - shift, double(a.y) - shift, double(b.x) - shift,
-                double(b.y) - shift, w / 2.0, color);
+    return FillCapsule(bmp, clip, double(a.x) - shift, double(a.y) - shift, double(b.x) - shift,
+                       double(b.y) - shift, w / 2.0, color);
   }
+  const Stamp& st = StampFor(w);
+  const Rect positions = Reaching(clip, reach);
+  Rect walked;
+  if (w == 2) {
+    walked = WalkLine(a, b, true, positions,
+                      [&](i64 x, i64 y) { PutSquareStamp<2>(bmp, clip, st, x, y, color); });
+  } else if (w == 3) {
+    walked = WalkLine(a, b, true, positions,
+                      [&](i64 x, i64 y) { PutSquareStamp<3>(bmp, clip, st, x, y, color); });
+  } else {
+    walked = WalkLine(a, b, true, positions,
+                      [&](i64 x, i64 y) { PutStamp(bmp, clip, st, x, y, color); });
+  }
+  return Grow(walked, reach).Intersect(clip);
 }
 
-void StrokeClosed(Bitmap& bmp, std::span<const Point64> points, const Stroke& pen) {
-  if (points.size() < 2) return;
+Rect StrokeClosed(Bitmap& bmp, std::span<const Point64> points, const Stroke& pen) {
+  if (points.size() < 2) return {};
+  Rect drawn;
   for (std::size_t i = 0; i < points.size(); ++i) {
-    StrokeLine(bmp, points[i], points[(i + 1) % points.size()], pen, false);
+    drawn = drawn.Union(
+        StrokeLine(bmp, points[i], points[(i + 1) % points.size()], pen, /*include_end=*/false));
   }
+  return drawn;
 }
 
-void FillPolygon(Bitmap& bmp, std::span<const Point64> points, TColor color) {
-  if (points.size() < 3 || bmp.Width() == 0 || bmp.Height() == 0) return;
-  i64 ymin = kI64Max;
-  i64 ymax = kI64Min;
+Rect FillPolygon(Bitmap& bmp, std::span<const Point64> points, TColor color) {
+  if (points.size() < 3) return {};
+  // Rows ymin .. ymax - 1 and columns xmin .. xmax - 1 can be filled.
+  Rect hull{kI64Max, kI64Max, kI64Min, kI64Min};
   for (const Point64& p : points) {
-    ymin = std::min(ymin, p.y);
-    ymax = std::max(ymax, p.y);
+    hull.left = std::min(hull.left, p.x);
+    hull.top = std::min(hull.top, p.y);
+    hull.right = std::max(hull.right, p.x);
+    hull.bottom = std::max(hull.bottom, p.y);
   }
-  const i64 ytop = std::max<i64>(ymin, 0);
-  const i64 ybot = std::min<i64>(ymax, bmp.Height());  // exclusive
-  const i64 width = bmp.Width();
+  const Rect clip = hull.Intersect(bmp.Bounds());
+  if (clip.IsEmpty()) return {};
+  const i64 stride = bmp.Width();
   std::vector<i64> xs;
   xs.reserve(points.size());
-  for (i64 y = ytop; y < ybot; ++y) {
+  for (i64 y = clip.top; y < clip.bottom; ++y) {
     xs.clear();
     for (std::size_t i = 0; i < points.size(); ++i) {
       Point64 p = points[i];
@@ -377,84 +412,90 @@ void FillPolygon(Bitmap& bmp, std::span<const Point64> points, TColor color) {
       if (p.y == q.y) continue;
       if (p.y > q.y) std::swap(p, q);
       if (y < p.y || y >= q.y) continue;
-      // The first pixel at or right of the crossing, clamped to 0 .. width
-      // (clamping keeps the clipped spans the same).
+      // The first pixel at or right of the crossing, clamped to the clip's
+      // columns (clamping keeps the clipped spans the same).
       const i128 num = i128{y - p.y} * (q.x - p.x);
-      xs.push_back(Clamp(i128{p.x} + CeilDiv(num, q.y - p.y), 0, width));
+      xs.push_back(Clamp(i128{p.x} + CeilDiv(num, q.y - p.y), clip.left, clip.right));
     }
     std::sort(xs.begin(), xs.end());
-    TColor* row = bmp.Row(static_cast<int>(y));
+    TColor* row = bmp.Data() + y * stride;
     for (std::size_t k = 0; k + 1 < xs.size(); k += 2) {
       std::fill(row + xs[k], row + xs[k + 1], color);
     }
   }
+  return clip;
 }
 
-void DrawRectangle(Bitmap& bmp, i64 x1, i64 y1, i64 x2, i64 y2, const Stroke& pen, TColor brush) {
-  if (!Normalise(x1, y1, x2, y2)) return;
-  FillRect(bmp, x1, y1, x2, y2, brush);
-  if (PenWidth(pen) == 1) {
-    FillRect(bmp, x1, y1, x2, y1 + 1, pen.color);
-    FillRect(bmp, x1, y2 - 1, x2, y2, pen.color);
-    FillRect(bmp, x1, y1, x1 + 1, y2, pen.color);
-    FillRect(bmp, x2 - 1, y1, x2, y2, pen.color);
-  } else {
-    const Point64 corners[] = {{x1, y1}, {x2 - 1, y1}, {x2 - 1, y2 - 1}, {x1, y2 - 1}};
-    StrokeClosed(bmp, corners, pen);
+Rect DrawRectangle(Bitmap& bmp, const Rect& box, const Stroke& pen, TColor brush) {
+  if (box.IsEmpty()) return {};
+  if (PenWidth(pen) > 1) {
+    const Rect filled = FillRect(bmp, box, brush);
+    const Point64 corners[] = {{box.left, box.top},
+                               {box.right - 1, box.top},
+                               {box.right - 1, box.bottom - 1},
+                               {box.left, box.bottom - 1}};
+    return filled.Union(StrokeClosed(bmp, corners, pen));
   }
+  const Rect clip = box.Intersect(bmp.Bounds());
+  if (clip.IsEmpty()) return {};
+  Paint(bmp, clip, box, brush);
+  Paint(bmp, clip, {box.left, box.top, box.right, box.top + 1}, pen.color);
+  Paint(bmp, clip, {box.left, box.bottom - 1, box.right, box.bottom}, pen.color);
+  Paint(bmp, clip, {box.left, box.top, box.left + 1, box.bottom}, pen.color);
+  Paint(bmp, clip, {box.right - 1, box.top, box.right, box.bottom}, pen.color);
+  return clip;
 }
 
-void DrawEllipse(Bitmap& bmp, i64 x1, i64 y1, i64 x2, i64 y2, const Stroke& pen, TColor brush) {
-  if (!Normalise(x1, y1, x2, y2)) return;
-  if (bmp.Width() == 0 || bmp.Height() == 0) return;
-  const Box box{x1, y1, x2, y2};
-  const i64 height = bmp.Height();
-  const i64 width = bmp.Width();
+Rect DrawEllipse(Bitmap& bmp, const Rect& box, const Stroke& pen, TColor brush) {
+  if (box.IsEmpty()) return {};
+  const int w = PenWidth(pen);
+  // A wide outline is the ring between the ellipses of the box grown and
+  // shrunk by half the pen width; a narrower one stamps the pen on the
+  // border of the filled region.
+  const bool ring = w > kMaxStampWidth;
+  const Reach reach = ring ? Reach{-(w / 2), w / 2} : PenReach(w);
+  const Rect clip = Grow(box, reach).Intersect(bmp.Bounds());
+  if (clip.IsEmpty()) return {};
   i64 l = 0;
   i64 r = 0;
-  for (i64 j = std::max<i64>(y1, 0); j < std::min<i64>(y2, height); ++j) {
-    if (EllipseRowSpan(box, j, l, r)) FillSpan(bmp, j, l, r, brush);
+  const Rect inside = box.Intersect(clip);
+  for (i64 j = inside.top; j < inside.bottom; ++j) {
+    if (EllipseRowSpan(box, j, l, r)) Paint(bmp, clip, SpanRect(j, l, r), brush);
   }
 
-  const int w = PenWidth(pen);
-  if (w > kMaxStampWidth) {
-    // A wide outline is the ring between the ellipses of the box grown and
-    // shrunk by half the pen width.
-    const i64 grow = w / 2;
-    const i64 shrink = w - grow;
-    const Box outer{x1 - grow, y1 - grow, x2 + grow, y2 + grow};
-    const Box inner{x1 + shrink, y1 + shrink, x2 - shrink, y2 - shrink};
-    const bool has_inner = inner.x1 < inner.x2 && inner.y1 < inner.y2;
-    for (i64 j = std::max<i64>(outer.y1, 0); j < std::min<i64>(outer.y2, height); ++j) {
+  if (ring) {
+    const Rect outer = Grow(box, reach);
+    const i64 shrink = w - w / 2;
+    const Rect inner{box.left + shrink, box.top + shrink, box.right - shrink, box.bottom - shrink};
+    for (i64 j = clip.top; j < clip.bottom; ++j) {
       if (!EllipseRowSpan(outer, j, l, r)) continue;
       i64 il = 0;
       i64 ir = 0;
-      if (has_inner && EllipseRowSpan(inner, j, il, ir)) {
-        FillSpan(bmp, j, l, il - 1, pen.color);
-        FillSpan(bmp, j, ir + 1, r, pen.color);
+      if (!inner.IsEmpty() && EllipseRowSpan(inner, j, il, ir)) {
+        Paint(bmp, clip, SpanRect(j, l, il - 1), pen.color);
+        Paint(bmp, clip, SpanRect(j, ir + 1, r), pen.color);
       } else {
-        FillSpan(bmp, j, l, r, pen.color);
+        Paint(bmp, clip, SpanRect(j, l, r), pen.color);
       }
     }
-    return;
+    return clip;
   }
 
   // The border of the region: in each row the pixels not covered by both
   // neighbouring rows, and always the row's two ends.
   const Stamp& st = StampFor(w);
-  const i64 reach_lo = (w == 1) ? 0 : st.lo;
-  const i64 reach_hi = (w == 1) ? 0 : st.hi;
+  const Rect positions = Reaching(clip, reach);
   auto outline = [&](i64 j, i64 from, i64 to) {
     if (w == 1) {
-      FillSpan(bmp, j, from, to, pen.color);
+      Paint(bmp, clip, SpanRect(j, from, to), pen.color);
       return;
     }
-    from = std::max(from, -reach_hi);
-    to = std::min(to, width - 1 - reach_lo);
-    for (i64 x = from; x <= to; ++x) PutStamp(bmp, st, x, j, pen.color);
+    from = std::max(from, positions.left);
+    to = std::min(to, positions.right - 1);
+    for (i64 x = from; x <= to; ++x) PutStamp(bmp, clip, st, x, j, pen.color);
   };
-  const i64 jfirst = std::max<i64>(y1, -reach_hi);
-  const i64 jlast = std::min<i64>(y2 - 1, height - 1 - reach_lo);
+  const i64 jfirst = std::max(box.top, positions.top);
+  const i64 jlast = std::min(box.bottom, positions.bottom) - 1;
   for (i64 j = jfirst; j <= jlast; ++j) {
     if (!EllipseRowSpan(box, j, l, r)) continue;
     i64 ul = 0;
@@ -478,6 +519,46 @@ void DrawEllipse(Bitmap& bmp, i64 x1, i64 y1, i64 x2, i64 y2, const Stroke& pen,
       outline(j, right_start, r);
     }
   }
+  return clip;
+}
+
+Rect PaintMask(Bitmap& bmp, i64 x, i64 y, const std::uint8_t* mask, int width, int rows,
+               TColor color) {
+  const Rect clip = Rect{x, y, x + width, y + rows}.Intersect(bmp.Bounds());
+  if (clip.IsEmpty()) return {};
+  const i64 stride = bmp.Width();
+  for (i64 row = clip.top; row < clip.bottom; ++row) {
+    const std::uint8_t* src = mask + (row - y) * width + (clip.left - x);
+    TColor* dst = bmp.Data() + row * stride + clip.left;
+    for (i64 n = clip.Width(); n > 0; --n, ++src, ++dst) {
+      if (*src) *dst = color;
+    }
+  }
+  return clip;
+}
+
+Rect CopyBitmap(Bitmap& bmp, i64 x, i64 y, const Bitmap& picture) {
+  if (&picture == &bmp) {
+    // Copying a bitmap onto itself reads what it writes: copy it first.
+    const Bitmap copy = picture;
+    return CopyBitmap(bmp, x, y, copy);
+  }
+  const Rect clip = picture.Bounds().Offset(x, y).Intersect(bmp.Bounds());
+  if (clip.IsEmpty()) return {};
+  const i64 width = clip.Width();
+  const i64 from_stride = picture.Width();
+  const i64 to_stride = bmp.Width();
+  const TColor* from = picture.Data() + (clip.top - y) * from_stride + (clip.left - x);
+  TColor* to = bmp.Data() + clip.top * to_stride + clip.left;
+  if (width == from_stride && width == to_stride) {
+    // Whole rows on both sides lie one after another: one block.
+    std::memcpy(to, from, sizeof(TColor) * static_cast<std::size_t>(width * clip.Height()));
+  } else {
+    for (i64 row = clip.top; row < clip.bottom; ++row, from += from_stride, to += to_stride) {
+      std::memcpy(to, from, sizeof(TColor) * static_cast<std::size_t>(width));
+    }
+  }
+  return clip;
 }
 
 }  // namespace common::detail

@@ -1,8 +1,15 @@
 #pragma once
 // Pixel-level primitives behind Canvas and the text renderer; private to
-// common/ (namespace common::detail, no header outside common/ includes it). Coordinates are 64-bit
-// so that no int input can overflow, and every primitive clips its rows and spans to the bitmap
-// before it walks over pixels, so the cost follows what is visible, not the size of the shape.
+// common/ (namespace common::detail; no header outside common/ includes it).
+// Coordinates are 64-bit so that no int input can overflow.
+//
+// One clip step per primitive: each starts from the box its pixels can reach
+// (the shape's extent grown by the pen), intersects it once with the bitmap's
+// bounds, and then walks only the rows, spans and path positions inside that
+// clipped box, so the cost follows what is visible, not the size of the shape.
+// Each returns that clipped box (or, for lines and capsules, the part of it
+// actually walked): every pixel the call may have changed lies inside it, and
+// it is empty when nothing was drawn.
 //
 // Pixel rules (GDI-like):
 //  - A line is the Bresenham path from a to b: the major axis advances one
@@ -25,10 +32,9 @@
 
 #include "common/bitmap.h"
 #include "common/colors.h"
+#include "common/geometry.h"
 
 namespace common::detail {
-
-using i64 = std::int64_t;
 
 struct Point64 {
   i64 x = 0;
@@ -44,21 +50,29 @@ struct Stroke {
 
 inline constexpr int kMaxStampWidth = 16;
 
-// Fills columns [x1, x2) of rows [y1, y2) (half-open), clipped.
-void FillRect(Bitmap& bmp, i64 x1, i64 y1, i64 x2, i64 y2, TColor color);
-// Fills columns x1 .. x2 (inclusive) of row y, clipped.
-void FillSpan(Bitmap& bmp, i64 y, i64 x1, i64 x2, TColor color);
+// Fills the pixels of r.
+Rect FillRect(Bitmap& bmp, const Rect& r, TColor color);
 
 // A line from a to b. With a 1-pixel pen, b is drawn only when include_end
 // is set; wider pens always draw both ends.
-void StrokeLine(Bitmap& bmp, Point64 a, Point64 b, const Stroke& pen, bool include_end);
+Rect StrokeLine(Bitmap& bmp, Point64 a, Point64 b, const Stroke& pen, bool include_end);
 // The closed outline through the points (nothing for fewer than 2 points).
-void StrokeClosed(Bitmap& bmp, std::span<const Point64> points, const Stroke& pen);
+Rect StrokeClosed(Bitmap& bmp, std::span<const Point64> points, const Stroke& pen);
 // Even-odd fill of the polygon through the points (nothing for fewer than 3).
-void FillPolygon(Bitmap& bmp, std::span<const Point64> points, TColor color);
+Rect FillPolygon(Bitmap& bmp, std::span<const Point64> points, TColor color);
 
-// Corners may come in any order; an empty box draws nothing.
-void DrawRectangle(Bitmap& bmp, i64 x1, i64 y1, i64 x2, i64 y2, const Stroke& pen, TColor brush);
-void DrawEllipse(Bitmap& bmp, i64 x1, i64 y1, i64 x2, i64 y2, const Stroke& pen, TColor brush);
+// The box filled with the brush and outlined with the pen; an empty box
+// draws nothing.
+Rect DrawRectangle(Bitmap& bmp, const Rect& box, const Stroke& pen, TColor brush);
+Rect DrawEllipse(Bitmap& bmp, const Rect& box, const Stroke& pen, TColor brush);
+
+// Sets the pixels under the set bytes of a mask (width x rows bytes, row
+// after row, nonzero = set) whose top-left corner lies at (x, y).
+Rect PaintMask(Bitmap& bmp, i64 x, i64 y, const std::uint8_t* mask, int width, int rows,
+               TColor color);
+
+// Copies picture at its own size with its top-left corner at (x, y),
+// replacing the pixels (also when picture is bmp itself).
+Rect CopyBitmap(Bitmap& bmp, i64 x, i64 y, const Bitmap& picture);
 
 }  // namespace common::detail

@@ -39,8 +39,9 @@ class TextEngine {
 
   TextMetrics Metrics(const TFont& font);
   int Width(const TFont& font, std::string_view utf8);
+  // DrawText of text.h.
   int Draw(Bitmap& target, int x, int y, const TFont& font, std::string_view utf8,
-           const TColor* background);
+           const TColor* background, Rect* drawn = nullptr);
 
   // How many glyph images have been rasterised so far (the cache's misses).
   std::size_t RenderedGlyphs() const;

@@ -173,6 +173,27 @@ TEST(TextTest, SizeAndHeightConvertAt96Dpi) {
   (void)f.Size();
 }
 
+// Where the height of a size (or the size of a height) does not fit an int,
+// MulDiv gives -1 and the conversion 1; -INT_MIN saturates to INT_MAX.
+TEST(TextTest, SizeAndHeightAreDefinedForEveryInt) {
+  struct Case {
+    int in, out;
+  };
+  const Case to_height[] = {
+      {INT_MAX, 1}, {INT_MIN, 1}, {1610612735, -INT_MAX}, {-1610612736, INT_MAX}, {1610612736, 1}};
+  for (const Case& c : to_height) {
+    TFont f;
+    f.SetSize(c.in);
+    EXPECT_EQ(f.Height, c.out) << "size " << c.in;
+  }
+  const Case to_size[] = {{INT_MIN, 1610612736}, {INT_MAX, -1610612735}};
+  for (const Case& c : to_size) {
+    TFont f;
+    f.Height = c.in;
+    EXPECT_EQ(f.Size(), c.out) << "height " << c.in;
+  }
+}
+
 TEST(TextTest, NegativeHeightIsTheEmPositiveTheCell) {
   for (int em : {8, 11, 13, 16, 20, 32}) {
     const TextMetrics m = FontMetrics(Font("Tahoma", -em));
