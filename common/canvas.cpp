@@ -56,6 +56,9 @@ void Canvas::Draw(int x, int y, const Bitmap& picture) {
   Touch(detail::CopyBitmap(*target_, x, y, picture));
 }
 
-Rect Canvas::TakeDirtyRect() { return std::exchange(dirty_, Rect{}); }
+Rect Canvas::TakeDirtyRect() {
+  const Rect dirty = std::exchange(dirty_, kNoDirt);
+  return dirty.IsEmpty() ? Rect{} : dirty;
+}
 
 }  // namespace common

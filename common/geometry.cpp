@@ -5,22 +5,6 @@
 
 namespace common {
 
-Rect Rect::FromCorners(i64 x1, i64 y1, i64 x2, i64 y2) {
-  return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
-}
-
-Rect Rect::Intersect(const Rect& other) const {
-  return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
-          std::min(bottom, other.bottom)};
-}
-
-Rect Rect::Union(const Rect& other) const {
-  if (IsEmpty()) return other;
-  if (other.IsEmpty()) return *this;
-  return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
-          std::max(bottom, other.bottom)};
-}
-
 int ClampToInt(i64 v) {
   return static_cast<int>(
       std::clamp<i64>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));

@@ -91,8 +91,12 @@ Rect SpanRect(i64 y, i64 x1, i64 x2) { return {x1, y, x2 + 1, y + 1}; }
 //   m(i) = floor((2*i*a + n - 1) / (2*n)),
 // i.e. i*a/n rounded to the nearest integer, a half rounding down (towards
 // the start's minor coordinate).
+//
+// Inlined into each caller: for the short segments of a curve the set-up is
+// most of the cost.
 template <class Plot>
-Rect WalkLine(Point64 a, Point64 b, bool include_end, const Rect& clip, Plot&& plot) {
+[[gnu::always_inline]] inline Rect WalkLine(Point64 a, Point64 b, bool include_end,
+                                            const Rect& clip, Plot&& plot) {
   const i64 dx = b.x - a.x;
   const i64 dy = b.y - a.y;
   const i64 adx = dx < 0 ? -dx : dx;
@@ -114,7 +118,18 @@ Rect WalkLine(Point64 a, Point64 b, bool include_end, const Rect& clip, Plot&& p
 
   i64 ilo = 0;
   i64 ihi = last;
-  if (!clip.Contains(a.x, a.y) || !clip.Contains(b.x, b.y)) {
+  // The pixel at step i, given m(i).
+  auto pixel = [&](i64 i, i64 m) {
+    const i64 major = c0 + s * i;
+    const i64 minor = m0 + t * m;
+    return xmajor ? Point64{major, minor} : Point64{minor, major};
+  };
+  Rect walked;
+  if (clip.Contains(a.x, a.y) && clip.Contains(b.x, b.y)) {
+    // All of it: m(n) = a, and m(n - 1) = a - 1 exactly when 2a >= n.
+    walked = include_end ? PixelBox(a, b)
+                         : PixelBox(a, pixel(n - 1, minor_len - (2 * minor_len >= n ? 1 : 0)));
+  } else {
     const i64 clo = xmajor ? clip.left : clip.top;
     const i64 chi = (xmajor ? clip.right : clip.bottom) - 1;
     const i64 mlo = xmajor ? clip.top : clip.left;
@@ -145,21 +160,18 @@ Rect WalkLine(Point64 a, Point64 b, bool include_end, const Rect& clip, Plot&& p
     if (lo > hi) return {};
     ilo = static_cast<i64>(lo);
     ihi = static_cast<i64>(hi);
+    auto minor_at = [&](i64 i) {
+      return static_cast<i64>(FloorDiv(i128{2} * i * minor_len + n - 1, i128{2} * n));
+    };
+    walked = PixelBox(pixel(ilo, minor_at(ilo)), pixel(ihi, minor_at(ihi)));
   }
 
   const i64 two_n = 2 * n;
   const i64 step = 2 * minor_len;
-  auto minor_at = [&](i64 i) {
-    return static_cast<i64>(FloorDiv(i128{2} * i * minor_len + n - 1, two_n));
-  };
-  auto pixel_at = [&](i64 i, i64 m) {
-    const i64 major = c0 + s * i;
-    const i64 minor = m0 + t * m;
-    return xmajor ? Point64{major, minor} : Point64{minor, major};
-  };
-  const i64 m = minor_at(ilo);
-  const Rect walked = PixelBox(pixel_at(ilo, m), pixel_at(ihi, minor_at(ihi)));
-  i64 rem = static_cast<i64>(i128{2} * ilo * minor_len + n - 1 - i128{m} * two_n);
+  // m(ilo) and the remainder of its division; m(0) = 0 needs no division.
+  const i128 num = i128{2} * ilo * minor_len + n - 1;
+  const i64 m = ilo == 0 ? 0 : static_cast<i64>(FloorDiv(num, two_n));
+  i64 rem = static_cast<i64>(num - i128{m} * two_n);
   i64 c = c0 + s * ilo;
   i64 mm = m0 + t * m;
   for (i64 i = ilo; i <= ihi; ++i) {
@@ -240,10 +252,13 @@ const Stamp& StampFor(int width) {
   return stamps[width];
 }
 
-// The stamp centred on (x, y), cut to clip (which lies inside the bitmap).
+// The stamp centred on (x, y). With kCut it is cut to clip (which lies inside
+// the bitmap) where it crosses the clip's edges; without, it must lie wholly
+// inside the bitmap.
+template <bool kCut>
 void PutStamp(Bitmap& bmp, const Rect& clip, const Stamp& st, i64 x, i64 y, TColor color) {
-  if (x + st.lo >= clip.left && x + st.hi < clip.right && y + st.lo >= clip.top &&
-      y + st.hi < clip.bottom) {
+  if (!kCut || (x + st.lo >= clip.left && x + st.hi < clip.right && y + st.lo >= clip.top &&
+                y + st.hi < clip.bottom)) {
     const i64 stride = bmp.Width();
     TColor* row = bmp.Data() + (y + st.lo) * stride + x;
     for (int k = 0; k <= st.hi - st.lo; ++k, row += stride) {
@@ -257,11 +272,12 @@ void PutStamp(Bitmap& bmp, const Rect& clip, const Stamp& st, i64 x, i64 y, TCol
 }
 
 // The square footprints of widths 2 and 3 ({-1, 0} and {-1, 0, 1} in both
-// directions), written directly where they lie wholly inside the clip.
-template <int kWidth>
-void PutSquareStamp(Bitmap& bmp, const Rect& clip, const Stamp& st, i64 x, i64 y, TColor color) {
-  if (x - 1 >= clip.left && x + kWidth - 2 < clip.right && y - 1 >= clip.top &&
-      y + kWidth - 2 < clip.bottom) {
+// directions), written directly where they lie wholly inside the clip (the
+// common case needs no stamp table).
+template <int kWidth, bool kCut>
+void PutSquareStamp(Bitmap& bmp, const Rect& clip, i64 x, i64 y, TColor color) {
+  if (!kCut || (x - 1 >= clip.left && x + kWidth - 2 < clip.right && y - 1 >= clip.top &&
+                y + kWidth - 2 < clip.bottom)) {
     const i64 stride = bmp.Width();
     TColor* row = bmp.Data() + (y - 1) * stride + (x - 1);
     for (int k = 0; k < kWidth; ++k, row += stride) {
@@ -269,7 +285,28 @@ void PutSquareStamp(Bitmap& bmp, const Rect& clip, const Stamp& st, i64 x, i64 y
     }
     return;
   }
-  PutStamp(bmp, clip, st, x, y, color);
+  PutStamp<true>(bmp, clip, StampFor(kWidth), x, y, color);
+}
+
+// The stamps of a pen of width 2 .. kMaxStampWidth along the path from a to
+// b, both ends included, for the positions whose footprint meets clip; kCut
+// as for PutStamp. Returns the box of the positions stamped.
+template <bool kCut>
+Rect StampPath(Bitmap& bmp, Point64 a, Point64 b, const Rect& clip, int width, TColor color) {
+  const Rect positions = Reaching(clip, PenReach(width));
+  switch (width) {
+    case 2:
+      return WalkLine(a, b, true, positions,
+                      [&](i64 x, i64 y) { PutSquareStamp<2, kCut>(bmp, clip, x, y, color); });
+    case 3:
+      return WalkLine(a, b, true, positions,
+                      [&](i64 x, i64 y) { PutSquareStamp<3, kCut>(bmp, clip, x, y, color); });
+    default: {
+      const Stamp& st = StampFor(width);
+      return WalkLine(a, b, true, positions,
+                      [&](i64 x, i64 y) { PutStamp<kCut>(bmp, clip, st, x, y, color); });
+    }
+  }
 }
 
 // Pixels whose centres lie within radius r of the segment a-b (pixel
@@ -349,7 +386,8 @@ Rect FillRect(Bitmap& bmp, const Rect& r, TColor color) {
 Rect StrokeLine(Bitmap& bmp, Point64 a, Point64 b, const Stroke& pen, bool include_end) {
   const int w = PenWidth(pen);
   const Reach reach = PenReach(w);
-  const Rect clip = Grow(PixelBox(a, b), reach).Intersect(bmp.Bounds());
+  const Rect extent = Grow(PixelBox(a, b), reach);
+  const Rect clip = extent.Intersect(bmp.Bounds());
   if (clip.IsEmpty()) return {};
   const TColor color = pen.color;
   if (w == 1) {
@@ -363,20 +401,9 @@ Rect StrokeLine(Bitmap& bmp, Point64 a, Point64 b, const Stroke& pen, bool inclu
     return FillCapsule(bmp, clip, double(a.x) - shift, double(a.y) - shift, double(b.x) - shift,
                        double(b.y) - shift, w / 2.0, color);
   }
-  const Stamp& st = StampFor(w);
-  const Rect positions = Reaching(clip, reach);
-  Rect walked;
-  if (w == 2) {
-    walked = WalkLine(a, b, true, positions,
-                      [&](i64 x, i64 y) { PutSquareStamp<2>(bmp, clip, st, x, y, color); });
-  } else if (w == 3) {
-    walked = WalkLine(a, b, true, positions,
-                      [&](i64 x, i64 y) { PutSquareStamp<3>(bmp, clip, st, x, y, color); });
-  } else {
-    walked = WalkLine(a, b, true, positions,
-                      [&](i64 x, i64 y) { PutStamp(bmp, clip, st, x, y, color); });
-  }
-  return Grow(walked, reach).Intersect(clip);
+  // Nothing cut from the extent: every stamp lands wholly inside the bitmap.
+  if (clip == extent) return StampPath<false>(bmp, a, b, clip, w, color), clip;
+  return Grow(StampPath<true>(bmp, a, b, clip, w, color), reach).Intersect(clip);
 }
 
 Rect StrokeClosed(Bitmap& bmp, std::span<const Point64> points, const Stroke& pen) {
@@ -492,7 +519,7 @@ Rect DrawEllipse(Bitmap& bmp, const Rect& box, const Stroke& pen, TColor brush) 
     }
     from = std::max(from, positions.left);
     to = std::min(to, positions.right - 1);
-    for (i64 x = from; x <= to; ++x) PutStamp(bmp, clip, st, x, j, pen.color);
+    for (i64 x = from; x <= to; ++x) PutStamp<true>(bmp, clip, st, x, j, pen.color);
   };
   const i64 jfirst = std::max(box.top, positions.top);
   const i64 jlast = std::min(box.bottom, positions.bottom) - 1;
