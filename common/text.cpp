@@ -531,14 +531,6 @@ TextEngine& SystemTextEngine() {
 
 }  // namespace detail
 
-#if defined(__SANITIZE_ADDRESS__)
-// Under LeakSanitizer: fontconfig leaks a few hundred bytes once per process
-// while it parses the system's XML configuration. That is not ours to fix,
-// and with the default (fast) unwinding the report shows nothing but a
-// fontconfig frame, so leaks of fontconfig's own allocations are suppressed.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-#endif
-
 TextMetrics FontMetrics(const TFont& font) { return detail::SystemTextEngine().Metrics(font); }
 
 int TextWidth(const TFont& font, std::string_view utf8) {
