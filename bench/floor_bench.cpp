@@ -5,6 +5,8 @@
 // BM_kinetrak_tick to BM_MotionTickFloor.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "common/bitmap.h"
 #include "common/canvas.h"
 
@@ -15,46 +17,45 @@ struct Panel {
   int x, y;           // where it is copied onto its target
 };
 
-// A panel created as every drawing routine creates it (height first, then
-// width) and copied onto the target.
-void CopyFreshPanel(common::Canvas& target, const Panel& p) {
-  common::Bitmap panel;
-  panel.SetHeight(p.height);
-  panel.SetWidth(p.width);
-  target.Draw(p.x, p.y, panel);
+// An image a tick draws on, and the panels copied onto it in the tick's order.
+struct Target {
+  int width, height;
+  std::vector<Panel> panels;
+};
+
+// Every panel created as the drawing routines create it (height first, then
+// width) and copied onto its target.
+void TickFloor(benchmark::State& state, const std::vector<Target>& targets) {
+  std::vector<common::Bitmap> images;
+  for (const Target& t : targets) images.emplace_back(t.width, t.height);
+  std::vector<common::Canvas> canvases;
+  for (common::Bitmap& image : images) canvases.emplace_back(image);
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+      for (const Panel& p : targets[i].panels) {
+        common::Bitmap panel;
+        panel.SetHeight(p.height);
+        panel.SetWidth(p.width);
+        canvases[i].Draw(p.x, p.y, panel);
+      }
+    }
+    for (const common::Bitmap& image : images) benchmark::DoNotOptimize(image.Data());
+  }
 }
 
 // ohmwave's animation tick: the voltage-drop, supply and readout panels onto
 // the one 600 x 520 drawing area.
 void BM_CircuitTickFloor(benchmark::State& state) {
-  static constexpr Panel kPanels[] = {
-      {360, 200, 235, 315}, {360, 140, 235, 170}, {170, 170, 15, 200}};
-  common::Bitmap area(600, 520);
-  common::Canvas canvas(area);
-  for (auto _ : state) {
-    for (const Panel& p : kPanels) CopyFreshPanel(canvas, p);
-    benchmark::DoNotOptimize(area.Data());
-  }
+  TickFloor(state, {{600, 520, {{360, 200, 235, 315}, {360, 140, 235, 170}, {170, 170, 15, 200}}}});
 }
 BENCHMARK(BM_CircuitTickFloor);
 
-// kinetrak's timer tick: the track strip onto its 780 x 140 image and the two
-// charts each onto its own 385 x 300 image, all at (0, 0).
+// kinetrak's timer tick: the track strip onto its 780 x 140 image, then the
+// velocity and the distance chart each onto its own 385 x 300 image.
 void BM_MotionTickFloor(benchmark::State& state) {
-  common::Bitmap strip(780, 140);
-  common::Bitmap distance(385, 300);
-  common::Bitmap velocity(385, 300);
-  common::Canvas c_strip(strip);
-  common::Canvas c_distance(distance);
-  common::Canvas c_velocity(velocity);
-  for (auto _ : state) {
-    CopyFreshPanel(c_strip, {780, 140, 0, 0});
-    CopyFreshPanel(c_velocity, {385, 300, 0, 0});
-    CopyFreshPanel(c_distance, {385, 300, 0, 0});
-    benchmark::DoNotOptimize(strip.Data());
-    benchmark::DoNotOptimize(distance.Data());
-    benchmark::DoNotOptimize(velocity.Data());
-  }
+  TickFloor(state, {{780, 140, {{780, 140, 0, 0}}},
+                    {385, 300, {{385, 300, 0, 0}}},
+                    {385, 300, {{385, 300, 0, 0}}}});
 }
 BENCHMARK(BM_MotionTickFloor);
 
