@@ -502,7 +502,8 @@ int TextEngine::Draw(Bitmap& target, int x, int y, const TFont& font, std::strin
   const TColor color = ColorToRGB(font.Color);
   const i64 baseline = i64{y} + m.ascent;
   i64 pen = x;
-  for (std::size_t i = 0; i < utf8.size() && pen < target.Width();) {
+  // Every glyph, also past the right edge: some ink left of their pen position.
+  for (std::size_t i = 0; i < utf8.size();) {
     const Glyph& g = impl_->GlyphFor(*entry->glyphs, impl_->Next(*entry, utf8, i));
     if (g.width > 0) {
       box = box.Union(

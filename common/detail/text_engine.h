@@ -1,8 +1,8 @@
 #pragma once
 // The FreeType + fontconfig renderer behind text.h; private to common/
-// (namespace common::detail). The
-// free functions of text.h use one engine over the system's fonts; tests can
-// build engines over chosen font folders (or none) to see the fallbacks.
+// (namespace common::detail). The free functions of text.h use one engine
+// over the system's fonts; tests can build engines over chosen font folders
+// (or none) to see the fallbacks.
 //
 // Sizes: Height < 0 asks for an em of -Height pixels; Height > 0 for a cell
 // (ascent + descent) of Height pixels, the em being scaled to fit; Height 0

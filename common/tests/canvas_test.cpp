@@ -650,6 +650,35 @@ TEST(CanvasTest, ClippingCutsShapesExactly) {
   }
 }
 
+// Some glyphs reach left of their pen position ("J", "j", "/" in italics):
+// a text cut at the right edge must keep the columns such a glyph inks before
+// its own pen position has reached the edge.
+TEST(CanvasTest, TextCutAtTheRightEdgeKeepsInkLeftOfTheLastPen) {
+  struct Case {
+    const char* text;
+    TFontStyles style;
+  };
+  const Case cases[] = {{"oJoJ", 0}, {"ojo/j", fsItalic}, {"WJq", fsBold | fsItalic}};
+  for (const Case& k : cases) {
+    auto draw = [&](Canvas& c) {
+      c.Font.Style = k.style;
+      c.TextOut(1, 2, k.text);
+    };
+    Bitmap big(80, 20);
+    Canvas cb(big);
+    draw(cb);
+    for (int w = 1; w < 40; ++w) {
+      Bitmap small(w, 20);
+      Canvas cs(small);
+      draw(cs);
+      for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < w; ++x)
+          ASSERT_EQ(small.Pixel(x, y), big.Pixel(x, y))
+              << k.text << " cut at width " << w << ", pixel " << x << "," << y;
+    }
+  }
+}
+
 // Coordinates far outside the bitmap, up to the ends of the int range: no
 // crash, no overflow, exactly the visible part drawn, and only the visible
 // part walked (a line over the whole int range would otherwise take seconds).
