@@ -383,18 +383,14 @@ Rect FillRect(Bitmap& bmp, const Rect& r, TColor color) {
   return Paint(bmp, bmp.Bounds(), r, color);
 }
 
-Rect StrokeLine(Bitmap& bmp, Point64 a, Point64 b, const Stroke& pen, bool include_end) {
-  const int w = PenWidth(pen);
+namespace {
+
+// Lines of a pen wider than 1 pixel, kept out of the thin lines' path.
+[[gnu::noinline]] Rect StrokeWideLine(Bitmap& bmp, Point64 a, Point64 b, int w, TColor color) {
   const Reach reach = PenReach(w);
   const Rect extent = Grow(PixelBox(a, b), reach);
   const Rect clip = extent.Intersect(bmp.Bounds());
   if (clip.IsEmpty()) return {};
-  const TColor color = pen.color;
-  if (w == 1) {
-    TColor* data = bmp.Data();
-    const i64 stride = bmp.Width();
-    return WalkLine(a, b, include_end, clip, [&](i64 x, i64 y) { data[y * stride + x] = color; });
-  }
   if (w > kMaxStampWidth) {
     // Even widths centre the pen on the pixel's top-left corner, as the stamps do.
     const double shift = (w % 2 == 0) ? 0.5 : 0.0;
@@ -404,6 +400,20 @@ Rect StrokeLine(Bitmap& bmp, Point64 a, Point64 b, const Stroke& pen, bool inclu
   // Nothing cut from the extent: every stamp lands wholly inside the bitmap.
   if (clip == extent) return StampPath<false>(bmp, a, b, clip, w, color), clip;
   return Grow(StampPath<true>(bmp, a, b, clip, w, color), reach).Intersect(clip);
+}
+
+}  // namespace
+
+Rect StrokeLine(Bitmap& bmp, Point64 a, Point64 b, const Stroke& pen, bool include_end) {
+  const int w = PenWidth(pen);
+  const TColor color = pen.color;
+  if (w > 1) return StrokeWideLine(bmp, a, b, w, color);
+  // The path's own pixels: the walk solves their visible range from the
+  // bitmap's bounds (nothing when the bitmap is empty).
+  TColor* data = bmp.Data();
+  const i64 stride = bmp.Width();
+  return WalkLine(a, b, include_end, bmp.Bounds(),
+                  [&](i64 x, i64 y) { data[y * stride + x] = color; });
 }
 
 Rect StrokeClosed(Bitmap& bmp, std::span<const Point64> points, const Stroke& pen) {

@@ -7,9 +7,10 @@
 // (the shape's extent grown by the pen), intersects it once with the bitmap's
 // bounds, and then walks only the rows, spans and path positions inside that
 // clipped box, so the cost follows what is visible, not the size of the shape.
-// Each returns that clipped box (or, for lines and capsules, the part of it
-// actually walked): every pixel the call may have changed lies inside it, and
-// it is empty when nothing was drawn.
+// A line solves the visible range of its walk from the clipped box (a 1-pixel
+// line straight from the bounds). Each primitive returns the box it clipped
+// to, for lines and capsules the part actually drawn: every pixel the call
+// may have changed lies inside it, and it is empty when nothing was drawn.
 //
 // Pixel rules (GDI-like):
 //  - A line is the Bresenham path from a to b: the major axis advances one
