@@ -16,6 +16,9 @@ void Bitmap::SetSize(int width, int height) {
   // wrapped-around small buffer.
   const int w = std::max(width, 0);
   const int h = std::max(height, 0);
+  // White is 0xFFFFFFFF, every byte 0xFF, so the fill is one memset (the
+  // compiler turns the fill with that constant into one).
+  static_assert(clWhite == 0xFFFFFFFFu);
   pixels_.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), clWhite);
   width_ = w;
   height_ = h;

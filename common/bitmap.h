@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/colors.h"
+#include "common/geometry.h"
 
 namespace common {
 
@@ -20,6 +21,8 @@ class Bitmap {
   void SetHeight(int height);
   void SetSize(int width, int height);
 
+  // Columns 0 .. Width() - 1 and rows 0 .. Height() - 1.
+  Rect Bounds() const { return {0, 0, width_, height_}; }
   bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
   // Out-of-range reads give white; out-of-range writes are ignored.
   TColor Pixel(int x, int y) const;

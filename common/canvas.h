@@ -8,9 +8,11 @@
 //   end of the text; Draw copies a bitmap, clipped.
 // Wide pens stamp their footprint on every pixel of the path, both ends
 // included: width 2 is the 2x2 block {x-1, x} x {y-1, y}, width 3 the 3x3
-// block around (x, y), wider ones a disc of that diameter (common/raster.h
+// block around (x, y), wider ones a disc of that diameter (common/detail/raster.h
 // has the exact rules).
 // Everything outside the bitmap is cut off, whatever the coordinates.
+// The canvas keeps the box of what its operations drew (TakeDirtyRect), so an
+// owner that shows the bitmap can refresh only that part.
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -18,6 +20,7 @@
 #include "common/bitmap.h"
 #include "common/colors.h"
 #include "common/font.h"
+#include "common/geometry.h"
 
 namespace common {
 
@@ -63,8 +66,24 @@ class Canvas {
   int TextHeight(std::string_view utf8) const;
   void Draw(int x, int y, const Bitmap& picture);
 
+  // The union of the clipped boxes drawn into since the last call (empty when
+  // nothing was): every pixel an operation may have changed lies inside it,
+  // and it is no wider than what the operations reached (a line its path and
+  // pen, a rectangle or ellipse its box and pen, TextOut its cell and glyphs,
+  // Draw the picture's place), cut to the bitmap. Starts a new union.
+  Rect TakeDirtyRect();
+
  private:
+  // The dirty box starts inside out, so that a union is four min/max.
+  static constexpr Rect kNoDirt{INT64_MAX, INT64_MAX, INT64_MIN, INT64_MIN};
+  void Touch(const Rect& drawn) {
+    if (drawn.IsEmpty()) return;
+    dirty_ = {std::min(dirty_.left, drawn.left), std::min(dirty_.top, drawn.top),
+              std::max(dirty_.right, drawn.right), std::max(dirty_.bottom, drawn.bottom)};
+  }
+
   Bitmap* target_;
+  Rect dirty_ = kNoDirt;
 };
 
 }  // namespace common

@@ -5,18 +5,6 @@
 
 namespace common {
 
-Rect Rect::Intersect(const Rect& other) const {
-  return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
-          std::min(bottom, other.bottom)};
-}
-
-Rect Rect::Union(const Rect& other) const {
-  if (IsEmpty()) return other;
-  if (other.IsEmpty()) return *this;
-  return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
-          std::max(bottom, other.bottom)};
-}
-
 int ClampToInt(i64 v) {
   return static_cast<int>(
       std::clamp<i64>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));

@@ -22,15 +22,13 @@
 #include <tuple>
 #include <unordered_map>
 
-#include "common/raster.h"
-#include "common/text_engine.h"
+#include "common/detail/raster.h"
+#include "common/detail/text_engine.h"
 #include "common/utf.h"
 
 namespace common {
 
 namespace {
-
-using i64 = std::int64_t;
 
 constexpr const char* kDefaultFamily = "DejaVu Sans";
 
@@ -72,11 +70,6 @@ char32_t SymbolChar(char32_t c) {
   return c;
 }
 
-int ClampToInt(i64 v) {
-  return static_cast<int>(
-      std::clamp<i64>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 }  // namespace
 
 std::string SubstituteFace(std::string_view name) {
@@ -104,7 +97,7 @@ std::string SymbolToUnicode(std::string_view latin) {
   return out;
 }
 
-namespace text_detail {
+namespace detail {
 
 namespace {
 
@@ -441,25 +434,6 @@ struct TextEngine::Impl {
   }
 };
 
-namespace {
-
-void Blit(Bitmap& bmp, i64 gx, i64 gy, const Glyph& g, TColor color) {
-  const i64 x0 = std::max<i64>(gx, 0);
-  const i64 x1 = std::min<i64>(gx + g.width, bmp.Width());
-  const i64 y0 = std::max<i64>(gy, 0);
-  const i64 y1 = std::min<i64>(gy + g.rows, bmp.Height());
-  if (x0 >= x1 || y0 >= y1) return;
-  for (i64 y = y0; y < y1; ++y) {
-    const std::uint8_t* src = g.ink.data() + (y - gy) * g.width + (x0 - gx);
-    TColor* dst = bmp.Row(static_cast<int>(y)) + x0;
-    for (i64 x = x0; x < x1; ++x, ++src, ++dst) {
-      if (*src) *dst = color;
-    }
-  }
-}
-
-}  // namespace
-
 TextEngine::TextEngine() : impl_(std::make_unique<Impl>()) {
   if (FT_Init_FreeType(&impl_->library) != 0) {
     impl_->library = nullptr;
@@ -509,33 +483,39 @@ int TextEngine::Width(const TFont& font, std::string_view utf8) {
 }
 
 int TextEngine::Draw(Bitmap& target, int x, int y, const TFont& font, std::string_view utf8,
-                     const TColor* background) {
+                     const TColor* background, Rect* drawn) {
+  Rect unused;
+  Rect& box = drawn ? *drawn : unused;
+  box = {};
   std::lock_guard lock(impl_->mutex);
   FontEntry* entry = impl_->Find(font);
   if (!entry || !entry->glyphs) return 0;
   const int width = ClampToInt(impl_->Measure(*entry, utf8));
   if (width <= 0) return width;
   const TextMetrics& m = entry->metrics;
-  if (background) {
-    raster::FillRect(target, x, y, i64{x} + width, i64{y} + m.cellHeight,
-                     ColorToRGB(*background));
-  }
+  // The rows top .. top + rows - 1 of the cell, as wide as the text.
+  auto band = [&](int top, int rows) {
+    return Rect{x, i64{y} + top, i64{x} + width, i64{y} + top + rows};
+  };
+  if (background) box = FillRect(target, band(0, m.cellHeight), ColorToRGB(*background));
 
   const TColor color = ColorToRGB(font.Color);
   const i64 baseline = i64{y} + m.ascent;
   i64 pen = x;
-  for (std::size_t i = 0; i < utf8.size() && pen < target.Width();) {
+  // Every glyph, also past the right edge: some ink left of their pen position.
+  for (std::size_t i = 0; i < utf8.size();) {
     const Glyph& g = impl_->GlyphFor(*entry->glyphs, impl_->Next(*entry, utf8, i));
-    if (g.width > 0) Blit(target, pen + g.left, baseline - g.top, g, color);
+    if (g.width > 0) {
+      box = box.Union(
+          PaintMask(target, pen + g.left, baseline - g.top, g.ink.data(), g.width, g.rows, color));
+    }
     pen += g.advance;
   }
   if (font.Style & fsUnderline) {
-    raster::FillRect(target, x, i64{y} + entry->underline_top, i64{x} + width,
-                     i64{y} + entry->underline_top + entry->underline_size, color);
+    box = box.Union(FillRect(target, band(entry->underline_top, entry->underline_size), color));
   }
   if (font.Style & fsStrikeOut) {
-    raster::FillRect(target, x, i64{y} + entry->strike_top, i64{x} + width,
-                     i64{y} + entry->strike_top + entry->strike_size, color);
+    box = box.Union(FillRect(target, band(entry->strike_top, entry->strike_size), color));
   }
   return width;
 }
@@ -550,25 +530,17 @@ TextEngine& SystemTextEngine() {
   return *engine;
 }
 
-}  // namespace text_detail
+}  // namespace detail
 
-#if defined(__SANITIZE_ADDRESS__)
-// Under LeakSanitizer: fontconfig leaks a few hundred bytes once per process
-// while it parses the system's XML configuration. That is not ours to fix,
-// and with the default (fast) unwinding the report shows nothing but a
-// fontconfig frame, so leaks of fontconfig's own allocations are suppressed.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-#endif
-
-TextMetrics FontMetrics(const TFont& font) { return text_detail::SystemTextEngine().Metrics(font); }
+TextMetrics FontMetrics(const TFont& font) { return detail::SystemTextEngine().Metrics(font); }
 
 int TextWidth(const TFont& font, std::string_view utf8) {
-  return text_detail::SystemTextEngine().Width(font, utf8);
+  return detail::SystemTextEngine().Width(font, utf8);
 }
 
 int DrawText(Bitmap& target, int x, int y, const TFont& font, std::string_view utf8,
-             const TColor* background) {
-  return text_detail::SystemTextEngine().Draw(target, x, y, font, utf8, background);
+             const TColor* background, Rect* drawn) {
+  return detail::SystemTextEngine().Draw(target, x, y, font, utf8, background, drawn);
 }
 
 }  // namespace common

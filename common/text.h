@@ -14,6 +14,7 @@
 
 #include "common/bitmap.h"
 #include "common/font.h"
+#include "common/geometry.h"
 
 namespace common {
 
@@ -37,8 +38,10 @@ TextMetrics FontMetrics(const TFont& font);
 int TextWidth(const TFont& font, std::string_view utf8);
 // Draws the text with the cell's top-left at (x, y). When `background` is
 // set, the cell (text width x cell height) is filled with it first. Clipped
-// to the bitmap. Returns the text width.
+// to the bitmap. Returns the text width. When `drawn` is set, it receives a
+// box holding every pixel changed: the cell, and glyph parts that reach out
+// of it (clipped to the bitmap; empty when nothing was drawn).
 int DrawText(Bitmap& target, int x, int y, const TFont& font, std::string_view utf8,
-             const TColor* background);
+             const TColor* background, Rect* drawn = nullptr);
 
 }  // namespace common

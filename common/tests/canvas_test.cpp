@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -649,6 +650,35 @@ TEST(CanvasTest, ClippingCutsShapesExactly) {
   }
 }
 
+// Some glyphs reach left of their pen position ("J", "j", "/" in italics):
+// a text cut at the right edge must keep the columns such a glyph inks before
+// its own pen position has reached the edge.
+TEST(CanvasTest, TextCutAtTheRightEdgeKeepsInkLeftOfTheLastPen) {
+  struct Case {
+    const char* text;
+    TFontStyles style;
+  };
+  const Case cases[] = {{"oJoJ", 0}, {"ojo/j", fsItalic}, {"WJq", fsBold | fsItalic}};
+  for (const Case& k : cases) {
+    auto draw = [&](Canvas& c) {
+      c.Font.Style = k.style;
+      c.TextOut(1, 2, k.text);
+    };
+    Bitmap big(80, 20);
+    Canvas cb(big);
+    draw(cb);
+    for (int w = 1; w < 40; ++w) {
+      Bitmap small(w, 20);
+      Canvas cs(small);
+      draw(cs);
+      for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < w; ++x)
+          ASSERT_EQ(small.Pixel(x, y), big.Pixel(x, y))
+              << k.text << " cut at width " << w << ", pixel " << x << "," << y;
+    }
+  }
+}
+
 // Coordinates far outside the bitmap, up to the ends of the int range: no
 // crash, no overflow, exactly the visible part drawn, and only the visible
 // part walked (a line over the whole int range would otherwise take seconds).
@@ -872,6 +902,220 @@ TEST(CanvasTest, DrawingOnAnEmptyBitmapIsHarmless) {
   c.Draw(0, 0, Bitmap(3, 3));
   EXPECT_EQ(empty.Width(), 0);
   EXPECT_EQ(c.PenPos.x, c.TextWidth("x"));
+}
+
+// ---------------------------------------------------------------- dirty box
+
+std::string Str(const Rect& r) {
+  if (r.IsEmpty()) return "empty";
+  std::ostringstream out;
+  out << "[" << r.left << "," << r.top << " .. " << r.right << "," << r.bottom << ")";
+  return out.str();
+}
+
+bool SameBox(const Rect& a, const Rect& b) { return (a.IsEmpty() && b.IsEmpty()) || a == b; }
+
+bool Inside(const Rect& inner, const Rect& outer) {
+  return inner.IsEmpty() || inner.Intersect(outer) == inner;
+}
+
+// The box of the pixels a text draws without a background, relative to the
+// top-left of its cell (its glyphs may reach past the cell).
+Rect InkOf(const TFont& font, const char* text) {
+  constexpr int kMargin = 20;
+  Bitmap b(TextWidth(font, text) + 2 * kMargin, FontMetrics(font).cellHeight + 2 * kMargin);
+  DrawText(b, kMargin, kMargin, font, text, nullptr);
+  Rect ink;
+  for (int y = 0; y < b.Height(); ++y)
+    for (int x = 0; x < b.Width(); ++x)
+      if (b.Pixel(x, y) != clWhite) ink = ink.Union({x, y, x + 1, y + 1});
+  return ink.Offset(-kMargin, -kMargin);
+}
+
+// What a TextOut at (x, y) can reach: its cell and its glyphs.
+Rect TextReach(Canvas& c, int x, int y, const char* text) {
+  const Rect cell{x, y, i64{x} + c.TextWidth(text), i64{y} + c.TextHeight(text)};
+  return cell.Union(InkOf(c.Font, text).Offset(x, y));
+}
+
+// Each operation runs on a grey 40 x 30 bitmap. The canvas's dirty box must
+// hold every pixel that changed and stay within what the operation can reach
+// (its box, cut to the bitmap); where the shape fills its clipped box, it must
+// be exactly the box of the changed pixels.
+TEST(CanvasTest, DirtyBoxHoldsWhatChangedAndNoMore) {
+  struct Case {
+    const char* name;
+    std::function<Rect(Canvas&)> draw;  // draws; returns what it can reach
+    bool tight;                         // the dirty box is the box of the changed pixels
+  };
+  const Bitmap picture = [] {
+    Bitmap p(15, 10);
+    for (int y = 0; y < 10; ++y)
+      for (int x = 0; x < 15; ++x) p.SetPixel(x, y, RGB(x, y, 200));
+    return p;
+  }();
+  const std::vector<Case> cases = {
+      {"move only", [](Canvas& c) { return c.MoveTo(10, 10), Rect{}; }, true},
+      {"line inside",
+       [](Canvas& c) {
+         return c.MoveTo(3, 4), c.LineTo(20, 10), Rect{3, 4, 21, 11};
+       },
+       true},
+      {"line leaving the end point out",
+       [](Canvas& c) {
+         return c.MoveTo(20, 10), c.LineTo(3, 10), Rect{4, 10, 21, 11};
+       },
+       true},
+      {"line partly outside",
+       [](Canvas& c) {
+         return c.MoveTo(-10, 5), c.LineTo(50, 25), Rect{-10, 5, 51, 26};
+       },
+       true},
+      {"line across the top left corner",
+       [](Canvas& c) {
+         return c.MoveTo(-10, 20), c.LineTo(20, -10), Rect{-10, -10, 21, 21};
+       },
+       true},
+      {"width 2 across the top left corner",
+       [](Canvas& c) {
+         return c.Pen.Width = 2, c.MoveTo(-10, 20), c.LineTo(20, -10), Rect{-11, -11, 21, 21};
+       },
+       true},
+      {"line wholly outside", [](Canvas& c) { return c.MoveTo(-10, -5), c.LineTo(60, -1), Rect{}; },
+       true},
+      {"line over the int range",
+       [](Canvas& c) {
+         return c.MoveTo(INT_MIN, INT_MIN), c.LineTo(INT_MAX, INT_MAX), Rect{0, 0, 30, 30};
+       },
+       true},
+      {"width 3 along the left edge",
+       [](Canvas& c) {
+         return c.Pen.Width = 3, c.MoveTo(0, 2), c.LineTo(0, 27), Rect{-1, 1, 2, 29};
+       },
+       true},
+      {"width 2 into the bottom right corner",
+       [](Canvas& c) {
+         return c.Pen.Width = 2, c.MoveTo(39, 29), c.LineTo(45, 35), Rect{38, 28, 46, 36};
+       },
+       true},
+      {"width 2 just outside the right edge",
+       [](Canvas& c) {
+         return c.Pen.Width = 2, c.MoveTo(40, 2), c.LineTo(40, 20), Rect{39, 1, 41, 21};
+       },
+       true},
+      {"width 3 just outside the top edge",
+       [](Canvas& c) { return c.Pen.Width = 3, c.MoveTo(2, -2), c.LineTo(30, -2), Rect{}; }, true},
+      {"width 23 capsule at the top edge",
+       [](Canvas& c) {
+         return c.Pen.Width = 23, c.MoveTo(5, 5), c.LineTo(30, 8), Rect{-6, -6, 42, 20};
+       },
+       true},
+      {"rectangle inside",
+       [](Canvas& c) {
+         return c.Rectangle(5, 6, 20, 15), Rect{5, 6, 20, 15};
+       },
+       true},
+      {"rectangle with swapped corners partly outside",
+       [](Canvas& c) {
+         return c.Rectangle(35, 25, 30, 40), Rect{30, 25, 35, 40};
+       },
+       true},
+      {"rectangle wholly outside", [](Canvas& c) { return c.Rectangle(-20, -20, -5, -5), Rect{}; },
+       true},
+      {"width 3 rectangle at the top edge",
+       [](Canvas& c) {
+         return c.Pen.Width = 3, c.Rectangle(2, 0, 12, 8), Rect{1, -1, 13, 9};
+       },
+       true},
+      {"ellipse inside",
+       [](Canvas& c) {
+         return c.Ellipse(4, 4, 20, 16), Rect{4, 4, 20, 16};
+       },
+       true},
+      {"ellipse partly outside",
+       [](Canvas& c) {
+         return c.Ellipse(-10, 5, 10, 25), Rect{-10, 5, 10, 25};
+       },
+       false},
+      {"width 5 ellipse at the right edge",
+       [](Canvas& c) {
+         return c.Pen.Width = 5, c.Ellipse(30, 5, 45, 20), Rect{28, 3, 47, 22};
+       },
+       false},
+      {"ring pen ellipse",
+       [](Canvas& c) {
+         return c.Pen.Width = 20, c.Ellipse(12, 10, 30, 25), Rect{2, 0, 40, 35};
+       },
+       false},
+      {"ellipse wholly outside", [](Canvas& c) { return c.Ellipse(41, 0, 60, 30), Rect{}; }, true},
+      {"polygon inside",
+       [](Canvas& c) {
+         return c.Polygon({{5, 5}, {25, 8}, {12, 20}}), Rect{5, 5, 26, 21};
+       },
+       true},
+      {"polygon partly outside",
+       [](Canvas& c) {
+         return c.Polygon({{-5, -5}, {30, 10}, {10, 40}}), Rect{-5, -5, 31, 41};
+       },
+       false},
+      {"polygon wholly outside",
+       [](Canvas& c) {
+         return c.Polygon({{-5, -5}, {-30, 10}, {-10, 40}}), Rect{};
+       },
+       true},
+      {"text inside", [](Canvas& c) { return c.TextOut(3, 3, "Wq"), TextReach(c, 3, 3, "Wq"); },
+       false},
+      {"bold underlined text partly outside",
+       [](Canvas& c) {
+         c.Font.Style = fsBold | fsUnderline;
+         return c.TextOut(25, 22, "Pauza"), TextReach(c, 25, 22, "Pauza");
+       },
+       false},
+      {"italic text at the left edge",
+       [](Canvas& c) {
+         c.Font.Style = fsItalic, c.Font.Height = -16;
+         return c.TextOut(-3, 5, "fjW"), TextReach(c, -3, 5, "fjW");
+       },
+       false},
+      {"text wholly outside", [](Canvas& c) { return c.TextOut(-100, 5, "Wq"), Rect{}; }, true},
+      {"picture partly off",
+       [&](Canvas& c) {
+         return c.Draw(30, -3, picture), Rect{30, -3, 45, 7};
+       },
+       true},
+      {"picture wholly off", [&](Canvas& c) { return c.Draw(-15, 3, picture), Rect{}; }, true},
+      {"several operations",
+       [&](Canvas& c) {
+         c.MoveTo(2, 3), c.LineTo(6, 3);
+         c.Rectangle(20, 20, 25, 28);
+         return Rect{2, 3, 25, 28};
+       },
+       true},
+  };
+  for (const Case& k : cases) {
+    Bitmap b(40, 30);
+    b.Fill(clGray);
+    Canvas c(b);
+    c.Brush.Color = kBrush;
+    const Bitmap before = b;
+    const Rect reach = k.draw(c).Intersect(b.Bounds());
+    const Rect dirty = c.TakeDirtyRect();
+    Rect changed;
+    for (int y = 0; y < b.Height(); ++y) {
+      for (int x = 0; x < b.Width(); ++x) {
+        if (b.Pixel(x, y) == before.Pixel(x, y)) continue;
+        changed = changed.Union({x, y, x + 1, y + 1});
+        EXPECT_TRUE(dirty.Contains(x, y))
+            << k.name << ": pixel " << x << "," << y << " changed outside " << Str(dirty);
+      }
+    }
+    EXPECT_TRUE(Inside(dirty, reach)) << k.name << ": " << Str(dirty) << " beyond " << Str(reach);
+    if (k.tight) {
+      EXPECT_TRUE(SameBox(dirty, changed))
+          << k.name << ": " << Str(dirty) << " for " << Str(changed);
+    }
+    EXPECT_TRUE(c.TakeDirtyRect().IsEmpty()) << k.name << ": taking the box starts a new one";
+  }
 }
 
 }  // namespace

@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "common/bitmap.h"
+#include "common/detail/text_engine.h"
 #include "common/font.h"
-#include "common/text_engine.h"
 #include "common/utf.h"
 
 namespace common {
 namespace {
 
-using text_detail::TextEngine;
+using detail::TextEngine;
 
 TFont Font(const char* name, int height = -11, TFontStyles style = 0) {
   TFont f;
@@ -173,6 +173,27 @@ TEST(TextTest, SizeAndHeightConvertAt96Dpi) {
   (void)f.Size();
 }
 
+// Where the height of a size (or the size of a height) does not fit an int,
+// MulDiv gives -1 and the conversion 1; -INT_MIN saturates to INT_MAX.
+TEST(TextTest, SizeAndHeightAreDefinedForEveryInt) {
+  struct Case {
+    int in, out;
+  };
+  const Case to_height[] = {
+      {INT_MAX, 1}, {INT_MIN, 1}, {1610612735, -INT_MAX}, {-1610612736, INT_MAX}, {1610612736, 1}};
+  for (const Case& c : to_height) {
+    TFont f;
+    f.SetSize(c.in);
+    EXPECT_EQ(f.Height, c.out) << "size " << c.in;
+  }
+  const Case to_size[] = {{INT_MIN, 1610612736}, {INT_MAX, -1610612735}};
+  for (const Case& c : to_size) {
+    TFont f;
+    f.Height = c.in;
+    EXPECT_EQ(f.Size(), c.out) << "height " << c.in;
+  }
+}
+
 TEST(TextTest, NegativeHeightIsTheEmPositiveTheCell) {
   for (int em : {8, 11, 13, 16, 20, 32}) {
     const TextMetrics m = FontMetrics(Font("Tahoma", -em));
@@ -202,7 +223,7 @@ TEST(TextTest, AbsurdHeightsAreLimited) {
   for (int h : {INT_MIN, -1000000, 1000000, INT_MAX}) {
     const TFont f = Font("Tahoma", h);
     const TextMetrics m = FontMetrics(f);
-    EXPECT_LE(m.cellHeight, 2 * text_detail::kMaxPixels) << h;
+    EXPECT_LE(m.cellHeight, 2 * detail::kMaxPixels) << h;
     EXPECT_GT(m.cellHeight, 0) << h;
     Bitmap b(20, 20);
     const TColor back = clRed;

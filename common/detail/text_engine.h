@@ -1,7 +1,8 @@
 #pragma once
-// The FreeType + fontconfig renderer behind text.h; private to common/. The
-// free functions of text.h use one engine over the system's fonts; tests can
-// build engines over chosen font folders (or none) to see the fallbacks.
+// The FreeType + fontconfig renderer behind text.h; private to common/
+// (namespace common::detail). The free functions of text.h use one engine
+// over the system's fonts; tests can build engines over chosen font folders
+// (or none) to see the fallbacks.
 //
 // Sizes: Height < 0 asks for an em of -Height pixels; Height > 0 for a cell
 // (ascent + descent) of Height pixels, the em being scaled to fit; Height 0
@@ -22,7 +23,7 @@
 #include "common/font.h"
 #include "common/text.h"
 
-namespace common::text_detail {
+namespace common::detail {
 
 inline constexpr int kMaxPixels = 1000;
 
@@ -38,8 +39,9 @@ class TextEngine {
 
   TextMetrics Metrics(const TFont& font);
   int Width(const TFont& font, std::string_view utf8);
+  // DrawText of text.h.
   int Draw(Bitmap& target, int x, int y, const TFont& font, std::string_view utf8,
-           const TColor* background);
+           const TColor* background, Rect* drawn = nullptr);
 
   // How many glyph images have been rasterised so far (the cache's misses).
   std::size_t RenderedGlyphs() const;
@@ -53,4 +55,4 @@ class TextEngine {
 // end of the process.
 TextEngine& SystemTextEngine();
 
-}  // namespace common::text_detail
+}  // namespace common::detail
