@@ -1,5 +1,7 @@
 #include "common/ui/image_control.h"
 
+#include <QMetaObject>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "common/ui/accessibility.h"
@@ -19,20 +21,36 @@ Bitmap& ImageControl::Picture() {
     picture_ = std::make_unique<Bitmap>(width(), height());
     canvas_ = std::make_unique<Canvas>(*picture_);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    update();
   }
   return *picture_;
 }
 
 Canvas& ImageControl::GetCanvas() {
   Picture();
-  update();
+  // What the caller draws is known only once it has drawn: the rectangle is
+  // collected when the event loop next runs, before Qt paints.
+  if (!repaint_pending_) {
+    repaint_pending_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { RepaintDrawn(); }, Qt::QueuedConnection);
+  }
   return *canvas_;
 }
 
-void ImageControl::paintEvent(QPaintEvent*) {
+void ImageControl::RepaintDrawn() {
+  repaint_pending_ = false;
+  const Rect drawn = canvas_->TakeDirtyRect().Intersect(picture_->Bounds());
+  if (drawn.IsEmpty()) return;
+  update(QRect(static_cast<int>(drawn.left), static_cast<int>(drawn.top),
+               static_cast<int>(drawn.Width()), static_cast<int>(drawn.Height())));
+}
+
+void ImageControl::paintEvent(QPaintEvent* event) {
   if (!picture_) return;
   QPainter painter(this);
-  painter.drawImage(0, 0, AsQImage(*picture_));
+  const QImage image = AsQImage(*picture_);
+  for (const QRect& exposed : event->region()) painter.drawImage(exposed, image, exposed);
 }
 
 }  // namespace common::ui

@@ -1,8 +1,9 @@
 #pragma once
 // An image control over a Bitmap, shown at its fixed size. Its canvas is
 // created on first use over a white bitmap of the control's size and keeps
-// its pen, brush, font and drawing between calls. Every access to the canvas
-// schedules a repaint.
+// its pen, brush, font and drawing between calls. After the canvas is used,
+// only the rectangle it drew on is repainted, and a paint copies only the
+// exposed part of the picture.
 #include <QWidget>
 #include <memory>
 
@@ -24,8 +25,12 @@ class ImageControl : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // Asks Qt to repaint what the canvas drew since the last time.
+  void RepaintDrawn();
+
   std::unique_ptr<Bitmap> picture_;
   std::unique_ptr<Canvas> canvas_;
+  bool repaint_pending_ = false;
 };
 
 }  // namespace common::ui
