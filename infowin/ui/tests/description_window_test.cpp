@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -79,6 +80,36 @@ QString ExpectedPlainText(const Document& text) {
     paragraphs << shown;
   }
   return paragraphs.join('\n');
+}
+
+// The document drawn on white, laid out as it is.
+QImage Render(QTextDocument* document) {
+  const QSize size = document->size().toSize();
+  QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  document->drawContents(&painter);
+  return image;
+}
+
+// The value of one of the text attributes assistive technology reads at
+// `offset` of the box ("text-position" is "sub", "super" or "baseline"),
+// and the range of text the attributes hold for.
+struct Attribute {
+  QString value;
+  int start = -1, end = -1;
+};
+
+Attribute AttributeAt(QTextEdit* box, int offset, const QString& name) {
+  QAccessibleInterface* box_interface = QAccessible::queryAccessibleInterface(box);
+  Attribute attribute;
+  if (box_interface == nullptr || box_interface->textInterface() == nullptr) return attribute;
+  const QString all =
+      box_interface->textInterface()->attributes(offset, &attribute.start, &attribute.end);
+  for (const QString& pair : all.split(';', Qt::SkipEmptyParts)) {
+    if (pair.section(':', 0, 0) == name) attribute.value = pair.section(':', 1);
+  }
+  return attribute;
 }
 
 // The first fragment of the box holding `text` (neighbours of the same
@@ -170,10 +201,13 @@ TEST(DescriptionWindow, ShowsEachRunInItsFormat) {
   EXPECT_EQ(normal.font().pixelSize(), 13);  // 10 points
   EXPECT_EQ(normal.font().family(), "Liberation Serif");
   EXPECT_EQ(normal.baselineOffset(), 0);
+  EXPECT_EQ(normal.verticalAlignment(), QTextCharFormat::AlignNormal);
   EXPECT_EQ(subscript.font().pixelSize(), 9);  // 7 points
   EXPECT_LT(subscript.baselineOffset(), 0);
+  EXPECT_EQ(subscript.verticalAlignment(), QTextCharFormat::AlignSubScript);
   EXPECT_EQ(superscript.font().pixelSize(), 9);
   EXPECT_GT(superscript.baselineOffset(), 0);
+  EXPECT_EQ(superscript.verticalAlignment(), QTextCharFormat::AlignSuperScript);
   EXPECT_EQ(omega.font().pixelSize(), 13);
   EXPECT_EQ(omega.font().family(), "Liberation Serif");
   EXPECT_FALSE(normal.hasProperty(QTextFormat::ForegroundBrush));  // automatic colour
@@ -184,25 +218,19 @@ TEST(DescriptionWindow, ShowsEachRunInItsFormat) {
 
 TEST(DescriptionWindow, IndexRunsSitAtTheirOffsets) {
   // "0" on the baseline, as a subscript, and as a superscript.
-  Composer c;
-  c.dopisz("0 ");
-  c.ustaw_indeks(-1);
-  c.dopisz("0");
-  c.ustaw_indeks(0);
-  c.dopisz("  ");
-  c.ustaw_indeks(1);
-  c.dopisz("0");
-  c.ustaw_indeks(0);
-  QTextEdit box;
-  WriteDocument(&box, c.Result());
-  QImage image(120, 40, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  {
-    const std::unique_ptr<QTextDocument> document(box.document()->clone());
-    document->setTextWidth(image.width());
-    QPainter painter(&image);
-    document->drawContents(&painter);
-  }
+  Tform3 form(nullptr, WithText([](Composer& c) {
+                c.dopisz("0 ");
+                c.ustaw_indeks(-1);
+                c.dopisz("0");
+                c.ustaw_indeks(0);
+                c.dopisz("  ");
+                c.ustaw_indeks(1);
+                c.dopisz("0");
+                c.ustaw_indeks(0);
+              }));
+  form.show();
+  QApplication::processEvents();
+  const QImage image = Render(form.RichEdit1->document());
   // The lowest inked row of each glyph, left to right.
   std::vector<int> bottoms;
   bool in_glyph = false;
@@ -220,6 +248,66 @@ TEST(DescriptionWindow, IndexRunsSitAtTheirOffsets) {
   // same distance below the baseline as above it.
   EXPECT_EQ(bottoms[1] - bottoms[0], 3);
   EXPECT_EQ(bottoms[0] - bottoms[2], 3);
+}
+
+TEST(DescriptionWindow, IndexRunsReachAssistiveTechnologyAsSubAndSuperscripts) {
+  // "U(t)=U0sinωt and at2\nSecond green": the 0 is a subscript, the 2 a
+  // superscript.
+  Tform3 form(nullptr, FirstTestProgram());
+  const QString shown = form.RichEdit1->toPlainText();
+  struct Case {
+    int offset;
+    const char* position;
+    int start, end;  // the run the attributes hold for
+  };
+  const int zero = shown.indexOf("U0") + 1;
+  const int two = shown.indexOf("at2") + 2;
+  const int sin = shown.indexOf("sin");
+  const int green = shown.indexOf("green");
+  const std::vector<Case> cases = {
+      {0, "baseline", 0, zero},      {zero - 1, "baseline", 0, zero},
+      {zero, "sub", zero, zero + 1}, {sin, "baseline", sin, two},
+      {two, "super", two, two + 1},  {green, "baseline", green, green + 5},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.offset);
+    const Attribute position = AttributeAt(form.RichEdit1, test.offset, "text-position");
+    EXPECT_EQ(position.value, test.position);
+    EXPECT_EQ(position.start, test.start);
+    EXPECT_EQ(position.end, test.end);
+  }
+}
+
+TEST(DescriptionWindow, SubAndSuperscriptMarksChangeNothingDrawn) {
+  // The marks are for assistive technology only: the same text without
+  // them comes out pixel for pixel the same, index runs at their own size
+  // and offset, every line at its height.
+  const std::vector<std::pair<const char*, TextWriter>> texts = {{"sample", WriteSampleText},
+                                                                 {"long", WriteLongText}};
+  for (const auto& [name, write] : texts) {
+    SCOPED_TRACE(name);
+    Tform3 form(nullptr, WithText(write));
+    form.show();
+    QApplication::processEvents();
+    QTextDocument* marked = form.RichEdit1->document();
+    const auto copy = [marked] {
+      std::unique_ptr<QTextDocument> document(marked->clone());
+      document->setTextWidth(marked->textWidth());
+      return document;
+    };
+    const std::unique_ptr<QTextDocument> unmarked = copy();
+    QTextCursor all(unmarked.get());
+    all.select(QTextCursor::Document);
+    QTextCharFormat normal;
+    normal.setVerticalAlignment(QTextCharFormat::AlignNormal);
+    all.mergeCharFormat(normal);
+    EXPECT_EQ(marked->size(), unmarked->size());
+    EXPECT_TRUE(Render(marked) == Render(unmarked.get()));
+    // Without the box's layout of the index runs Qt would draw them at 2/3
+    // of their size.
+    const std::unique_ptr<QTextDocument> qt_drawn = copy();
+    EXPECT_FALSE(Render(qt_drawn.get()) == Render(unmarked.get()));
+  }
 }
 
 TEST(DescriptionWindow, ShowsTheWholeTextOnceWithGreekLetters) {
