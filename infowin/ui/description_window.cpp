@@ -120,6 +120,7 @@ Tform3::Tform3(QWidget* owner, const ProgramInfo& info)
   Label2->setObjectName("Label2");
   ApplyFont(Label2, MakeFont("Arial", -11, common::clWindowText, common::fsUnderline));
   Label2->setToolTip("Połącz się ze stroną internetową");
+  Label2->setAccessibleDescription(Label2->toolTip());
   Label2->setCursor(Qt::ArrowCursor);
   Label2->setTextFormat(Qt::PlainText);
   Label2->setGeometry(8, 295, std::max(142, Label2->sizeHint().width()),
@@ -152,6 +153,7 @@ Tform3::Tform3(QWidget* owner, const ProgramInfo& info)
                                MakeFont("Verdana", -12, common::clBlack, common::fsBold));
 
   setTabOrder(OKButton, RichEdit1);
+  setTabOrder(RichEdit1, Label2);
   OKButton->setFocus();
   FormCreate(info.write_description);
 }

@@ -1,8 +1,11 @@
 #include "infowin/ui/info_window_controls.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
@@ -13,6 +16,45 @@
 #include "infowin/banner.h"
 
 namespace infowin::ui {
+namespace {
+
+// The link label as assistive technology sees it: a link, named by its
+// address unless it has a name of its own, whose press action opens it.
+class LinkInterface : public QAccessibleWidget {
+ public:
+  explicit LinkInterface(LinkLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+      return static_cast<const LinkLabel*>(widget())->text();
+    }
+    return QAccessibleWidget::text(t);
+  }
+  QStringList actionNames() const override {
+    QStringList names = QAccessibleWidget::actionNames();
+    if (widget()->isEnabled()) names.prepend(pressAction());
+    return names;
+  }
+  void doAction(const QString& action) override {
+    if (action == pressAction() && widget()->isEnabled()) {
+      emit static_cast<LinkLabel*>(widget())->clicked();
+      return;
+    }
+    QAccessibleWidget::doAction(action);
+  }
+  QStringList keyBindingsForAction(const QString& action) const override {
+    if (action == pressAction()) return {QStringLiteral("Return"), QStringLiteral("Space")};
+    return QAccessibleWidget::keyBindingsForAction(action);
+  }
+};
+
+QAccessibleInterface* LinkFactory(const QString&, QObject* object) {
+  if (auto* link = qobject_cast<LinkLabel*>(object)) return new LinkInterface(link);
+  return nullptr;
+}
+
+}  // namespace
+
 InfoDialog::InfoDialog(QWidget* owner, const QString& caption, int client_width, int client_height,
                        const common::TFont& font)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -36,6 +78,53 @@ void InfoDialog::keyPressEvent(QKeyEvent* event) {
 void InfoDialog::showEvent(QShowEvent* event) {
   common::ui::CentreOnScreen(this);
   QDialog::showEvent(event);
+}
+
+LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+  static const bool installed = [] {
+    QAccessible::installFactory(LinkFactory);
+    return true;
+  }();
+  (void)installed;
+  setFocusPolicy(Qt::TabFocus);
+  if (parent != nullptr) parent->installEventFilter(this);
+}
+
+QRect LinkLabel::FocusFrame() const { return geometry().adjusted(-2, -2, 2, 2); }
+
+bool LinkLabel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget() && event->type() == QEvent::Paint && hasFocus()) {
+    // The parent's background is already there; its children come after.
+    QPainter painter(parentWidget());
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 1));
+    painter.drawRect(FocusFrame().adjusted(0, 0, -1, -1));
+  }
+  return QLabel::eventFilter(watched, event);
+}
+
+void LinkLabel::focusInEvent(QFocusEvent* event) {
+  QLabel::focusInEvent(event);
+  if (parentWidget() != nullptr) parentWidget()->update(FocusFrame());
+}
+
+void LinkLabel::focusOutEvent(QFocusEvent* event) {
+  QLabel::focusOutEvent(event);
+  if (parentWidget() != nullptr) parentWidget()->update(FocusFrame());
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      // Kept here, so Enter does not also press the window's default button;
+      // held down, the key opens the link once.
+      event->accept();
+      if (!event->isAutoRepeat()) emit clicked();
+      return;
+    default:
+      QLabel::keyPressEvent(event);
+  }
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event) {

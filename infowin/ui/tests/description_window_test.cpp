@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
@@ -110,6 +111,13 @@ Attribute AttributeAt(QTextEdit* box, int offset, const QString& name) {
     if (pair.section(':', 0, 0) == name) attribute.value = pair.section(':', 1);
   }
   return attribute;
+}
+
+// Shows the window as the active one, so its controls take the keyboard focus.
+void ShowActive(QWidget* window) {
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
 }
 
 // The first fragment of the box holding `text` (neighbours of the same
@@ -376,6 +384,107 @@ TEST(DescriptionWindow, LinkOpensTheTargetAddress) {
     EXPECT_EQ(opened[0].toString().toStdString(), info.link_target);
     EXPECT_EQ(opened[0].toString().toStdString() == info.author_address, test.same_as_caption);
   }
+}
+
+TEST(DescriptionWindow, TabReachesTheLinkAfterTheTextBox) {
+  Tform3 form(nullptr, FirstTestProgram());
+  ShowActive(&form);
+  ASSERT_EQ(QApplication::focusWidget(), form.OKButton);
+  // The link and a margin of two pixels around it, where its focus frame goes.
+  const auto surroundings = [&form] {
+    return form.grab(form.Label2->geometry().adjusted(-2, -2, 2, 2)).toImage();
+  };
+  const QImage unfocused = surroundings();
+  const QImage unfocused_text = form.Label2->grab().toImage();
+  std::vector<QWidget*> order;
+  for (int i = 0; i < 3; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    order.push_back(QApplication::focusWidget());
+    if (order.back() == form.Label2) {
+      // A frame in the selection colour around the link, clear of its text.
+      const QImage focused = surroundings();
+      const QColor highlight = form.Label2->palette().color(QPalette::Highlight);
+      EXPECT_EQ(focused.pixelColor(0, 0), highlight);
+      EXPECT_EQ(focused.pixelColor(focused.width() - 1, focused.height() - 1), highlight);
+      EXPECT_EQ(focused.pixelColor(1, 1), unfocused.pixelColor(1, 1));
+      EXPECT_EQ(form.Label2->grab().toImage(), unfocused_text);
+      Snapshot(&form, "description_link_focus");
+    }
+  }
+  EXPECT_EQ(order, (std::vector<QWidget*>{form.RichEdit1, form.Label2, form.OKButton}));
+  // Without the focus the link looks as it always did.
+  EXPECT_EQ(surroundings(), unfocused);
+  QTest::keyClick(form.OKButton, Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), form.Label2);
+  // A click opens the link without taking the focus.
+  const OpenUrlHook previous = SetOpenUrlHook([](const QUrl&) {});
+  form.OKButton->setFocus();
+  QTest::mouseClick(form.Label2, Qt::LeftButton);
+  SetOpenUrlHook(previous);
+  EXPECT_EQ(QApplication::focusWidget(), form.OKButton);
+}
+
+TEST(DescriptionWindow, EnterOrSpaceOnTheLinkOpensItOnceAndKeepsTheWindowOpen) {
+  struct Case {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int repeats;  // auto-repeated presses while the key is held down
+    int opened;
+  };
+  const std::vector<Case> cases = {
+      {"Return", Qt::Key_Return, Qt::NoModifier, 0, 1},
+      {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, 0, 1},
+      {"Space", Qt::Key_Space, Qt::NoModifier, 0, 1},
+      {"Return held down", Qt::Key_Return, Qt::NoModifier, 3, 1},
+      {"Escape", Qt::Key_Escape, Qt::NoModifier, 0, 0},
+      {"a letter", Qt::Key_A, Qt::NoModifier, 0, 0},
+  };
+  const ProgramInfo info = FirstTestProgram();
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    std::vector<QUrl> opened;
+    const OpenUrlHook previous =
+        SetOpenUrlHook([&opened](const QUrl& url) { opened.push_back(url); });
+    Tform3 form(nullptr, info);
+    ShowActive(&form);
+    form.Label2->setFocus(Qt::TabFocusReason);
+    QTest::keyPress(form.Label2, test.key, test.modifiers);
+    for (int i = 0; i < test.repeats; ++i) {
+      QKeyEvent repeat(QEvent::KeyPress, test.key, test.modifiers, QString(), true);
+      QApplication::sendEvent(form.Label2, &repeat);
+    }
+    QTest::keyRelease(form.Label2, test.key, test.modifiers);
+    SetOpenUrlHook(previous);
+    ASSERT_EQ(opened.size(), static_cast<std::size_t>(test.opened));
+    // Only the fixed target address, not the caption's.
+    for (const QUrl& url : opened) EXPECT_EQ(url.toString().toStdString(), info.link_target);
+    // Neither Enter nor Escape closes the window while the link has the focus.
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_NE(form.result(), QDialog::Accepted);
+    EXPECT_EQ(QApplication::focusWidget(), form.Label2);
+  }
+}
+
+TEST(DescriptionWindow, TheLinkIsALinkForAssistiveTechnology) {
+  const ProgramInfo info = FirstTestProgram();
+  Tform3 form(nullptr, info);
+  QAccessibleInterface* link = QAccessible::queryAccessibleInterface(form.Label2);
+  ASSERT_NE(link, nullptr);
+  EXPECT_EQ(link->role(), QAccessible::Link);
+  EXPECT_EQ(link->text(QAccessible::Name), QString::fromStdString(info.author_address));
+  EXPECT_EQ(link->text(QAccessible::Description), "Połącz się ze stroną internetową");
+  EXPECT_TRUE(link->state().focusable);
+  QAccessibleActionInterface* actions = link->actionInterface();
+  ASSERT_NE(actions, nullptr);
+  ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+  std::vector<QUrl> opened;
+  const OpenUrlHook previous =
+      SetOpenUrlHook([&opened](const QUrl& url) { opened.push_back(url); });
+  actions->doAction(QAccessibleActionInterface::pressAction());
+  SetOpenUrlHook(previous);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].toString().toStdString(), info.link_target);
 }
 
 TEST(OpenWebAddress, OnlyPlainWebAddressesReachTheHook) {
