@@ -141,6 +141,7 @@ Tform3::Tform3(QWidget* owner, const ProgramInfo& info)
   RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   RichEdit1->document()->setDocumentMargin(2);
+  RichEdit1->setAccessibleName("Opis programu");
 
   StaticText8 = new StaticText(this, "StaticText8", "Freeware", {56, 263, 47, 17},
                                MakeFont("Arial", -10, common::clRed));
@@ -151,6 +152,8 @@ Tform3::Tform3(QWidget* owner, const ProgramInfo& info)
   StaticText1 = new StaticText(this, "StaticText1", QString::fromStdString(info.title),
                                {60, 29, info.layout.title_width, 18},
                                MakeFont("Verdana", -12, common::clBlack, common::fsBold));
+
+  NameDecoration(StaticText1, StaticText2, StaticText8);
 
   setTabOrder(OKButton, RichEdit1);
   setTabOrder(RichEdit1, Label2);

@@ -140,6 +140,12 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
   if (click) emit clicked();
 }
 
+void NameDecoration(QLabel* title, QLabel* series, QLabel* freeware) {
+  title->setAccessibleName("Tytuł programu: " + title->text());
+  series->setAccessibleName("Seria: " + series->text());
+  freeware->setAccessibleName("Freeware: program bezpłatny");
+}
+
 QLabel* MakeCopyright(QWidget* parent, const char* name, const QString& text, int left, int top,
                       int width, int height) {
   auto* label = new QLabel(text, parent);
@@ -149,6 +155,7 @@ QLabel* MakeCopyright(QWidget* parent, const char* name, const QString& text, in
   label->setWordWrap(true);
   label->setContentsMargins(0, 0, 0, 0);
   label->setGeometry(left, top, width, std::max(height, label->heightForWidth(width)));
+  label->setAccessibleName("Prawa autorskie: " + text);
   return label;
 }
 
@@ -161,6 +168,7 @@ QLabel* MakeBanner(QWidget* parent, int left, int top) {
     image->setPixmap(QPixmap::fromImage(common::ui::AsQImage(*banner).copy()));
   }
   image->setGeometry(left, top, kBannerWidth, kBannerHeight);
+  image->setAccessibleName("Baner: postać wskazująca tablicę");
   return image;
 }
 

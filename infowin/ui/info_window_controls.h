@@ -52,6 +52,10 @@ class LinkLabel : public QLabel {
   bool pressed_ = false;
 };
 
+// Names the title, the series label and the "Freeware" mark for assistive
+// technology (the banner, the copyright label and the link name themselves).
+void NameDecoration(QLabel* title, QLabel* series, QLabel* freeware);
+
 // The copyright label: right-aligned, word-wrapped within its width.
 QLabel* MakeCopyright(QWidget* parent, const char* name, const QString& text, int left, int top,
                       int width, int height);

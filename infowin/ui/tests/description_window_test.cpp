@@ -27,6 +27,7 @@
 namespace infowin::ui {
 namespace {
 
+using testing_support::ExpectAccessibleNames;
 using testing_support::ExpectInPlace;
 using testing_support::FirstTestProgram;
 using testing_support::LayoutCase;
@@ -485,6 +486,18 @@ TEST(DescriptionWindow, TheLinkIsALinkForAssistiveTechnology) {
   SetOpenUrlHook(previous);
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0].toString().toStdString(), info.link_target);
+}
+
+TEST(DescriptionWindow, ControlsHavePolishNames) {
+  Tform3 form(nullptr, FirstTestProgram());
+  ExpectAccessibleNames({{form.RichEdit1, "Opis programu"},
+                         {form.Image1, "Baner: postać wskazująca tablicę"},
+                         {form.StaticText1, "Tytuł programu: Alfa"},
+                         {form.StaticText2, "Seria: ORBELA"},
+                         {form.StaticText8, "Freeware: program bezpłatny"},
+                         {form.Label3, "Prawa autorskie: © Autor 2001-2002"},
+                         {form.OKButton, "OK"},
+                         {form.Label2, "https://www.example.org/~autor/"}});
 }
 
 TEST(OpenWebAddress, OnlyPlainWebAddressesReachTheHook) {
