@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 
 #include "common/ui/form.h"
 #include "common/ui/qt_bridge.h"
@@ -138,6 +139,20 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
   pressed_ = false;
   event->accept();
   if (click) emit clicked();
+}
+
+void LinkLabel::paintEvent(QPaintEvent*) {
+  // QLabel lays the text of a label that can take the focus out through a
+  // text document, one pixel higher than it draws a plain label's text; the
+  // link draws its text where a plain label does.
+  QPainter painter(this);
+  drawFrame(&painter);
+  const int m = margin();
+  const int direction =
+      text().isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight;
+  style()->drawItemText(&painter, contentsRect().adjusted(m, m, -m, -m),
+                        QStyle::visualAlignment(layoutDirection(), alignment()) | direction,
+                        palette(), isEnabled(), text(), foregroundRole());
 }
 
 void NameDecoration(QLabel* title, QLabel* series, QLabel* freeware) {

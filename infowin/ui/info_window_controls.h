@@ -44,6 +44,7 @@ class LinkLabel : public QLabel {
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   // The focus frame's place in the parent's coordinates.

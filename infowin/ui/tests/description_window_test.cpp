@@ -397,6 +397,12 @@ TEST(DescriptionWindow, TabReachesTheLinkAfterTheTextBox) {
   };
   const QImage unfocused = surroundings();
   const QImage unfocused_text = form.Label2->grab().toImage();
+  // Taking the focus does not move the text: it sits where a plain label
+  // (one that cannot take the focus) puts it.
+  QLabel plain(form.Label2->text(), &form);
+  plain.setFont(form.Label2->font());
+  plain.setGeometry(form.Label2->geometry());
+  EXPECT_EQ(plain.grab().toImage(), unfocused_text);
   std::vector<QWidget*> order;
   for (int i = 0; i < 3; ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
