@@ -14,24 +14,12 @@
 namespace infowin::ui {
 namespace {
 
-using testing_support::ExpectAccessibleNames;
 using testing_support::ExpectInPlace;
 using testing_support::FirstTestProgram;
 using testing_support::LayoutCase;
 using testing_support::OnceOpen;
 using testing_support::SecondTestProgram;
 using testing_support::Snapshot;
-
-TEST(AboutWindow, ControlsHavePolishNames) {
-  Tform2 form(nullptr, FirstTestProgram());
-  ExpectAccessibleNames({{form.Memo1, "Informacja o programie"},
-                         {form.Image1, "Baner: postać wskazująca tablicę"},
-                         {form.StaticText2, "Tytuł programu: Alfa"},
-                         {form.StaticText1, "Seria: ORBELA"},
-                         {form.StaticText8, "Freeware: program bezpłatny"},
-                         {form.Label2, "Prawa autorskie: © Autor 2001-2002"},
-                         {form.OKButton, "OK"}});
-}
 
 TEST(AboutWindow, EveryControlInItsPlace) {
   // The places the record sets follow it; the others are the same for all.

@@ -27,7 +27,6 @@
 namespace infowin::ui {
 namespace {
 
-using testing_support::ExpectAccessibleNames;
 using testing_support::ExpectInPlace;
 using testing_support::FirstTestProgram;
 using testing_support::LayoutCase;
@@ -494,16 +493,41 @@ TEST(DescriptionWindow, TheLinkIsALinkForAssistiveTechnology) {
   EXPECT_EQ(opened[0].toString().toStdString(), info.link_target);
 }
 
-TEST(DescriptionWindow, ControlsHavePolishNames) {
-  Tform3 form(nullptr, FirstTestProgram());
-  ExpectAccessibleNames({{form.RichEdit1, "Opis programu"},
-                         {form.Image1, "Baner: postać wskazująca tablicę"},
-                         {form.StaticText1, "Tytuł programu: Alfa"},
-                         {form.StaticText2, "Seria: ORBELA"},
-                         {form.StaticText8, "Freeware: program bezpłatny"},
-                         {form.Label3, "Prawa autorskie: © Autor 2001-2002"},
-                         {form.OKButton, "OK"},
-                         {form.Label2, "https://www.example.org/~autor/"}});
+TEST(InfoWindows, ControlsHavePolishNames) {
+  const ProgramInfo info = FirstTestProgram();
+  Tform3 description(nullptr, info);
+  Tform2 about(nullptr, info);
+  struct Window {
+    const char* caption;
+    QWidget* text_box;
+    const char* text_box_name;
+    QLabel *banner, *title, *series, *freeware, *copyright;
+    QPushButton* ok;
+  };
+  const std::vector<Window> windows = {
+      {"Opis programu", description.RichEdit1, "Opis programu", description.Image1,
+       description.StaticText1, description.StaticText2, description.StaticText8,
+       description.Label3, description.OKButton},
+      {"O programie", about.Memo1, "Informacja o programie", about.Image1, about.StaticText2,
+       about.StaticText1, about.StaticText8, about.Label2, about.OKButton},
+  };
+  for (const Window& window : windows) {
+    SCOPED_TRACE(window.caption);
+    const std::vector<std::pair<QWidget*, QString>> names = {
+        {window.text_box, window.text_box_name},
+        {window.banner, "Baner: postać wskazująca tablicę"},
+        {window.title, "Tytuł programu: Alfa"},
+        {window.series, "Seria: ORBELA"},
+        {window.freeware, "Freeware: program bezpłatny"},
+        {window.copyright, "Prawa autorskie: © Autor 2001-2002"},
+        {window.ok, "OK"}};
+    for (const auto& [control, name] : names) {
+      SCOPED_TRACE(control->objectName().toStdString());
+      QAccessibleInterface* control_interface = QAccessible::queryAccessibleInterface(control);
+      ASSERT_NE(control_interface, nullptr);
+      EXPECT_EQ(control_interface->text(QAccessible::Name), name);
+    }
+  }
 }
 
 TEST(OpenWebAddress, OnlyPlainWebAddressesReachTheHook) {

@@ -2,7 +2,6 @@
 // Helpers for driving the modal information windows in tests.
 #include <gtest/gtest.h>
 
-#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
@@ -121,21 +120,6 @@ inline void ExpectInPlace(const QWidget& form, const std::vector<Place>& places)
       EXPECT_GE(control->width(), place.width);
       EXPECT_GE(control->height(), place.height);
     }
-  }
-}
-
-// The name a control has for assistive technology.
-struct NameCase {
-  QWidget* control;
-  QString name;
-};
-
-inline void ExpectAccessibleNames(const std::vector<NameCase>& cases) {
-  for (const NameCase& test : cases) {
-    SCOPED_TRACE(test.control->objectName().toStdString());
-    QAccessibleInterface* control = QAccessible::queryAccessibleInterface(test.control);
-    ASSERT_NE(control, nullptr);
-    EXPECT_EQ(control->text(QAccessible::Name), test.name);
   }
 }
 
