@@ -12,6 +12,9 @@
 //   area:NAME[=OBJ]   write NAME.png of the image control OBJ ("rysunek" by default)
 //   dialog:CAPTION=NAME  click the menu item CAPTION, which opens a modal window,
 //                     write NAME.png of that window and close it
+//   pages:CAPTION=NAME   as dialog:, but write NAME_1.png, NAME_2.png, ... with the
+//                     window's text box scrolled one page further each time,
+//                     down to the end of its text
 //   key:NAME=KEY      send KEY (Left, Right, Tab) to the control NAME
 //   focus:NAME        make the window active and give the control NAME the focus
 //   cycle:CAPTION=N   open the modal window of menu item CAPTION and close it, N times
@@ -25,8 +28,11 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPixmapCache>
+#include <QScrollBar>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -92,12 +98,16 @@ class Snapshot {
     } else if (kind == "area" && !name.isEmpty()) {
       Save(FindControl<QWidget>(window_, value.isEmpty() ? "rysunek" : value)->grab(), name);
     } else if (kind == "dialog" && !value.isEmpty()) {
-      Dialog(FindAction(window_, name), value);
+      Dialog(FindAction(window_, name), [&](QWidget* modal) { Save(modal->grab(), value); });
+    } else if (kind == "pages" && !value.isEmpty()) {
+      Dialog(FindAction(window_, name), [&](QWidget* modal) { SavePages(modal, value); });
     } else if (kind == "key") {
       SendKey(FindControl<QWidget>(window_, name), value);
     } else if (kind == "cycle" && !value.isEmpty()) {
       QAction* action = FindAction(window_, name);
-      for (int i = ToInt(value); i > 0; --i) Dialog(action, QString(), 0);
+      for (int i = ToInt(value); i > 0; --i)
+        Dialog(
+            action, [](QWidget*) {}, 0);
     } else if (kind == "memory") {
       PrintMemory(arg);
     } else if (kind == "focus") {
@@ -118,11 +128,14 @@ class Snapshot {
   }
 
   // The menu handler shows its window modally; a queued check inside that
-  // modal loop takes the picture and closes the window.
-  // Without a name the window is only opened, painted and closed.
-  void Dialog(QAction* action, const QString& name, int first_check_ms = 50) {
+  // modal loop hands the open window to `on_open` and closes it. A failure
+  // in `on_open` is reported once the window has closed, not thrown through
+  // the modal loop.
+  void Dialog(QAction* action, const std::function<void(QWidget*)>& on_open,
+              int first_check_ms = 50) {
     QObject guard;  // cancels the queued checks once this step is over
-    bool saved = false;
+    bool opened = false;
+    std::string failure;
     std::function<void(int)> capture = [&](int tries_left) {
       QWidget* modal = QApplication::activeModalWidget();
       if (!modal) {
@@ -130,14 +143,33 @@ class Snapshot {
           QTimer::singleShot(20, &guard, [&, tries_left] { capture(tries_left - 1); });
         return;
       }
-      const QPixmap picture = modal->grab();  // painted as on screen
-      if (!name.isEmpty()) Save(picture, name);
-      saved = true;
+      opened = true;
+      try {
+        on_open(modal);
+      } catch (const Failure& error) {
+        failure = error.what();
+      }
       modal->close();
     };
     QTimer::singleShot(first_check_ms, &guard, [&] { capture(100); });
     action->trigger();
-    if (!saved) throw Failure("\"" + action->text().toStdString() + "\" opened no window");
+    if (!opened) throw Failure("\"" + action->text().toStdString() + "\" opened no window");
+    if (!failure.empty()) throw Failure(failure);
+  }
+
+  // Pictures of the window (painted as on screen) with its text box at
+  // each page of its text, from the top down to the end.
+  void SavePages(QWidget* window, const QString& name) {
+    auto* box = window->findChild<QTextEdit*>();
+    if (!box) throw Failure("the window has no text box");
+    QScrollBar* bar = box->verticalScrollBar();
+    int page = 1;
+    for (int position = bar->minimum();; position += bar->pageStep(), ++page) {
+      bar->setValue(std::min(position, bar->maximum()));
+      QCoreApplication::sendPostedEvents();
+      Save(window->grab(), name + "_" + QString::number(page));
+      if (position >= bar->maximum()) break;
+    }
   }
 
   // The process's resident memory now and at its peak, from /proc.
@@ -171,7 +203,7 @@ int Usage() {
   std::fprintf(stderr,
                "usage: snapshot <ohmwave|kinetrak> [--out DIR] STEP...\n"
                "steps: bar:NAME=POS ticks:N menu:CAPTION sep:C shot:NAME area:NAME[=OBJ]\n"
-               "       dialog:CAPTION=NAME key:NAME=Left|Right|Tab focus:NAME\n"
+               "       dialog:CAPTION=NAME pages:CAPTION=NAME key:NAME=Left|Right|Tab focus:NAME\n"
                "       cycle:CAPTION=N memory:LABEL\n");
   return 2;
 }

@@ -34,6 +34,7 @@ Tform2::Tform2(QWidget* owner, const ProgramInfo& info)
   QStringList lines;
   for (const std::string& line : info.notice) lines << QString::fromStdString(line);
   Memo1->setPlainText(lines.join('\n'));
+  Memo1->setAccessibleName("Informacja o programie");
 
   StaticText8 = new StaticText(this, "StaticText8", "Freeware", {79, 244, 52, 18},
                                MakeFont("Arial", -11, common::clRed));
@@ -44,6 +45,8 @@ Tform2::Tform2(QWidget* owner, const ProgramInfo& info)
   StaticText2 = new StaticText(this, "StaticText2", QString::fromStdString(info.title),
                                {79, 56, info.layout.title_width, 18},
                                MakeFont("Verdana", -12, common::clBlack, common::fsBold));
+
+  NameDecoration(StaticText2, StaticText1, StaticText8);
 
   setTabOrder(OKButton, Memo1);
   OKButton->setFocus();

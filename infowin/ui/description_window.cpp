@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QScrollBar>
+#include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -19,6 +20,34 @@ int TwipsToPixels(int twips) {
   const long long scaled = static_cast<long long>(twips) * 96;
   return static_cast<int>((scaled >= 0 ? scaled + 720 : scaled - 720) / 1440);
 }
+
+constexpr char kIndexRunLayoutName[] = "index_run_layout";
+
+// Lays out and draws the index runs in their own format. A run marked as a
+// subscript or superscript (the mark assistive technology reads) would be
+// drawn by Qt at 2/3 of its font size and shifted by a share of the smaller
+// font's height, and its line would take its height from the full-size font.
+// The box already gives an index run its own size and offset, so its layout
+// gets the run back on the normal alignment; the document keeps the mark.
+class IndexRunLayout : public QSyntaxHighlighter {
+ public:
+  explicit IndexRunLayout(QTextDocument* document) : QSyntaxHighlighter(document) {
+    setObjectName(kIndexRunLayoutName);
+  }
+
+ protected:
+  void highlightBlock(const QString&) override {
+    QTextCharFormat drawn;
+    drawn.setVerticalAlignment(QTextCharFormat::AlignNormal);
+    const int block_start = currentBlock().position();
+    for (auto it = currentBlock().begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (fragment.charFormat().verticalAlignment() != QTextCharFormat::AlignNormal) {
+        setFormat(fragment.position() - block_start, fragment.length(), drawn);
+      }
+    }
+  }
+};
 
 }  // namespace
 
@@ -45,6 +74,8 @@ QTextCharFormat CharFormatOf(const RunFormat& format, const std::string& surroun
     const qreal height = metrics.ascent() + metrics.descent();
     const qreal pixels = std::round(format.offset * 96.0 / 1440.0);
     if (height > 0) shown.setBaselineOffset(100.0 * pixels / height);
+    shown.setVerticalAlignment(format.offset < 0 ? QTextCharFormat::AlignSubScript
+                                                 : QTextCharFormat::AlignSuperScript);
   }
   return shown;
 }
@@ -57,6 +88,9 @@ QString ShownText(const TextRun& run) {
 
 void WriteDocument(QTextEdit* box, const Document& text) {
   box->clear();
+  if (!box->document()->findChild<QSyntaxHighlighter*>(kIndexRunLayoutName)) {
+    new IndexRunLayout(box->document());  // follows every change of the text from now on
+  }
   QTextCursor cursor(box->document());
   std::string surrounding_face = "Times New Roman";
   for (std::size_t p = 0; p < text.paragraphs.size(); ++p) {
@@ -86,6 +120,7 @@ Tform3::Tform3(QWidget* owner, const ProgramInfo& info)
   Label2->setObjectName("Label2");
   ApplyFont(Label2, MakeFont("Arial", -11, common::clWindowText, common::fsUnderline));
   Label2->setToolTip("Połącz się ze stroną internetową");
+  Label2->setAccessibleDescription(Label2->toolTip());
   Label2->setCursor(Qt::ArrowCursor);
   Label2->setTextFormat(Qt::PlainText);
   Label2->setGeometry(8, 295, std::max(142, Label2->sizeHint().width()),
@@ -106,6 +141,7 @@ Tform3::Tform3(QWidget* owner, const ProgramInfo& info)
   RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   RichEdit1->document()->setDocumentMargin(2);
+  RichEdit1->setAccessibleName("Opis programu");
 
   StaticText8 = new StaticText(this, "StaticText8", "Freeware", {56, 263, 47, 17},
                                MakeFont("Arial", -10, common::clRed));
@@ -117,7 +153,10 @@ Tform3::Tform3(QWidget* owner, const ProgramInfo& info)
                                {60, 29, info.layout.title_width, 18},
                                MakeFont("Verdana", -12, common::clBlack, common::fsBold));
 
+  NameDecoration(StaticText1, StaticText2, StaticText8);
+
   setTabOrder(OKButton, RichEdit1);
+  setTabOrder(RichEdit1, Label2);
   OKButton->setFocus();
   FormCreate(info.write_description);
 }

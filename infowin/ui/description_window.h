@@ -42,11 +42,15 @@ class Tform3 : public InfoDialog {
 // The character format a run shows with in the text box: its face (the
 // surrounding face for Symbol runs), its height in whole pixels at 96 pixels
 // per inch, its effects, its fixed colour (none for automatic colour) and
-// its offset from the baseline.
+// its offset from the baseline. A run below or above the baseline is marked
+// as a subscript or superscript, which assistive technology reports; the
+// box's layout (WriteDocument) draws it at its own size and offset, not at
+// Qt's smaller sub/superscript size.
 QTextCharFormat CharFormatOf(const RunFormat& format, const std::string& surrounding_face);
 // The text of a run as shown: Symbol runs become the Greek letters they show.
 QString ShownText(const TextRun& run);
-// Replaces the box's content by the document, paragraph by paragraph.
+// Replaces the box's content by the document, paragraph by paragraph, and
+// lays the index runs out in their own format.
 void WriteDocument(QTextEdit* box, const Document& text);
 
 }  // namespace infowin::ui

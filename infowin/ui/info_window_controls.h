@@ -24,21 +24,38 @@ class InfoDialog : public QDialog {
   void showEvent(QShowEvent* event) override;
 };
 
-// A label that reports a left-button click released over it.
+// A web link shown as a label. It reports a left-button click released over
+// it, and Enter or Space while it has the keyboard focus, which it takes with
+// Tab (not with a click, so a click leaves the focus where it was). While it
+// has the focus a frame in the selection colour surrounds it one pixel
+// outside its place, drawn on its parent, so the text stays untouched.
+// Assistive technology sees a link whose press action opens it.
 class LinkLabel : public QLabel {
   Q_OBJECT
  public:
-  using QLabel::QLabel;
+  LinkLabel(const QString& text, QWidget* parent);
  signals:
   void clicked();
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
+  // The focus frame's place in the parent's coordinates.
+  QRect FocusFrame() const;
+
   bool pressed_ = false;
 };
+
+// Names the title, the series label and the "Freeware" mark for assistive
+// technology (the banner, the copyright label and the link name themselves).
+void NameDecoration(QLabel* title, QLabel* series, QLabel* freeware);
 
 // The copyright label: right-aligned, word-wrapped within its width.
 QLabel* MakeCopyright(QWidget* parent, const char* name, const QString& text, int left, int top,

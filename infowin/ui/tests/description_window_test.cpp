@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
@@ -79,6 +81,43 @@ QString ExpectedPlainText(const Document& text) {
     paragraphs << shown;
   }
   return paragraphs.join('\n');
+}
+
+// The document drawn on white, laid out as it is.
+QImage Render(QTextDocument* document) {
+  const QSize size = document->size().toSize();
+  QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  document->drawContents(&painter);
+  return image;
+}
+
+// The value of one of the text attributes assistive technology reads at
+// `offset` of the box ("text-position" is "sub", "super" or "baseline"),
+// and the range of text the attributes hold for.
+struct Attribute {
+  QString value;
+  int start = -1, end = -1;
+};
+
+Attribute AttributeAt(QTextEdit* box, int offset, const QString& name) {
+  QAccessibleInterface* box_interface = QAccessible::queryAccessibleInterface(box);
+  Attribute attribute;
+  if (box_interface == nullptr || box_interface->textInterface() == nullptr) return attribute;
+  const QString all =
+      box_interface->textInterface()->attributes(offset, &attribute.start, &attribute.end);
+  for (const QString& pair : all.split(';', Qt::SkipEmptyParts)) {
+    if (pair.section(':', 0, 0) == name) attribute.value = pair.section(':', 1);
+  }
+  return attribute;
+}
+
+// Shows the window as the active one, so its controls take the keyboard focus.
+void ShowActive(QWidget* window) {
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
 }
 
 // The first fragment of the box holding `text` (neighbours of the same
@@ -170,10 +209,13 @@ TEST(DescriptionWindow, ShowsEachRunInItsFormat) {
   EXPECT_EQ(normal.font().pixelSize(), 13);  // 10 points
   EXPECT_EQ(normal.font().family(), "Liberation Serif");
   EXPECT_EQ(normal.baselineOffset(), 0);
+  EXPECT_EQ(normal.verticalAlignment(), QTextCharFormat::AlignNormal);
   EXPECT_EQ(subscript.font().pixelSize(), 9);  // 7 points
   EXPECT_LT(subscript.baselineOffset(), 0);
+  EXPECT_EQ(subscript.verticalAlignment(), QTextCharFormat::AlignSubScript);
   EXPECT_EQ(superscript.font().pixelSize(), 9);
   EXPECT_GT(superscript.baselineOffset(), 0);
+  EXPECT_EQ(superscript.verticalAlignment(), QTextCharFormat::AlignSuperScript);
   EXPECT_EQ(omega.font().pixelSize(), 13);
   EXPECT_EQ(omega.font().family(), "Liberation Serif");
   EXPECT_FALSE(normal.hasProperty(QTextFormat::ForegroundBrush));  // automatic colour
@@ -184,25 +226,19 @@ TEST(DescriptionWindow, ShowsEachRunInItsFormat) {
 
 TEST(DescriptionWindow, IndexRunsSitAtTheirOffsets) {
   // "0" on the baseline, as a subscript, and as a superscript.
-  Composer c;
-  c.dopisz("0 ");
-  c.ustaw_indeks(-1);
-  c.dopisz("0");
-  c.ustaw_indeks(0);
-  c.dopisz("  ");
-  c.ustaw_indeks(1);
-  c.dopisz("0");
-  c.ustaw_indeks(0);
-  QTextEdit box;
-  WriteDocument(&box, c.Result());
-  QImage image(120, 40, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  {
-    const std::unique_ptr<QTextDocument> document(box.document()->clone());
-    document->setTextWidth(image.width());
-    QPainter painter(&image);
-    document->drawContents(&painter);
-  }
+  Tform3 form(nullptr, WithText([](Composer& c) {
+                c.dopisz("0 ");
+                c.ustaw_indeks(-1);
+                c.dopisz("0");
+                c.ustaw_indeks(0);
+                c.dopisz("  ");
+                c.ustaw_indeks(1);
+                c.dopisz("0");
+                c.ustaw_indeks(0);
+              }));
+  form.show();
+  QApplication::processEvents();
+  const QImage image = Render(form.RichEdit1->document());
   // The lowest inked row of each glyph, left to right.
   std::vector<int> bottoms;
   bool in_glyph = false;
@@ -220,6 +256,66 @@ TEST(DescriptionWindow, IndexRunsSitAtTheirOffsets) {
   // same distance below the baseline as above it.
   EXPECT_EQ(bottoms[1] - bottoms[0], 3);
   EXPECT_EQ(bottoms[0] - bottoms[2], 3);
+}
+
+TEST(DescriptionWindow, IndexRunsReachAssistiveTechnologyAsSubAndSuperscripts) {
+  // "U(t)=U0sinωt and at2\nSecond green": the 0 is a subscript, the 2 a
+  // superscript.
+  Tform3 form(nullptr, FirstTestProgram());
+  const QString shown = form.RichEdit1->toPlainText();
+  struct Case {
+    int offset;
+    const char* position;
+    int start, end;  // the run the attributes hold for
+  };
+  const int zero = shown.indexOf("U0") + 1;
+  const int two = shown.indexOf("at2") + 2;
+  const int sin = shown.indexOf("sin");
+  const int green = shown.indexOf("green");
+  const std::vector<Case> cases = {
+      {0, "baseline", 0, zero},      {zero - 1, "baseline", 0, zero},
+      {zero, "sub", zero, zero + 1}, {sin, "baseline", sin, two},
+      {two, "super", two, two + 1},  {green, "baseline", green, green + 5},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.offset);
+    const Attribute position = AttributeAt(form.RichEdit1, test.offset, "text-position");
+    EXPECT_EQ(position.value, test.position);
+    EXPECT_EQ(position.start, test.start);
+    EXPECT_EQ(position.end, test.end);
+  }
+}
+
+TEST(DescriptionWindow, SubAndSuperscriptMarksChangeNothingDrawn) {
+  // The marks are for assistive technology only: the same text without
+  // them comes out pixel for pixel the same, index runs at their own size
+  // and offset, every line at its height.
+  const std::vector<std::pair<const char*, TextWriter>> texts = {{"sample", WriteSampleText},
+                                                                 {"long", WriteLongText}};
+  for (const auto& [name, write] : texts) {
+    SCOPED_TRACE(name);
+    Tform3 form(nullptr, WithText(write));
+    form.show();
+    QApplication::processEvents();
+    QTextDocument* marked = form.RichEdit1->document();
+    const auto copy = [marked] {
+      std::unique_ptr<QTextDocument> document(marked->clone());
+      document->setTextWidth(marked->textWidth());
+      return document;
+    };
+    const std::unique_ptr<QTextDocument> unmarked = copy();
+    QTextCursor all(unmarked.get());
+    all.select(QTextCursor::Document);
+    QTextCharFormat normal;
+    normal.setVerticalAlignment(QTextCharFormat::AlignNormal);
+    all.mergeCharFormat(normal);
+    EXPECT_EQ(marked->size(), unmarked->size());
+    EXPECT_TRUE(Render(marked) == Render(unmarked.get()));
+    // Without the box's layout of the index runs Qt would draw them at 2/3
+    // of their size.
+    const std::unique_ptr<QTextDocument> qt_drawn = copy();
+    EXPECT_FALSE(Render(qt_drawn.get()) == Render(unmarked.get()));
+  }
 }
 
 TEST(DescriptionWindow, ShowsTheWholeTextOnceWithGreekLetters) {
@@ -287,6 +383,150 @@ TEST(DescriptionWindow, LinkOpensTheTargetAddress) {
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].toString().toStdString(), info.link_target);
     EXPECT_EQ(opened[0].toString().toStdString() == info.author_address, test.same_as_caption);
+  }
+}
+
+TEST(DescriptionWindow, TabReachesTheLinkAfterTheTextBox) {
+  Tform3 form(nullptr, FirstTestProgram());
+  ShowActive(&form);
+  ASSERT_EQ(QApplication::focusWidget(), form.OKButton);
+  // The link and a margin of two pixels around it, where its focus frame goes.
+  const auto surroundings = [&form] {
+    return form.grab(form.Label2->geometry().adjusted(-2, -2, 2, 2)).toImage();
+  };
+  const QImage unfocused = surroundings();
+  const QImage unfocused_text = form.Label2->grab().toImage();
+  // Taking the focus does not move the text: it sits where a plain label
+  // (one that cannot take the focus) puts it.
+  QLabel plain(form.Label2->text(), &form);
+  plain.setFont(form.Label2->font());
+  plain.setGeometry(form.Label2->geometry());
+  EXPECT_EQ(plain.grab().toImage(), unfocused_text);
+  std::vector<QWidget*> order;
+  for (int i = 0; i < 3; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    order.push_back(QApplication::focusWidget());
+    if (order.back() == form.Label2) {
+      // A frame in the selection colour around the link, clear of its text.
+      const QImage focused = surroundings();
+      const QColor highlight = form.Label2->palette().color(QPalette::Highlight);
+      EXPECT_EQ(focused.pixelColor(0, 0), highlight);
+      EXPECT_EQ(focused.pixelColor(focused.width() - 1, focused.height() - 1), highlight);
+      EXPECT_EQ(focused.pixelColor(1, 1), unfocused.pixelColor(1, 1));
+      EXPECT_EQ(form.Label2->grab().toImage(), unfocused_text);
+      Snapshot(&form, "description_link_focus");
+    }
+  }
+  EXPECT_EQ(order, (std::vector<QWidget*>{form.RichEdit1, form.Label2, form.OKButton}));
+  // Without the focus the link looks as it always did.
+  EXPECT_EQ(surroundings(), unfocused);
+  QTest::keyClick(form.OKButton, Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), form.Label2);
+  // A click opens the link without taking the focus.
+  const OpenUrlHook previous = SetOpenUrlHook([](const QUrl&) {});
+  form.OKButton->setFocus();
+  QTest::mouseClick(form.Label2, Qt::LeftButton);
+  SetOpenUrlHook(previous);
+  EXPECT_EQ(QApplication::focusWidget(), form.OKButton);
+}
+
+TEST(DescriptionWindow, EnterOrSpaceOnTheLinkOpensItOnceAndKeepsTheWindowOpen) {
+  struct Case {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int repeats;  // auto-repeated presses while the key is held down
+    int opened;
+  };
+  const std::vector<Case> cases = {
+      {"Return", Qt::Key_Return, Qt::NoModifier, 0, 1},
+      {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, 0, 1},
+      {"Space", Qt::Key_Space, Qt::NoModifier, 0, 1},
+      {"Return held down", Qt::Key_Return, Qt::NoModifier, 3, 1},
+      {"Escape", Qt::Key_Escape, Qt::NoModifier, 0, 0},
+      {"a letter", Qt::Key_A, Qt::NoModifier, 0, 0},
+  };
+  const ProgramInfo info = FirstTestProgram();
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    std::vector<QUrl> opened;
+    const OpenUrlHook previous =
+        SetOpenUrlHook([&opened](const QUrl& url) { opened.push_back(url); });
+    Tform3 form(nullptr, info);
+    ShowActive(&form);
+    form.Label2->setFocus(Qt::TabFocusReason);
+    QTest::keyPress(form.Label2, test.key, test.modifiers);
+    for (int i = 0; i < test.repeats; ++i) {
+      QKeyEvent repeat(QEvent::KeyPress, test.key, test.modifiers, QString(), true);
+      QApplication::sendEvent(form.Label2, &repeat);
+    }
+    QTest::keyRelease(form.Label2, test.key, test.modifiers);
+    SetOpenUrlHook(previous);
+    ASSERT_EQ(opened.size(), static_cast<std::size_t>(test.opened));
+    // Only the fixed target address, not the caption's.
+    for (const QUrl& url : opened) EXPECT_EQ(url.toString().toStdString(), info.link_target);
+    // Neither Enter nor Escape closes the window while the link has the focus.
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_NE(form.result(), QDialog::Accepted);
+    EXPECT_EQ(QApplication::focusWidget(), form.Label2);
+  }
+}
+
+TEST(DescriptionWindow, TheLinkIsALinkForAssistiveTechnology) {
+  const ProgramInfo info = FirstTestProgram();
+  Tform3 form(nullptr, info);
+  QAccessibleInterface* link = QAccessible::queryAccessibleInterface(form.Label2);
+  ASSERT_NE(link, nullptr);
+  EXPECT_EQ(link->role(), QAccessible::Link);
+  EXPECT_EQ(link->text(QAccessible::Name), QString::fromStdString(info.author_address));
+  EXPECT_EQ(link->text(QAccessible::Description), "Połącz się ze stroną internetową");
+  EXPECT_TRUE(link->state().focusable);
+  QAccessibleActionInterface* actions = link->actionInterface();
+  ASSERT_NE(actions, nullptr);
+  ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+  std::vector<QUrl> opened;
+  const OpenUrlHook previous =
+      SetOpenUrlHook([&opened](const QUrl& url) { opened.push_back(url); });
+  actions->doAction(QAccessibleActionInterface::pressAction());
+  SetOpenUrlHook(previous);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].toString().toStdString(), info.link_target);
+}
+
+TEST(InfoWindows, ControlsHavePolishNames) {
+  const ProgramInfo info = FirstTestProgram();
+  Tform3 description(nullptr, info);
+  Tform2 about(nullptr, info);
+  struct Window {
+    const char* caption;
+    QWidget* text_box;
+    const char* text_box_name;
+    QLabel *banner, *title, *series, *freeware, *copyright;
+    QPushButton* ok;
+  };
+  const std::vector<Window> windows = {
+      {"Opis programu", description.RichEdit1, "Opis programu", description.Image1,
+       description.StaticText1, description.StaticText2, description.StaticText8,
+       description.Label3, description.OKButton},
+      {"O programie", about.Memo1, "Informacja o programie", about.Image1, about.StaticText2,
+       about.StaticText1, about.StaticText8, about.Label2, about.OKButton},
+  };
+  for (const Window& window : windows) {
+    SCOPED_TRACE(window.caption);
+    const std::vector<std::pair<QWidget*, QString>> names = {
+        {window.text_box, window.text_box_name},
+        {window.banner, "Baner: postać wskazująca tablicę"},
+        {window.title, "Tytuł programu: Alfa"},
+        {window.series, "Seria: ORBELA"},
+        {window.freeware, "Freeware: program bezpłatny"},
+        {window.copyright, "Prawa autorskie: © Autor 2001-2002"},
+        {window.ok, "OK"}};
+    for (const auto& [control, name] : names) {
+      SCOPED_TRACE(control->objectName().toStdString());
+      QAccessibleInterface* control_interface = QAccessible::queryAccessibleInterface(control);
+      ASSERT_NE(control_interface, nullptr);
+      EXPECT_EQ(control_interface->text(QAccessible::Name), name);
+    }
   }
 }
 
