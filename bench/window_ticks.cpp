@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <memory>
 
 #include "circuit/ui/main_window.h"
@@ -14,19 +15,21 @@
 
 namespace {
 
-// Lets Qt do what a tick leaves it: collect the drawn rectangles, paint them.
-void Paint() {
-  QCoreApplication::sendPostedEvents();
+// Lets Qt do what a tick leaves it on its next frame: collect the drawn
+// rectangles, paint them into the backing store and flush it.
+void Paint(QWidget* window) {
   QCoreApplication::processEvents();
+  QEvent request(QEvent::UpdateRequest);
+  QCoreApplication::sendEvent(window, &request);
 }
 
 void BM_ohmwave_window_tick(benchmark::State& state) {
   std::unique_ptr<QWidget> window = circuit::CreateMainWindow();
   auto* form = static_cast<circuit::TForm1*>(window.get());
-  Paint();
+  Paint(form);
   for (auto _ : state) {
     form->Timer1Timer();
-    Paint();
+    Paint(form);
   }
 }
 BENCHMARK(BM_ohmwave_window_tick);
@@ -38,11 +41,11 @@ void BM_kinetrak_window_tick(benchmark::State& state) {
   form.suwak1->setValue(-3);
   form.suwak2->setValue(10);
   form.Start1Click();
-  Paint();
+  Paint(&form);
   for (auto _ : state) {
     form.stan.t = 13.9815;  // 585 ticks: this tick draws at 14.0054 s and ends the run
     form.Timer1Timer();
-    Paint();
+    Paint(&form);
   }
 }
 BENCHMARK(BM_kinetrak_window_tick);

@@ -4,6 +4,8 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QApplication>
 #include <QMenuBar>
 #include <QProcess>
@@ -352,6 +354,33 @@ TEST_F(MainWindowTest, HelpItemsOpenTheirWindowWhileTheAnimationRuns) {
     EXPECT_GT(t_during, t_before);  // ticks kept coming behind the window
     EXPECT_TRUE(form_->findChildren<QWidget*>(c.window_name).isEmpty());  // freed
   }
+}
+
+// A tick repaints the waveform panels, their legends and the readout, and
+// nothing of the circuit picture or the resonance curve.
+TEST_F(MainWindowTest, ATickRepaintsOnlyWhatItDrew) {
+  struct PaintLog : QObject {
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+      return false;
+    }
+  } log;
+  // What Qt does on its next frame: collect what was drawn, paint it.
+  const auto paint = [this] {
+    QCoreApplication::processEvents();
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(form_, &request);
+  };
+  paint();  // the start's painting
+  form_->rysunek->installEventFilter(&log);
+  form_->Timer1->Fire();
+  paint();
+  form_->rysunek->removeEventFilter(&log);
+  ASSERT_FALSE(log.painted.isEmpty());
+  EXPECT_EQ(log.painted.boundingRect(), QRect(QPoint(15, 170), QPoint(594, 514)));
+  EXPECT_FALSE(log.painted.intersects(QRect(325, 5, 270, 160)));  // resonance panel
+  EXPECT_FALSE(log.painted.intersects(QRect(11, 11, 197, 159)));  // circuit picture
 }
 
 // ---- Accessibility ----------------------------------------------------------

@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -509,6 +510,26 @@ TEST_F(MainWindowTest, VelocityBarRedrawsAlsoWhenItsPositionStays) {
   MarkPanels();
   PressKey(form.suwak2, Qt::Key_A);
   EXPECT_EQ(MarkedPanels(), 3);
+}
+
+// A tick rewrites only the readout lines whose text changed, and a run of
+// ticks leaves no undo steps behind; what the user typed is replaced whole.
+TEST_F(MainWindowTest, TheReadoutRewritesOnlyItsChangedLines) {
+  form.suwak2->setValue(5);  // a = 0: v stays 5.00 m/s
+  form.Start1->trigger();
+  form.Timer1Timer();
+  int first_change = -1;
+  QObject::connect(form.Memo1->document(), &QTextDocument::contentsChange, &form,
+                   [&](int position, int, int) {
+                     if (first_change < 0 || position < first_change) first_change = position;
+                   });
+  for (int i = 0; i < 50; ++i) form.Timer1Timer();
+  const int first_line = MemoLines()[0].size();
+  EXPECT_GT(first_change, first_line);  // the v line was not written again
+  EXPECT_EQ(form.Memo1->document()->availableUndoSteps(), 0);
+  form.Memo1->setPlainText("typed\nby the\nuser\n\nand more");
+  form.Timer1Timer();
+  EXPECT_EQ(MemoLines(), (QStringList{" v = 5.00 [m/s]", " s = 6 [m]", " x = 6 [m]", ""}));
 }
 
 // ------------------------------------------------------------------ Accessibility
