@@ -10,8 +10,8 @@
 
 namespace {
 
-// One animation tick's model step and redraw: supply, voltage-drop and
-// readout panels with the legends.
+// One animation tick's model step and redraw: the supply and voltage-drop
+// panels with the legends (the readout changes only when a bar moves).
 void BM_rys_wykresy_czas(benchmark::State& state) {
   common::Bitmap area(600, 520);
   common::Canvas canvas(area);
@@ -19,7 +19,8 @@ void BM_rys_wykresy_czas(benchmark::State& state) {
   for (auto _ : state) {
     circuit::krok_czasu(s);
     const circuit::wynik_obwodu w = circuit::oblicz_obwod(s);
-    circuit::rys_wykresy_czas(canvas, s, w, circuit::FormatReadout(s, w));
+    // A tick: the readout panel stands as the last bar move drew it.
+    circuit::rys_wykresy_czas(canvas, s, w, nullptr);
     benchmark::DoNotOptimize(area.Data());
   }
 }

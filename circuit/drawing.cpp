@@ -255,15 +255,14 @@ void rys_wykresy(Canvas& area, const stan_obwodu& s) {
 }
 
 void rys_wykresy_czas(Canvas& area, const stan_obwodu& s, const wynik_obwodu& w,
-                      const Readout& readout) {
+                      const Readout* readout) {
   const Bitmap drops = DropsPanel(s, w);
   const Bitmap supply = SupplyPanel(s);
-  const Bitmap values = ReadoutPanel(readout);
   area.Draw(235, 170, supply);
   SupplyLegends(area);
   area.Draw(235, 315, drops);
   DropLegends(area);
-  area.Draw(15, 200, values);
+  if (readout) area.Draw(15, 200, ReadoutPanel(*readout));
 }
 
 }  // namespace circuit

@@ -21,8 +21,11 @@ void rys_obwod(common::Canvas& area, const common::Bitmap& picture);
 void rys_wykresy(common::Canvas& area, const stan_obwodu& s);
 // The supply panel, the voltage-drop panel, the readout panel and the
 // legends, for the state and what oblicz_obwod last computed from it.
+// `readout` is null when the area already shows the readout panel of these
+// numbers: it changes only when a bar moves, so a tick leaves the panel as
+// it is (drawing it again would put the same pixels there).
 void rys_wykresy_czas(common::Canvas& area, const stan_obwodu& s, const wynik_obwodu& w,
-                      const Readout& readout);
+                      const Readout* readout);
 
 // Round(centre - S * sin(phase)) with the product and the sine in extended
 // precision: the row rule of every waveform sample and marker.

@@ -26,7 +26,8 @@ using common::TColor;
 // brought up to date, then the panels drawn.
 void UpdateAndDraw(Canvas& area, stan_obwodu& s) {
   const wynik_obwodu w = oblicz_obwod(s);
-  rys_wykresy_czas(area, s, w, FormatReadout(s, w));
+  const Readout readout = FormatReadout(s, w);
+  rys_wykresy_czas(area, s, w, &readout);
 }
 
 std::string Hex(TColor c) {
@@ -284,6 +285,24 @@ TEST_F(DrawingAreaTest, ATimerStepMovesTheCurvesButNotTheReadout) {
   EXPECT_GT(Differences(before, kZx, kZy, kZx + 359, kZy + 139), 100);
   EXPECT_GT(Differences(before, kSx, kSy, kSx + 359, kSy + 199), 100);
   EXPECT_EQ(Differences(before, kOx, kOy, kOx + 169, kOy + 169), 0);
+}
+
+// A tick that leaves the readout panel standing (no readout passed) gives
+// the same picture as one that draws it again, on the first tick and on
+// later ones (the legends' font height changes between the first two).
+TEST_F(DrawingAreaTest, ATickWithoutTheReadoutGivesTheSamePicture) {
+  Bitmap redrawn(600, 520);
+  Canvas redrawn_canvas(redrawn);
+  stan_obwodu s = InitialState();
+  UpdateAndDraw(canvas_, s);
+  UpdateAndDraw(redrawn_canvas, s);
+  for (int tick = 0; tick < 3; ++tick) {
+    krok_czasu(s);
+    const wynik_obwodu w = oblicz_obwod(s);
+    rys_wykresy_czas(canvas_, s, w, nullptr);
+    UpdateAndDraw(redrawn_canvas, s);
+    EXPECT_EQ(Differences(redrawn, 0, 0, 599, 519), 0) << tick;
+  }
 }
 
 // A text drawn alone on a white area with the given font.

@@ -160,6 +160,7 @@ void TForm1::RedrawAfterChange(ScrollBar* bar) {
 void TForm1::UpdateReadout() {
   readout = FormatReadout(stan, wynik);
   readout_separator_ = common::DecimalSeparator();
+  readout_shown_ = false;
   common::ui::SetAccessibleDescription(rysunek, Q(DrawingDescription(stan, wynik)));
 }
 
@@ -240,7 +241,8 @@ void TForm1::rys_obwod() { circuit::rys_obwod(rysunek->GetCanvas(), Image1); }
 void TForm1::rys_wykresy() { circuit::rys_wykresy(rysunek->GetCanvas(), stan); }
 
 void TForm1::rys_wykresy_czas() {
-  circuit::rys_wykresy_czas(rysunek->GetCanvas(), stan, wynik, readout);
+  circuit::rys_wykresy_czas(rysunek->GetCanvas(), stan, wynik, readout_shown_ ? nullptr : &readout);
+  readout_shown_ = true;
 }
 
 std::unique_ptr<QWidget> CreateMainWindow() { return std::make_unique<TForm1>(); }

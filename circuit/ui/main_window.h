@@ -87,6 +87,8 @@ class TForm1 : public QMainWindow {
   void DescribeControls();
 
   std::string readout_separator_;
+  // Whether the drawing area shows the readout panel of `readout`.
+  bool readout_shown_ = false;
 };
 
 // Creates the main window; it shows itself and draws its panels.

@@ -4,11 +4,11 @@
 
 #include <QAccessible>
 #include <QAction>
-#include <QPaintEvent>
-#include <QRegion>
 #include <QApplication>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QProcess>
+#include <QRegion>
 #include <QTest>
 #include <QTimer>
 #include <cstring>
@@ -34,7 +34,8 @@ using common::Canvas;
 // brought up to date, then the panels drawn.
 void UpdateAndDraw(Canvas& area, stan_obwodu& s) {
   const wynik_obwodu w = oblicz_obwod(s);
-  rys_wykresy_czas(area, s, w, FormatReadout(s, w));
+  const Readout readout = FormatReadout(s, w);
+  rys_wykresy_czas(area, s, w, &readout);
 }
 
 // Regions of the drawing area: [x1, x2] x [y1, y2].
@@ -356,8 +357,9 @@ TEST_F(MainWindowTest, HelpItemsOpenTheirWindowWhileTheAnimationRuns) {
   }
 }
 
-// A tick repaints the waveform panels, their legends and the readout, and
-// nothing of the circuit picture or the resonance curve.
+// A tick repaints the waveform panels and their legends, and nothing of the
+// circuit picture, the resonance curve or the readout (whose numbers a tick
+// does not change); a bar move repaints the readout too.
 TEST_F(MainWindowTest, ATickRepaintsOnlyWhatItDrew) {
   struct PaintLog : QObject {
     QRegion painted;
@@ -378,9 +380,16 @@ TEST_F(MainWindowTest, ATickRepaintsOnlyWhatItDrew) {
   paint();
   form_->rysunek->removeEventFilter(&log);
   ASSERT_FALSE(log.painted.isEmpty());
-  EXPECT_EQ(log.painted.boundingRect(), QRect(QPoint(15, 170), QPoint(594, 514)));
-  EXPECT_FALSE(log.painted.intersects(QRect(325, 5, 270, 160)));  // resonance panel
-  EXPECT_FALSE(log.painted.intersects(QRect(11, 11, 197, 159)));  // circuit picture
+  EXPECT_EQ(log.painted.boundingRect(), QRect(QPoint(195, 170), QPoint(594, 514)));
+  EXPECT_FALSE(log.painted.intersects(QRect(325, 5, 270, 160)));   // resonance panel
+  EXPECT_FALSE(log.painted.intersects(QRect(11, 11, 197, 159)));   // circuit picture
+  EXPECT_FALSE(log.painted.intersects(QRect(15, 200, 170, 170)));  // readout panel
+  log.painted = QRegion();
+  form_->rysunek->installEventFilter(&log);
+  form_->resbar->setValue(3);
+  paint();
+  form_->rysunek->removeEventFilter(&log);
+  EXPECT_TRUE(log.painted.contains(QRect(15, 200, 170, 170)));
 }
 
 // ---- Accessibility ----------------------------------------------------------
