@@ -1,15 +1,16 @@
 // repaint_reference: the least a program's animation can cost on screen. A
 // bare window of the program's size with the same menu bar, whose only work
-// is to repaint, at the program's interval, a rectangle of the size a tick
-// changes, from ready images. tools/cpu-watch.sh runs it beside a program.
+// is to repaint, at the program's interval, the rectangles a tick changes,
+// from ready images. tools/cpu-watch.sh runs it beside a program.
 //
-//   repaint_reference --interval MS --rect X,Y,W,H [--client W,H] [--menu A,B,...]
-//                     [--title TEXT]
+//   repaint_reference --interval MS --rect X,Y,W,H [--rect ...] [--client W,H]
+//                     [--menu A,B,...] [--title TEXT]
 #include <QApplication>
 #include <QImage>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPaintEvent>
+#include <QRegion>
 #include <QPainter>
 #include <QTimer>
 #include <cstdio>
@@ -34,7 +35,7 @@ class Area : public QWidget {
       for (int x = 0; x < size.width(); x += 7) p.drawLine(x, 0, size.width() - x, size.height());
     }
   }
-  void Flip(const QRect& changed) {
+  void Flip(const QRegion& changed) {
     shown_ = 1 - shown_;
     update(changed);
   }
@@ -62,8 +63,8 @@ bool ParseInts(const char* text, int* out, int count) {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: repaint_reference --interval MS --rect X,Y,W,H [--client W,H]\n"
-               "                         [--menu A,B,...] [--title TEXT]\n");
+               "usage: repaint_reference --interval MS --rect X,Y,W,H [--rect ...]\n"
+               "                         [--client W,H] [--menu A,B,...] [--title TEXT]\n");
   return 2;
 }
 
@@ -72,7 +73,7 @@ int Usage() {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   int interval = 30;
-  int rect[4] = {0, 0, 100, 100};
+  QRegion changed;
   int client[2] = {794, 551};
   QStringList menu = {"Pauza", "Kontynuacja", "Koniec", "Pomoc"};
   QString title = "repaint_reference";
@@ -81,7 +82,8 @@ int main(int argc, char** argv) {
     const QByteArray value = i + 1 < args.size() ? args[i + 1].toUtf8() : QByteArray();
     if (args[i] == "--interval" && !value.isEmpty()) {
       interval = value.toInt();
-    } else if (args[i] == "--rect" && ParseInts(value.constData(), rect, 4)) {
+    } else if (int rect[4]; args[i] == "--rect" && ParseInts(value.constData(), rect, 4)) {
+      changed += QRect(rect[0], rect[1], rect[2], rect[3]);
     } else if (args[i] == "--client" && ParseInts(value.constData(), client, 2)) {
     } else if (args[i] == "--menu" && !value.isEmpty()) {
       menu = args[i + 1].split(',');
@@ -92,7 +94,7 @@ int main(int argc, char** argv) {
     }
     ++i;
   }
-  if (interval <= 0) return Usage();
+  if (interval <= 0 || changed.isEmpty()) return Usage();
 
   QMainWindow window;
   QWidget* area_parent =
@@ -106,7 +108,6 @@ int main(int argc, char** argv) {
     }
   }
   window.show();
-  const QRect changed(rect[0], rect[1], rect[2], rect[3]);
   QTimer timer;
   timer.setTimerType(Qt::PreciseTimer);
   QObject::connect(&timer, &QTimer::timeout, [&] { area->Flip(changed); });
