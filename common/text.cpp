@@ -517,8 +517,7 @@ int TextEngine::Draw(Bitmap& target, int x, int y, const TFont& font, std::strin
   if (width <= 0) return width;
   const TextMetrics& m = entry->metrics;
   if (background) {
-    raster::FillRect(target, x, y, i64{x} + width, i64{y} + m.cellHeight,
-                     ColorToRGB(*background));
+    raster::FillRect(target, x, y, i64{x} + width, i64{y} + m.cellHeight, ColorToRGB(*background));
   }
 
   const TColor color = ColorToRGB(font.Color);
