@@ -1,6 +1,16 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the tests and the snapshot tool need.
-# Does nothing when everything is already present.
+# Installs the Debian 12 packages that a step needs. Does nothing when
+# everything is already present.
+#
+#   scripts/install-deps.sh [SET...]
+#     build   (the default) the build, the tests and the snapshot tool
+#     format  clang-format, for the format check of scripts/test.sh
+#     tidy    clang-tidy, for scripts/tidy.sh
+#     cross   the aarch64 cross toolchain, qemu-user and the arm64 libraries
+#             the cores link, for the aarch64 stage of scripts/test.sh; these
+#             come from Debian's multiarch, so this adds the arm64 architecture,
+#             and apt brings the build machine's copies of the same libraries
+#             (libc6 among them) to the same version
 set -euo pipefail
 
 packages=(
@@ -11,9 +21,30 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth
 )
+format_packages=(clang-format)
+tidy_packages=(clang-tidy)
+cross_packages=(
+  g++-aarch64-linux-gnu qemu-user
+  libfreetype-dev:arm64 libfontconfig-dev:arm64 libjpeg62-turbo-dev:arm64
+  libgtest-dev:arm64 libgmock-dev:arm64
+  fonts-dejavu-core fonts-dejavu-extra fonts-liberation
+)
+
+[ $# -gt 0 ] || set -- build
+wanted=()
+foreign_arch=
+for set_name in "$@"; do
+  case "$set_name" in
+    build) wanted+=("${packages[@]}") ;;
+    format) wanted+=("${format_packages[@]}") ;;
+    tidy) wanted+=("${tidy_packages[@]}") ;;
+    cross) wanted+=("${cross_packages[@]}"); foreign_arch=arm64 ;;
+    *) echo "usage: scripts/install-deps.sh [build|format|tidy|cross]..." >&2; exit 2 ;;
+  esac
+done
 
 missing=()
-for p in "${packages[@]}"; do
+for p in "${wanted[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$p")
   fi
@@ -28,6 +59,9 @@ if [ "$(id -u)" -eq 0 ]; then
   sudo=()
 else
   sudo=(sudo)
+fi
+if [ -n "$foreign_arch" ] && ! dpkg --print-foreign-architectures | grep -qx "$foreign_arch"; then
+  "${sudo[@]}" dpkg --add-architecture "$foreign_arch"
 fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -qq
