@@ -64,8 +64,7 @@ int Canvas::TextHeight(std::string_view /*utf8*/) const { return FontMetrics(Fon
 void Canvas::Draw(int x, int y, const Bitmap& picture) {
   if (&picture == target_) {
     // Drawing a bitmap onto itself reads what it writes: copy it first.
-    const Bitmap copy = picture;
-    Draw(x, y, copy);
+    Draw(x, y, Bitmap(picture));
     return;
   }
   Bitmap& dst = *target_;

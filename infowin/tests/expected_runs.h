@@ -1,6 +1,7 @@
 #pragma once
 // The vocabulary both Description texts' tests write their expected runs in.
 #include <string>
+#include <utility>
 
 #include "common/colors.h"
 #include "common/font.h"
@@ -23,7 +24,7 @@ inline RunFormat Index(RunFormat f, int offset) {
   f.offset = offset;
   return f;
 }
-inline RunFormat Sub(RunFormat f) { return Index(f, -42); }
+inline RunFormat Sub(RunFormat f) { return Index(std::move(f), -42); }
 inline RunFormat Symbol(RunFormat f) {
   f.face = "Symbol";
   f.charset = 2;
