@@ -52,6 +52,10 @@ check_format() {
   bash scripts/install-deps.sh format
   local files=() unformatted=() out status=0
   mapfile -t files < <(git ls-files -- '*.c' '*.cc' '*.cpp' '*.cxx' '*.h' '*.hh' '*.hpp')
+  if [ ${#files[@]} -eq 0 ]; then
+    echo "no tracked C/C++ files: the format check needs a git checkout"
+    return 1
+  fi
   out=$(clang-format --dry-run --Werror --style=file "${files[@]}" 2>&1) || status=$?
   mapfile -t unformatted < <(printf '%s\n' "$out" |
     sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' | sort -u)
