@@ -10,8 +10,8 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPaintEvent>
-#include <QRegion>
 #include <QPainter>
+#include <QRegion>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>

@@ -133,8 +133,8 @@ JpegResult DecodeJpeg(std::span<const unsigned char> data, int width, int height
   for (int y = 0; y < height; ++y) {
     common::TColor* row = result.picture.Row(y);
     const unsigned char* source = rgb.data() + static_cast<std::size_t>(y) * width * 3;
-    for (int x = 0; x < width; ++x) {
-      row[x] = common::RGB(source[3 * x], source[3 * x + 1], source[3 * x + 2]);
+    for (int x = 0; x < width; ++x, source += 3) {
+      row[x] = common::RGB(source[0], source[1], source[2]);
     }
   }
   result.ok = true;

@@ -1,8 +1,20 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the tests and the snapshot tool need.
-# Does nothing when everything is already present.
+# Installs the Debian 12 packages that a step needs. Does nothing when
+# everything is already present.
 #
-#   scripts/install-deps.sh [--package]
+#   scripts/install-deps.sh [SET...]
+#     build    (the default) the build, the tests (the packaging tests'
+#              validators among them) and the snapshot tool
+#     format   clang-format, for the format check of scripts/test.sh
+#     tidy     clang-tidy, for scripts/tidy.sh
+#     cross    the aarch64 cross toolchain, qemu-user and the arm64 libraries
+#              the cores link, for the aarch64 stage of scripts/test.sh; these
+#              come from Debian's multiarch, so this adds the arm64
+#              architecture, and apt brings the build machine's copies of the
+#              same libraries (libc6 among them) to the same version
+#     package  git for a fresh clone and lintian, for scripts/package.sh
+#     tools    an X server, xdotool, the X utilities and the AT-SPI bus with its
+#              Python bindings, for tools/cpu-watch.sh and tools/a11y-tree.sh
 set -euo pipefail
 
 packages=(
@@ -11,23 +23,43 @@ packages=(
   libfreetype-dev libfontconfig-dev libjpeg62-turbo-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  # The packaging tests: dpkg-dev (dpkg-shlibdeps computes the package's
+  # dependencies, dpkg-deb reads it), desktop-file-utils and appstream (the
+  # validators of the desktop entries and metadata), man-db (the manual
+  # pages' check).
+  dpkg-dev desktop-file-utils appstream man-db
+)
+format_packages=(clang-format)
+tidy_packages=(clang-tidy)
+cross_packages=(
+  g++-aarch64-linux-gnu qemu-user
+  libfreetype-dev:arm64 libfontconfig-dev:arm64 libjpeg62-turbo-dev:arm64
+  libgtest-dev:arm64 libgmock-dev:arm64
+  fonts-dejavu-core fonts-dejavu-extra fonts-liberation
+)
+package_packages=(git lintian)
+tools_packages=(
+  xvfb xauth xdotool x11-utils
+  dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi
 )
 
-# ---- Installing and packaging ------------------------------------------------
-# The packaging tests: dpkg-dev (dpkg-shlibdeps computes the package's
-# dependencies, dpkg-deb reads it), desktop-file-utils and appstream (the
-# validators of the desktop entries and metadata), man-db (the manual pages'
-# check). --package (scripts/package.sh) adds git for the fresh clone and
-# lintian for the check of the package.
-packages+=(dpkg-dev desktop-file-utils appstream man-db)
-for arg in "$@"; do
-  if [ "$arg" = --package ]; then
-    packages+=(git lintian)
-  fi
+[ $# -gt 0 ] || set -- build
+wanted=()
+foreign_arch=
+for set_name in "$@"; do
+  case "$set_name" in
+    build) wanted+=("${packages[@]}") ;;
+    format) wanted+=("${format_packages[@]}") ;;
+    tidy) wanted+=("${tidy_packages[@]}") ;;
+    cross) wanted+=("${cross_packages[@]}"); foreign_arch=arm64 ;;
+    package) wanted+=("${package_packages[@]}") ;;
+    tools) wanted+=("${tools_packages[@]}") ;;
+    *) echo "usage: scripts/install-deps.sh [build|format|tidy|cross|package|tools]..." >&2; exit 2 ;;
+  esac
 done
 
 missing=()
-for p in "${packages[@]}"; do
+for p in "${wanted[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$p")
   fi
@@ -42,6 +74,9 @@ if [ "$(id -u)" -eq 0 ]; then
   sudo=()
 else
   sudo=(sudo)
+fi
+if [ -n "$foreign_arch" ] && ! dpkg --print-foreign-architectures | grep -qx "$foreign_arch"; then
+  "${sudo[@]}" dpkg --add-architecture "$foreign_arch"
 fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -qq

@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 out=$(realpath -m "${1:-dist}")
-bash scripts/install-deps.sh --package
+bash scripts/install-deps.sh build package
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -2,7 +2,7 @@
 # Starts a program under an X server (Xvfb when there is no display) with
 # Qt's accessibility bridge on, and prints its accessibility tree as a
 # screen reader sees it over AT-SPI. Needs at-spi2-core, dbus, python3-pyatspi
-# and xvfb (scripts/install-deps.sh --tools installs them).
+# and xvfb (scripts/install-deps.sh tools installs them).
 #
 #   tools/a11y-tree.sh ohmwave|kinetrak [BUILD] [-- PROGRAM-OPTIONS]
 set -euo pipefail
@@ -15,7 +15,7 @@ case "$program" in
 esac
 here=$(cd "$(dirname "$0")" && pwd)
 for tool in dbus-run-session Xvfb /usr/bin/python3; do
-  command -v "$tool" >/dev/null || { echo "missing $tool: scripts/install-deps.sh --tools" >&2; exit 2; }
+  command -v "$tool" >/dev/null || { echo "missing $tool: scripts/install-deps.sh tools" >&2; exit 2; }
 done
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}

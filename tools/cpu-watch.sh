@@ -12,14 +12,14 @@
 #
 #   tools/cpu-watch.sh ohmwave|kinetrak [SECONDS] [BUILD]
 #
-# Needs xvfb, xdotool and x11-utils (scripts/install-deps.sh --tools). Not a
+# Needs xvfb, xdotool and x11-utils (scripts/install-deps.sh tools). Not a
 # test: a measurement (README, "Measuring").
 set -euo pipefail
 program=${1:?usage: tools/cpu-watch.sh ohmwave|kinetrak [SECONDS] [BUILD]}
 seconds=${2:-30}
 build=${3:-build/release}
 for tool in xdotool xwininfo; do
-  command -v "$tool" >/dev/null || { echo "missing $tool: scripts/install-deps.sh --tools" >&2; exit 2; }
+  command -v "$tool" >/dev/null || { echo "missing $tool: scripts/install-deps.sh tools" >&2; exit 2; }
 done
 case "$program" in
   ohmwave)

@@ -113,8 +113,8 @@ TEST(Banner, DamagedDataGivesAClearErrorAndNoPicture) {
   }
   const std::vector<BadCase> cases = {
       {"empty", {}},
-      {"truncated", std::vector<unsigned char>(good.begin(), good.begin() + good.size() / 2)},
-      {"header only", std::vector<unsigned char>(good.begin(), good.begin() + 20)},
+      {"truncated", std::vector<unsigned char>(good.data(), good.data() + good.size() / 2)},
+      {"header only", std::vector<unsigned char>(good.data(), good.data() + 20)},
       {"garbage", garbage},
       {"garbled scan data", garbled_scan},
       {"wrong size", EncodeGrey(40, 40)},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/colors.h"
@@ -26,7 +27,7 @@ inline RunFormat Index(RunFormat f, int offset) {
   f.offset = offset;
   return f;
 }
-inline RunFormat Sub(RunFormat f) { return Index(f, -42); }
+inline RunFormat Sub(RunFormat f) { return Index(std::move(f), -42); }
 inline RunFormat Symbol(RunFormat f) {
   f.face = "Symbol";
   f.charset = 2;
