@@ -100,14 +100,23 @@ ScrollBar::ScrollBar(QWidget* parent, const char* name, const QRect& place, int 
   setFocusPolicy(Qt::StrongFocus);
 }
 
+namespace {
+
+// A frame in the selection colour around the whole control while it has the
+// keyboard focus, whichever way the focus came (the style's own focus frame
+// shows only after Tab).
+void DrawFocusFrame(QWidget* control) {
+  if (!control->hasFocus()) return;
+  QPainter painter(control);
+  painter.setPen(QPen(control->palette().color(QPalette::Highlight), 1));
+  painter.drawRect(control->rect().adjusted(0, 0, -1, -1));
+}
+
+}  // namespace
+
 void ScrollBar::paintEvent(QPaintEvent* event) {
   QScrollBar::paintEvent(event);
-  if (!hasFocus()) return;
-  // A frame in the selection colour around the whole bar, whichever way the
-  // focus came (the style's own focus frame shows only after Tab).
-  QPainter painter(this);
-  painter.setPen(QPen(palette().color(QPalette::Highlight), 1));
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  DrawFocusFrame(this);
 }
 
 void ScrollBar::keyPressEvent(QKeyEvent* event) {
@@ -155,6 +164,11 @@ TrackBar::TrackBar(QWidget* parent, const char* name, const QRect& place, int mi
   setFocusPolicy(Qt::StrongFocus);
   setGeometry(place);
   connect(this, &QSlider::valueChanged, this, [this] { Notify(); });
+}
+
+void TrackBar::paintEvent(QPaintEvent* event) {
+  QSlider::paintEvent(event);
+  DrawFocusFrame(this);
 }
 
 void TrackBar::keyPressEvent(QKeyEvent* event) {

@@ -64,7 +64,7 @@ class StaticText : public QLabel {
 // it); one step per arrow and per page.
 //
 // The style draws no focus on a scroll bar, so the bar draws its own focus
-// frame while it has the keyboard focus.
+// frame while it has the keyboard focus (so does the track bar).
 class ScrollBar : public QScrollBar {
  public:
   ScrollBar(QWidget* parent, const char* name, const QRect& place, int max, int position);
@@ -95,6 +95,7 @@ class TrackBar : public QSlider {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void Notify();

@@ -64,6 +64,17 @@ TEST_F(KitWindowTest, AFocusedScrollBarShowsItsFocus) {
   EXPECT_GE(Differences(focused, unfocused), 2 * (130 + 17) - 4);
 }
 
+TEST_F(KitWindowTest, AFocusedTrackBarShowsItsFocus) {
+  TrackBar bar(client, "bar", {10, 70, 169, 25}, -5, 5);
+  bar.show();
+  bar.setFocus();
+  QApplication::processEvents();
+  const QImage focused = bar.grab().toImage();
+  first->setFocus();
+  QApplication::processEvents();
+  EXPECT_GE(Differences(focused, bar.grab().toImage()), 2 * (169 + 25) - 4);
+}
+
 TEST_F(KitWindowTest, TheKeyboardSelectionInTheMenuBarIsHighlighted) {
   const QImage before = bar->grab().toImage();
   second->setFocus();
