@@ -62,4 +62,16 @@ Document ComposeText(const TextWriter& write) {
   return c.Result();
 }
 
+void WriteIndex(Composer& c, int position, std::string_view text) {
+  c.ustaw_indeks(position);
+  c.dopisz(text);
+  c.ustaw_indeks(0);
+}
+
+void WriteSymbol(Composer& c, std::string_view letter) {
+  c.ustaw_czcionke(2, "Symbol", 10);
+  c.dopisz(letter);
+  c.ustaw_czcionke(238, "Times New Roman", 10);
+}
+
 }  // namespace infowin

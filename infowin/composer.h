@@ -50,6 +50,14 @@ class Composer {
 // A text written through a composer (a Description window's FormCreate).
 using TextWriter = std::function<void(Composer&)>;
 
+// The calling patterns the texts are written in.
+// An index run: ustaw_indeks(position), the run, ustaw_indeks(0); position
+// -1 for a subscript, 1 for a superscript.
+void WriteIndex(Composer& c, int position, std::string_view text);
+// A one-letter run in the Symbol face: ustaw_czcionke(2, "Symbol", 10), the
+// run, ustaw_czcionke(238, "Times New Roman", 10).
+void WriteSymbol(Composer& c, std::string_view letter);
+
 // Writes `write` into a fresh composer and returns the text. An empty
 // writer gives an empty text.
 Document ComposeText(const TextWriter& write);

@@ -39,6 +39,36 @@ void PanelBackground(Canvas& c, int width, int height) {
   c.Rectangle(0, 0, width, height);
 }
 
+// A chart's axes: the value axis from row `bottom` up to row 10 on column
+// x, then the time axis on row `time_row` from column x to `time_right`.
+void Axes(Canvas& c, int x, int bottom, int time_row, int time_right) {
+  c.Pen.Color = clBlack;
+  c.MoveTo(x, bottom);
+  c.LineTo(x, 10);
+  c.MoveTo(x, time_row);
+  c.LineTo(time_right, time_row);
+}
+
+// Five marks on the value axis at column x, from `first_row` up by `step`
+// rows, each 5 pixels long.
+void ValueMarks(Canvas& c, int x, int first_row, int step) {
+  for (int i = 0; i < 5; ++i) {
+    c.MoveTo(x, first_row - step * i);
+    c.LineTo(x + 5, first_row - step * i);
+  }
+}
+
+// The value axis's labels: `count` values from `first` in steps of
+// `value_step`, each moved `char_width` pixels left of `right` per
+// character, from `first_top` up by `top_step` rows.
+void ValueLabels(Canvas& c, int count, int first, int value_step, int right, int char_width,
+                 int first_top, int top_step) {
+  for (int i = 0; i < count; ++i) {
+    const std::string label = IntToStr(first + value_step * i);
+    c.TextOut(right - char_width * Length(label), first_top - top_step * i, label);
+  }
+}
+
 // The time axis of a chart, 26 pixels per second from column 21: a label
 // every two seconds under the mark of its second (its top at label_top),
 // then a mark every second from row mark_from to mark_to.
@@ -115,19 +145,9 @@ void rysuj1(const MotionState& st, Canvas& wykres1) {
   Canvas c(panel);
   PanelBackground(c, 385, 300);
 
-  c.Pen.Color = clBlack;
-  c.MoveTo(21, 280);
-  c.LineTo(21, 10);
-  c.MoveTo(21, 280);
-  c.LineTo(384, 280);
-  for (int i = 1; i <= 5; ++i) {
-    c.MoveTo(21, 280 - 50 * i);
-    c.LineTo(26, 280 - 50 * i);
-  }
-  for (int j = 1; j <= 6; ++j) {
-    const std::string metres = IntToStr(40 * (j - 1));
-    c.TextOut(17 - 5 * Length(metres), 324 - 50 * j, metres);
-  }
+  Axes(c, 21, 280, 280, 384);
+  ValueMarks(c, 21, 230, 50);
+  ValueLabels(c, 6, 0, 40, 17, 5, 274, 50);
   TimeScale(c, 283, 280, 275);
   Captions(c, clRed, 28, "s [m]", 351, 282);
 
@@ -146,20 +166,9 @@ void rysuj2(const MotionState& st, Canvas& wykres2) {
   Canvas c(panel);
   PanelBackground(c, 385, 300);
 
-  c.Pen.Color = clBlack;
-  c.MoveTo(20, 290);
-  c.LineTo(20, 10);
-  c.MoveTo(20, 150);
-  c.LineTo(380, 150);
-  for (int i = 1; i <= 5; ++i) {
-    const int y = 290 - 70 * (i - 1);
-    c.MoveTo(20, y);
-    c.LineTo(25, y);
-  }
-  for (int i = 1; i <= 5; ++i) {
-    const std::string label = IntToStr(25 * (i - 1) - 50);
-    c.TextOut(12 - 3 * Length(label), 284 - 70 * (i - 1), label);
-  }
+  Axes(c, 20, 290, 150, 380);
+  ValueMarks(c, 20, 290, 70);
+  ValueLabels(c, 5, -50, 25, 12, 3, 284, 70);
   TimeScale(c, 153, 147, 153);
   Captions(c, clBlue, 30, "v [m/s]", 350, 152);
 

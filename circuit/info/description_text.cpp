@@ -18,19 +18,6 @@ using common::fsBold;
 using common::fsItalic;
 using common::fsUnderline;
 
-// A one-letter run in the Symbol face, then back to Times New Roman.
-void Symbol(Composer& c, const char* letter) {
-  c.ustaw_czcionke(2, "Symbol", 10);
-  c.dopisz(letter);
-  c.ustaw_czcionke(238, "Times New Roman", 10);
-}
-
-void Subscript(Composer& c, const char* text) {
-  c.ustaw_indeks(-1);
-  c.dopisz(text);
-  c.ustaw_indeks(0);
-}
-
 }  // namespace
 
 void WriteDescription(Composer& c) {
@@ -41,24 +28,24 @@ void WriteDescription(Composer& c) {
   c.dopisz("oraz pojemności C) obecność oporu powoduje, że drgania elektryczne ");
   c.dopisz("zanikają (są tłumione). Drgania te można podtrzymać zasilając obwód ");
   c.dopisz("napięciem sinusoidalnie zmiennym: U(t)=U");
-  Subscript(c, "0");
+  infowin::WriteIndex(c, -1, "0");
   c.dopisz("sin");
-  Symbol(c, "w");
+  infowin::WriteSymbol(c, "w");
   c.dopisz("t . ");
   c.dopisz("Wtedy obserwujemy w obwodzie drgania wymuszone. ");
 
   c.RichEdit1.LinesAdd("Prąd płynacy w tym obwodzie zmienia się sinusoidalnie z ");
   c.dopisz("częstością napięcia wymuszajacego ");
-  Symbol(c, "w");
+  infowin::WriteSymbol(c, "w");
   c.dopisz(" i jest przesunięty w fazie o ");
-  Symbol(c, "j");
+  infowin::WriteSymbol(c, "j");
   c.dopisz(" względem tego napięcia: ");
   c.dopisz("I(t)=I");
-  Subscript(c, "0");
+  infowin::WriteIndex(c, -1, "0");
   c.dopisz("sin(");
-  Symbol(c, "w");
+  infowin::WriteSymbol(c, "w");
   c.dopisz("t-");
-  Symbol(c, "j");
+  infowin::WriteSymbol(c, "j");
   c.dopisz(") . ");
   c.dopisz("Przesunięcia fazowe trzeba uwzględniać przy dodawaniu napięć i w konsekwencji ");
   c.dopisz("przy liczeniu oporu zastępczego (zawady). ");
@@ -69,15 +56,15 @@ void WriteDescription(Composer& c) {
   c.RichEdit1.LinesAdd("Program pozwala śledzić spadki napięć ");
   c.ustaw_kolor(clGreen, fsBold);
   c.dopisz("U");
-  Subscript(c, "R");
+  infowin::WriteIndex(c, -1, "R");
   c.dopisz("(t)");
   c.ustaw_kolor(clBlue, fsBold);
   c.dopisz(", U");
-  Subscript(c, "L");
+  infowin::WriteIndex(c, -1, "L");
   c.dopisz("(t)");
   c.ustaw_kolor(clRed, fsBold);
   c.dopisz(", U");
-  Subscript(c, "C");
+  infowin::WriteIndex(c, -1, "C");
   c.dopisz("(t)");
   c.ustaw_kolor(clBlack, 0);
   c.dopisz(" na poszczególnych elementach obwodu oraz porównać je z napięciem zasilającym ");

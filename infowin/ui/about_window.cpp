@@ -36,17 +36,18 @@ Tform2::Tform2(QWidget* owner, const ProgramInfo& info)
   Memo1->setPlainText(lines.join('\n'));
   Memo1->setAccessibleName("Informacja o programie");
 
-  StaticText8 = new StaticText(this, "StaticText8", "Freeware", {79, 244, 52, 18},
-                               MakeFont("Arial", -11, common::clRed));
-  StaticText1 = new StaticText(this, "StaticText1",
-                               QString::fromUtf8(kSeriesLabel.data(), kSeriesLabel.size()),
-                               {293, info.layout.about_series_top, 95, 30},
-                               MakeFont("Verdana", -22, common::clMaroon, common::fsBold));
-  StaticText2 = new StaticText(this, "StaticText2", QString::fromStdString(info.title),
-                               {79, 56, info.layout.title_width, 18},
-                               MakeFont("Verdana", -12, common::clBlack, common::fsBold));
-
-  NameDecoration(StaticText2, StaticText1, StaticText8);
+  const Decoration decoration = MakeDecoration(this,
+                                               {"StaticText8",
+                                                {79, 244, 52, 18},
+                                                -11,
+                                                "StaticText1",
+                                                {293, info.layout.about_series_top, 95, 30},
+                                                "StaticText2",
+                                                {79, 56, info.layout.title_width, 18}},
+                                               QString::fromStdString(info.title));
+  StaticText8 = decoration.freeware;
+  StaticText1 = decoration.series;
+  StaticText2 = decoration.title;
 
   setTabOrder(OKButton, Memo1);
   OKButton->setFocus();

@@ -143,17 +143,18 @@ Tform3::Tform3(QWidget* owner, const ProgramInfo& info)
   RichEdit1->document()->setDocumentMargin(2);
   RichEdit1->setAccessibleName("Opis programu");
 
-  StaticText8 = new StaticText(this, "StaticText8", "Freeware", {56, 263, 47, 17},
-                               MakeFont("Arial", -10, common::clRed));
-  StaticText2 = new StaticText(this, "StaticText2",
-                               QString::fromUtf8(kSeriesLabel.data(), kSeriesLabel.size()),
-                               {info.layout.description_series_left, 17, 95, 30},
-                               MakeFont("Verdana", -22, common::clMaroon, common::fsBold));
-  StaticText1 = new StaticText(this, "StaticText1", QString::fromStdString(info.title),
-                               {60, 29, info.layout.title_width, 18},
-                               MakeFont("Verdana", -12, common::clBlack, common::fsBold));
-
-  NameDecoration(StaticText1, StaticText2, StaticText8);
+  const Decoration decoration = MakeDecoration(this,
+                                               {"StaticText8",
+                                                {56, 263, 47, 17},
+                                                -10,
+                                                "StaticText2",
+                                                {info.layout.description_series_left, 17, 95, 30},
+                                                "StaticText1",
+                                                {60, 29, info.layout.title_width, 18}},
+                                               QString::fromStdString(info.title));
+  StaticText8 = decoration.freeware;
+  StaticText2 = decoration.series;
+  StaticText1 = decoration.title;
 
   setTabOrder(OKButton, RichEdit1);
   setTabOrder(RichEdit1, Label2);

@@ -15,6 +15,7 @@
 #include "common/ui/form.h"
 #include "common/ui/qt_bridge.h"
 #include "infowin/banner.h"
+#include "infowin/program_info.h"
 
 namespace infowin::ui {
 namespace {
@@ -155,10 +156,21 @@ void LinkLabel::paintEvent(QPaintEvent*) {
                         palette(), isEnabled(), text(), foregroundRole());
 }
 
-void NameDecoration(QLabel* title, QLabel* series, QLabel* freeware) {
-  title->setAccessibleName("Tytuł programu: " + title->text());
-  series->setAccessibleName("Seria: " + series->text());
-  freeware->setAccessibleName("Freeware: program bezpłatny");
+Decoration MakeDecoration(QWidget* parent, const DecorationPlaces& places, const QString& title) {
+  using common::ui::MakeFont;
+  using common::ui::StaticText;
+  Decoration d;
+  d.freeware = new StaticText(parent, places.freeware_name, "Freeware", places.freeware,
+                              MakeFont("Arial", places.freeware_height, common::clRed));
+  d.series = new StaticText(
+      parent, places.series_name, QString::fromUtf8(kSeriesLabel.data(), kSeriesLabel.size()),
+      places.series, MakeFont("Verdana", -22, common::clMaroon, common::fsBold));
+  d.title = new StaticText(parent, places.title_name, title, places.title,
+                           MakeFont("Verdana", -12, common::clBlack, common::fsBold));
+  d.title->setAccessibleName("Tytuł programu: " + title);
+  d.series->setAccessibleName("Seria: " + d.series->text());
+  d.freeware->setAccessibleName("Freeware: program bezpłatny");
+  return d;
 }
 
 QLabel* MakeCopyright(QWidget* parent, const char* name, const QString& text, int left, int top,

@@ -53,9 +53,25 @@ class LinkLabel : public QLabel {
   bool pressed_ = false;
 };
 
-// Names the title, the series label and the "Freeware" mark for assistive
-// technology (the banner, the copyright label and the link name themselves).
-void NameDecoration(QLabel* title, QLabel* series, QLabel* freeware);
+// The labels both windows carry: the red "Freeware" mark, the series label
+// and the program's title, created in that order with their places and
+// their names (the windows name them differently), each named for
+// assistive technology.
+struct DecorationPlaces {
+  const char* freeware_name;
+  QRect freeware;
+  int freeware_height;  // the mark's font height
+  const char* series_name;
+  QRect series;
+  const char* title_name;
+  QRect title;
+};
+struct Decoration {
+  common::ui::StaticText* freeware;
+  common::ui::StaticText* series;
+  common::ui::StaticText* title;
+};
+Decoration MakeDecoration(QWidget* parent, const DecorationPlaces& places, const QString& title);
 
 // The copyright label: right-aligned, word-wrapped within its width.
 QLabel* MakeCopyright(QWidget* parent, const char* name, const QString& text, int left, int top,

@@ -17,18 +17,6 @@ using common::fsBold;
 using common::fsItalic;
 using common::fsUnderline;
 
-void Subscript(Composer& c, const char* text) {
-  c.ustaw_indeks(-1);
-  c.dopisz(text);
-  c.ustaw_indeks(0);
-}
-
-void Superscript(Composer& c, const char* text) {
-  c.ustaw_indeks(1);
-  c.dopisz(text);
-  c.ustaw_indeks(0);
-}
-
 }  // namespace
 
 void WriteDescription(Composer& c) {
@@ -47,18 +35,18 @@ void WriteDescription(Composer& c) {
   c.dopisz("tego ciała jest stałe ");
 
   c.RichEdit1.LinesAdd(" a = (v - v");
-  Subscript(c, "0");
+  infowin::WriteIndex(c, -1, "0");
   c.dopisz(")/t .");
   c.dopisz(" Stąd wyrażenie na prędkość ciała poruszającego się ");
   c.dopisz("ze stałym przyspieszeniem ");
   c.dopisz("v = v");
-  Subscript(c, "0");
+  infowin::WriteIndex(c, -1, "0");
   c.dopisz(" + at .  ");
   c.dopisz("Natomiast położenie ciała obliczmy ze wzoru ");
   c.dopisz("x = v");
-  Subscript(c, "0");
+  infowin::WriteIndex(c, -1, "0");
   c.dopisz("t + at");
-  Superscript(c, "2");
+  infowin::WriteIndex(c, 1, "2");
   c.dopisz("/2 .  ");
 
   c.RichEdit1.LinesAdd("Program pozwala śledzić ruch jednostajnie zmienny ");
