@@ -62,6 +62,11 @@ Document ComposeText(const TextWriter& write) {
   return c.Result();
 }
 
+void StartText(Composer& c) {
+  c.ustaw_czcionke(238, "Times New Roman", 10);
+  c.ustaw_kolor(common::clBlack, 0);
+}
+
 void WriteIndex(Composer& c, int position, std::string_view text) {
   c.ustaw_indeks(position);
   c.dopisz(text);

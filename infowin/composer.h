@@ -51,6 +51,9 @@ class Composer {
 using TextWriter = std::function<void(Composer&)>;
 
 // The calling patterns the texts are written in.
+// The opening of a text: ustaw_czcionke(238, "Times New Roman", 10), then
+// ustaw_kolor(clBlack, no effect), both before the box has a window.
+void StartText(Composer& c);
 // An index run: ustaw_indeks(position), the run, ustaw_indeks(0); position
 // -1 for a subscript, 1 for a superscript.
 void WriteIndex(Composer& c, int position, std::string_view text);

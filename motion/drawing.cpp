@@ -94,6 +94,38 @@ void Captions(Canvas& c, TColor color, int value_left, const char* value_caption
   c.TextOut(time_left, time_top, "t [s]");
 }
 
+// Where a chart puts its axes, scale and captions.
+struct ChartLayout {
+  int axis_x, axis_bottom, time_row, time_right;  // Axes
+  int marks_first_row, marks_step;                // ValueMarks
+  int label_count, label_first, label_step, label_right, char_width, label_top,
+      label_top_step;                                // ValueLabels
+  int time_label_top, time_mark_from, time_mark_to;  // TimeScale
+  TColor color;                                      // Captions
+  int value_left;
+  const char* value_caption;
+  int time_left, time_top;
+};
+
+constexpr ChartLayout kDistanceChart = {21,  280, 280, 384, 230, 50,    6,  0,       40,  17, 5,
+                                        274, 50,  283, 280, 275, clRed, 28, "s [m]", 351, 282};
+constexpr ChartLayout kVelocityChart = {20,  290, 150, 380, 290, 70,     5,  -50,       25,  12, 3,
+                                        284, 70,  153, 147, 153, clBlue, 30, "v [m/s]", 350, 152};
+
+// A 385 x 300 chart panel with its background, axes, scale and captions.
+Bitmap ChartPanel(const ChartLayout& l) {
+  Bitmap panel = NewPanel(385, 300);
+  Canvas c(panel);
+  PanelBackground(c, 385, 300);
+  Axes(c, l.axis_x, l.axis_bottom, l.time_row, l.time_right);
+  ValueMarks(c, l.axis_x, l.marks_first_row, l.marks_step);
+  ValueLabels(c, l.label_count, l.label_first, l.label_step, l.label_right, l.char_width,
+              l.label_top, l.label_top_step);
+  TimeScale(c, l.time_label_top, l.time_mark_from, l.time_mark_to);
+  Captions(c, l.color, l.value_left, l.value_caption, l.time_left, l.time_top);
+  return panel;
+}
+
 }  // namespace
 
 void rysuj(const MotionState& st, Canvas& rysunek1, const Bitmap& facing_right,
@@ -141,43 +173,25 @@ void rysuj(const MotionState& st, Canvas& rysunek1, const Bitmap& facing_right,
 }
 
 void rysuj1(const MotionState& st, Canvas& wykres1) {
-  Bitmap panel = NewPanel(385, 300);
-  Canvas c(panel);
-  PanelBackground(c, 385, 300);
-
-  Axes(c, 21, 280, 280, 384);
-  ValueMarks(c, 21, 230, 50);
-  ValueLabels(c, 6, 0, 40, 17, 5, 274, 50);
-  TimeScale(c, 283, 280, 275);
-  Captions(c, clRed, 28, "s [m]", 351, 282);
-
+  Bitmap panel = ChartPanel(kDistanceChart);
   // The distance line, folded at the reversal so it never falls.
+  Canvas c(panel);
   c.Pen.Color = clRed;
   c.Pen.Width = 2;
   c.MoveTo(21, 280);
   const std::int32_t n = SampleCount(st.t);
   for (std::int32_t k = 1; k <= n; ++k) c.LineTo(21 + k, DistanceRow(st, k));
-
   wykres1.Draw(0, 0, panel);
 }
 
 void rysuj2(const MotionState& st, Canvas& wykres2) {
-  Bitmap panel = NewPanel(385, 300);
+  Bitmap panel = ChartPanel(kVelocityChart);
   Canvas c(panel);
-  PanelBackground(c, 385, 300);
-
-  Axes(c, 20, 290, 150, 380);
-  ValueMarks(c, 20, 290, 70);
-  ValueLabels(c, 5, -50, 25, 12, 3, 284, 70);
-  TimeScale(c, 153, 147, 153);
-  Captions(c, clBlue, 30, "v [m/s]", 350, 152);
-
   c.Pen.Color = clBlue;
   c.Pen.Width = 2;
   c.MoveTo(20, VelocityStartRow(st));
   const std::int32_t n = SampleCount(st.t);
   for (std::int32_t m = 1; m <= n; ++m) c.LineTo(20 + m, VelocityRow(st, m));
-
   wykres2.Draw(0, 0, panel);
 }
 

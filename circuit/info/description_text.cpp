@@ -21,8 +21,7 @@ using common::fsUnderline;
 }  // namespace
 
 void WriteDescription(Composer& c) {
-  c.ustaw_czcionke(238, "Times New Roman", 10);
-  c.ustaw_kolor(clBlack, 0);
+  infowin::StartText(c);
 
   c.dopisz("W obwodzie RLC (zawierającym elmenty o rezystancji R, indukcyjności L ");
   c.dopisz("oraz pojemności C) obecność oporu powoduje, że drgania elektryczne ");

@@ -20,8 +20,7 @@ using common::fsUnderline;
 }  // namespace
 
 void WriteDescription(Composer& c) {
-  c.ustaw_czcionke(238, "Times New Roman", 10);
-  c.ustaw_kolor(clBlack, 0);
+  infowin::StartText(c);
 
   c.dopisz("Z ruchem jednostajnie zmiennym spotykamy się na co dzień ");
   c.dopisz("np. gdy obserwujemy swobodny spadek ciał w pobliżu powierzchni Ziemi ");
