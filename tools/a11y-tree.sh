@@ -35,4 +35,5 @@ dbus-run-session -- bash -c '
   /usr/bin/python3 "$2/a11y_tree.py" "$3" 10
   status=$?
   kill "$pid" 2>/dev/null
-  exit $status' _ "$exe" "$here" "$program" 2> >(grep -v -e '^dbus-daemon' -e '^SpiRegistry' >&2)
+  exit $status' _ "$exe" "$here" "$program" 2> >(grep -v -e '^dbus-daemon' -e '^SpiRegistry' >&2) |
+  grep -v '^SpiRegistry'
