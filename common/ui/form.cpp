@@ -1,7 +1,6 @@
 #include "common/ui/form.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
@@ -29,37 +28,40 @@ void Centre(QWidget* form) {
 }
 
 // A window manager adds its frame some time after the window is shown, and
-// only then is the whole window's size known. This centres the window again
-// whenever its outer size changes, until the frame has come (or a few
-// seconds have passed: a window system that adds no frame).
+// only then is the whole window's size known; Qt learns it from the window
+// system without always telling the window. This looks at the window's
+// outer size every 50 ms and centres it again whenever it changed, until
+// the frame has come (or two seconds have passed: a window system that adds
+// no frame).
 class CentreWhenFramed : public QObject {
  public:
   static constexpr const char* kName = "centreWhenFramed";
 
   explicit CentreWhenFramed(QWidget* form) : QObject(form), form_(form) {
     setObjectName(kName);
-    form->installEventFilter(this);
-    QTimer::singleShot(5000, this, [this] { deleteLater(); });
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    const QEvent::Type type = event->type();
-    if (watched == form_ &&
-        (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show)) {
-      const QSize outer = form_->frameGeometry().size();
-      if (outer != centred_for_) {
-        centred_for_ = outer;
-        Centre(form_);
-        if (outer != form_->size()) deleteLater();  // the frame is there
-      }
-    }
-    return false;
+    timer_.setInterval(50);
+    connect(&timer_, &QTimer::timeout, this, [this] { Check(); });
+    timer_.start();
   }
 
  private:
+  void Check() {
+    if (++checks_ > 40) {
+      deleteLater();
+      return;
+    }
+    if (!form_->isVisible()) return;
+    const QSize outer = form_->frameGeometry().size();
+    if (outer == centred_for_) return;
+    centred_for_ = outer;
+    Centre(form_);
+    if (outer != form_->size()) deleteLater();  // the frame is there
+  }
+
   QWidget* form_;
+  QTimer timer_;
   QSize centred_for_;
+  int checks_ = 0;
 };
 
 }  // namespace
