@@ -1,6 +1,7 @@
 #include "common/ui/form.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
@@ -30,9 +31,9 @@ void Centre(QWidget* form) {
 // A window manager adds its frame some time after the window is shown, and
 // only then is the whole window's size known; Qt learns it from the window
 // system without always telling the window. This looks at the window's
-// outer size every 50 ms and centres it again whenever it changed, until
-// the frame has come (or two seconds have passed: a window system that adds
-// no frame).
+// outer size when it is shown, moved or resized and every 50 ms, and
+// centres it again whenever that size changed, until the frame has come (or
+// two seconds have passed: a window system that adds no frame).
 class CentreWhenFramed : public QObject {
  public:
   static constexpr const char* kName = "centreWhenFramed";
@@ -40,16 +41,29 @@ class CentreWhenFramed : public QObject {
   explicit CentreWhenFramed(QWidget* form) : QObject(form), form_(form) {
     setObjectName(kName);
     timer_.setInterval(50);
-    connect(&timer_, &QTimer::timeout, this, [this] { Check(); });
+    connect(&timer_, &QTimer::timeout, this, [this] {
+      if (++checks_ > 40) {
+        deleteLater();
+      } else {
+        Check();
+      }
+    });
     timer_.start();
+    form->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (watched == form_ &&
+        (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)) {
+      Check();
+    }
+    return false;
   }
 
  private:
   void Check() {
-    if (++checks_ > 40) {
-      deleteLater();
-      return;
-    }
     if (!form_->isVisible()) return;
     const QSize outer = form_->frameGeometry().size();
     if (outer == centred_for_) return;
