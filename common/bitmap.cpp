@@ -1,10 +1,25 @@
 #include "common/bitmap.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace common {
 
 Bitmap::Bitmap(int width, int height) { SetSize(width, height); }
+
+Bitmap::Bitmap(Bitmap&& other) noexcept { *this = std::move(other); }
+
+Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
+  if (this != &other) {
+    pixels_ = std::move(other.pixels_);
+    width_ = std::exchange(other.width_, 0);
+    height_ = std::exchange(other.height_, 0);
+    uniform_ = std::exchange(other.uniform_, true);
+    uniform_color_ = std::exchange(other.uniform_color_, clWhite);
+    other.pixels_.clear();
+  }
+  return *this;
+}
 
 void Bitmap::SetWidth(int width) { SetSize(width, height_); }
 
@@ -22,6 +37,8 @@ void Bitmap::SetSize(int width, int height) {
   pixels_.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), clWhite);
   width_ = w;
   height_ = h;
+  uniform_ = true;
+  uniform_color_ = clWhite;
 }
 
 TColor Bitmap::Pixel(int x, int y) const { return Contains(x, y) ? Row(y)[x] : clWhite; }
@@ -30,6 +47,10 @@ void Bitmap::SetPixel(int x, int y, TColor color) {
   if (Contains(x, y)) Row(y)[x] = color;
 }
 
-void Bitmap::Fill(TColor color) { std::fill(pixels_.begin(), pixels_.end(), color); }
+void Bitmap::Fill(TColor color) {
+  std::fill(pixels_.begin(), pixels_.end(), color);
+  uniform_ = true;
+  uniform_color_ = color;
+}
 
 }  // namespace common

@@ -1,6 +1,7 @@
 #include "motion/drawing.h"
 
 #include <string>
+#include <utility>
 
 #include "common/colors.h"
 #include "common/numbers.h"
@@ -169,7 +170,7 @@ void rysuj(const MotionState& st, Canvas& rysunek1, const Bitmap& facing_right,
   const int tip = static_cast<int>(common::Round(Extended(p) + (right ? 7 : -8)));
   c.Polygon({{h, 21}, {h, 29}, {tip, 25}});
 
-  rysunek1.Draw(0, 0, panel);
+  rysunek1.Draw(0, 0, std::move(panel));
 }
 
 void rysuj1(const MotionState& st, Canvas& wykres1) {
@@ -181,7 +182,7 @@ void rysuj1(const MotionState& st, Canvas& wykres1) {
   c.MoveTo(21, 280);
   const std::int32_t n = SampleCount(st.t);
   for (std::int32_t k = 1; k <= n; ++k) c.LineTo(21 + k, DistanceRow(st, k));
-  wykres1.Draw(0, 0, panel);
+  wykres1.Draw(0, 0, std::move(panel));
 }
 
 void rysuj2(const MotionState& st, Canvas& wykres2) {
@@ -192,7 +193,7 @@ void rysuj2(const MotionState& st, Canvas& wykres2) {
   c.MoveTo(20, VelocityStartRow(st));
   const std::int32_t n = SampleCount(st.t);
   for (std::int32_t m = 1; m <= n; ++m) c.LineTo(20 + m, VelocityRow(st, m));
-  wykres2.Draw(0, 0, panel);
+  wykres2.Draw(0, 0, std::move(panel));
 }
 
 }  // namespace motion

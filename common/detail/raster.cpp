@@ -380,6 +380,11 @@ int PenWidth(const Stroke& pen) { return std::max(pen.width, 1); }
 }  // namespace
 
 Rect FillRect(Bitmap& bmp, const Rect& r, TColor color) {
+  if (bmp.IsUniform(color)) {
+    // Already that colour all over: nothing changes.
+    const Rect box = r.Intersect(bmp.Bounds());
+    return box.IsEmpty() ? Rect{} : box;
+  }
   return Paint(bmp, bmp.Bounds(), r, color);
 }
 
@@ -475,7 +480,9 @@ Rect DrawRectangle(Bitmap& bmp, const Rect& box, const Stroke& pen, TColor brush
   }
   const Rect clip = box.Intersect(bmp.Bounds());
   if (clip.IsEmpty()) return {};
-  Paint(bmp, clip, box, brush);
+  // The inside of a fresh panel is already the brush's white: only the
+  // outline is new.
+  if (!bmp.IsUniform(brush)) Paint(bmp, clip, box, brush);
   Paint(bmp, clip, {box.left, box.top, box.right, box.top + 1}, pen.color);
   Paint(bmp, clip, {box.left, box.bottom - 1, box.right, box.bottom}, pen.color);
   Paint(bmp, clip, {box.left, box.top, box.left + 1, box.bottom}, pen.color);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/bitmap.h"
@@ -92,6 +93,97 @@ TEST(BitmapTest, OutOfRangeAccessIsHarmless) {
     for (int x = 0; x < 3; ++x) EXPECT_EQ(b.Pixel(x, y), clWhite);
   b.SetPixel(2, 1, clBlack);
   EXPECT_EQ(b.Pixel(2, 1), clBlack);
+}
+
+// A bitmap knows while it is one colour all over, so that filling it with
+// that colour again can be skipped. Every way of writing a pixel must end
+// that knowledge: after each, a white-brushed rectangle must still paint its
+// inside white.
+TEST(BitmapTest, WritingEndsTheKnowledgeOfOneColour) {
+  const Bitmap picture(2, 2);
+  struct Case {
+    const char* name;
+    std::function<void(Bitmap&, Canvas&)> write;  // puts a black pixel at (2, 2)
+  };
+  const std::vector<Case> cases = {
+      {"SetPixel", [](Bitmap& b, Canvas&) { b.SetPixel(2, 2, clBlack); }},
+      {"Row", [](Bitmap& b, Canvas&) { b.Row(2)[2] = clBlack; }},
+      {"Data", [](Bitmap& b, Canvas&) { b.Data()[2 * b.Width() + 2] = clBlack; }},
+      {"Fill", [](Bitmap& b, Canvas&) { b.Fill(clBlack); }},
+      {"LineTo", [](Bitmap&, Canvas& c) { c.MoveTo(2, 2), c.LineTo(3, 2); }},
+      {"wide LineTo", [](Bitmap&, Canvas& c) { c.Pen.Width = 2, c.MoveTo(3, 3), c.LineTo(3, 3); }},
+      {"Rectangle", [](Bitmap&, Canvas& c) { c.Rectangle(2, 2, 5, 5); }},
+      {"Ellipse", [](Bitmap&, Canvas& c) { c.Ellipse(2, 2, 3, 3); }},
+      {"Polygon",
+       [](Bitmap&, Canvas& c) {
+         c.Brush.Color = clBlack, c.Polygon({{2, 2}, {4, 2}, {4, 4}, {2, 4}});
+       }},
+      {"TextOut", [](Bitmap&, Canvas& c) { c.Brush.Color = clBlack, c.TextOut(2, 2, " "); }},
+      {"Draw", [&](Bitmap& b, Canvas& c) { b.Fill(clBlack), c.Draw(0, 0, picture); }},
+  };
+  for (const Case& k : cases) {
+    Bitmap b(6, 6);
+    Canvas c(b);
+    EXPECT_TRUE(b.IsUniform(clWhite)) << k.name;
+    k.write(b, c);
+    ASSERT_NE(b.Pixel(2, 2), clWhite) << k.name;
+    EXPECT_FALSE(b.IsUniform(clWhite)) << k.name;
+    Canvas fresh(b);
+    fresh.Rectangle(1, 1, 5, 5);
+    EXPECT_EQ(b.Pixel(2, 2), clWhite) << k.name;
+    EXPECT_EQ(b.Pixel(3, 3), clWhite) << k.name;
+    EXPECT_EQ(b.Pixel(1, 1), clBlack) << k.name;
+  }
+  // A fill makes it known again, and a new size makes it white.
+  Bitmap b(3, 3);
+  b.SetPixel(1, 1, clBlack);
+  b.Fill(clRed);
+  EXPECT_TRUE(b.IsUniform(clRed));
+  EXPECT_FALSE(b.IsUniform(clWhite));
+  b.SetWidth(4);
+  EXPECT_TRUE(b.IsUniform(clWhite));
+}
+
+// Drawing a picture that is not needed afterwards: one covering the whole
+// target gives its pixels to the target; any other is copied as usual.
+TEST(CanvasTest, DrawOfATemporaryPicture) {
+  auto striped = [](int w, int h) {
+    Bitmap p(w, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) p.SetPixel(x, y, RGB(x, y, 9));
+    return p;
+  };
+  struct Case {
+    const char* name;
+    int width, height, x, y;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"covering", 5, 4, 0, 0, true},
+      {"same size, shifted", 5, 4, 1, 0, false},
+      {"smaller", 3, 4, 0, 0, false},
+      {"larger", 6, 4, 0, 0, false},
+  };
+  for (const Case& k : cases) {
+    Bitmap target(5, 4);
+    target.Fill(clGray);
+    Bitmap expected = target;
+    Canvas(expected).Draw(k.x, k.y, striped(k.width, k.height));
+    Canvas c(target);
+    Bitmap picture = striped(k.width, k.height);
+    c.Draw(k.x, k.y, std::move(picture));
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 5; ++x) ASSERT_EQ(target.Pixel(x, y), expected.Pixel(x, y)) << k.name;
+    EXPECT_EQ(picture.Width() == 0 && picture.Height() == 0, k.taken) << k.name;
+    const Rect drawn = Rect{k.x, k.y, k.x + k.width, k.y + k.height}.Intersect(target.Bounds());
+    EXPECT_EQ(c.TakeDirtyRect(), drawn) << k.name;
+  }
+  // A moved-from bitmap is empty, and drawing it draws nothing.
+  Bitmap a = striped(3, 3);
+  Bitmap b = std::move(a);
+  EXPECT_EQ(a.Width(), 0);
+  EXPECT_EQ(a.Height(), 0);
+  EXPECT_EQ(b.Pixel(2, 1), RGB(2, 1, 9));
 }
 
 // ---------------------------------------------------------------- defaults
