@@ -190,6 +190,38 @@ template <class Plot>
   return walked;
 }
 
+// The pixels i = 0 .. last of the same path as WalkLine's when all of them
+// lie in the bitmap, as offsets y * stride + x: plot(offset) for each, in the
+// same order. Nothing to solve and nothing to clip: the short segments of a
+// curve cost little more than their pixels. (m(0) = 0 with the remainder
+// n - 1, then WalkLine's steps.)
+template <class Plot>
+[[gnu::always_inline]] inline void WalkInside(Point64 a, Point64 b, i64 last, i64 stride,
+                                              Plot&& plot) {
+  const i64 dx = b.x - a.x;
+  const i64 dy = b.y - a.y;
+  const i64 adx = dx < 0 ? -dx : dx;
+  const i64 ady = dy < 0 ? -dy : dy;
+  const i64 step_x = dx < 0 ? -1 : 1;
+  const i64 step_y = dy < 0 ? -stride : stride;
+  const bool xmajor = adx >= ady;
+  const i64 two_n = 2 * (xmajor ? adx : ady);
+  const i64 step = 2 * (xmajor ? ady : adx);
+  const i64 major = xmajor ? step_x : step_y;
+  const i64 minor = xmajor ? step_y : step_x;
+  i64 offset = a.y * stride + a.x;
+  i64 rem = two_n / 2 - 1;
+  for (i64 i = 0; i <= last; ++i) {
+    plot(offset);
+    offset += major;
+    rem += step;
+    if (rem >= two_n) {
+      rem -= two_n;
+      offset += minor;
+    }
+  }
+}
+
 // The columns l .. r of row j covered by the ellipse inscribed in the
 // (non-empty) box b, or false when j is outside it. In doubled coordinates the
 // pixel (i, j) has the offset (dX, dY) = (2i + 1 - (left + right), 2j + 1 -
@@ -403,7 +435,28 @@ namespace {
                        double(b.y) - shift, w / 2.0, color);
   }
   // Nothing cut from the extent: every stamp lands wholly inside the bitmap.
-  if (clip == extent) return StampPath<false>(bmp, a, b, clip, w, color), clip;
+  if (clip == extent) {
+    if (w <= 3) {
+      // The square footprints, written at offsets from the path's pixels.
+      TColor* data = bmp.Data();
+      const i64 stride = bmp.Width();
+      const i64 last = std::max(std::abs(b.x - a.x), std::abs(b.y - a.y));
+      if (w == 2) {
+        WalkInside(a, b, last, stride, [&](i64 at) {
+          TColor* p = data + at - stride - 1;
+          p[0] = p[1] = p[stride] = p[stride + 1] = color;
+        });
+      } else {
+        WalkInside(a, b, last, stride, [&](i64 at) {
+          for (TColor* p = data + at - stride - 1; p <= data + at + stride - 1; p += stride) {
+            p[0] = p[1] = p[2] = color;
+          }
+        });
+      }
+      return clip;
+    }
+    return StampPath<false>(bmp, a, b, clip, w, color), clip;
+  }
   return Grow(StampPath<true>(bmp, a, b, clip, w, color), reach).Intersect(clip);
 }
 
@@ -413,12 +466,31 @@ Rect StrokeLine(Bitmap& bmp, Point64 a, Point64 b, const Stroke& pen, bool inclu
   const int w = PenWidth(pen);
   const TColor color = pen.color;
   if (w > 1) return StrokeWideLine(bmp, a, b, w, color);
-  // The path's own pixels: the walk solves their visible range from the
-  // bitmap's bounds (nothing when the bitmap is empty).
   TColor* data = bmp.Data();
   const i64 stride = bmp.Width();
-  return WalkLine(a, b, include_end, bmp.Bounds(),
-                  [&](i64 x, i64 y) { data[y * stride + x] = color; });
+  const Rect bounds = bmp.Bounds();
+  if (bounds.Contains(a.x, a.y) && bounds.Contains(b.x, b.y)) {
+    // Both ends inside, so the whole path is (it stays in their box).
+    const i64 adx = std::abs(b.x - a.x);
+    const i64 ady = std::abs(b.y - a.y);
+    const i64 n = std::max(adx, ady);
+    const i64 last = include_end ? n : n - 1;
+    if (last < 0) return {};
+    WalkInside(a, b, last, stride, [&](i64 at) { data[at] = color; });
+    if (include_end) return PixelBox(a, b);
+    // The last pixel drawn is step n - 1, whose minor coordinate is one short
+    // of the end's exactly when 2 * minor >= n (m(n - 1) = minor - 1 then).
+    const bool xmajor = adx >= ady;
+    const i64 minor_short = 2 * std::min(adx, ady) >= n ? 1 : 0;
+    const i64 sx = b.x < a.x ? -1 : 1;
+    const i64 sy = b.y < a.y ? -1 : 1;
+    const Point64 end = xmajor ? Point64{b.x - sx, b.y - sy * minor_short}
+                               : Point64{b.x - sx * minor_short, b.y - sy};
+    return PixelBox(a, end);
+  }
+  // The path's own pixels: the walk solves their visible range from the
+  // bitmap's bounds (nothing when the bitmap is empty).
+  return WalkLine(a, b, include_end, bounds, [&](i64 x, i64 y) { data[y * stride + x] = color; });
 }
 
 Rect StrokeClosed(Bitmap& bmp, std::span<const Point64> points, const Stroke& pen) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
 #include <functional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -361,6 +363,58 @@ TEST(CanvasTest, WidePensAreCentredWithRoundEnds) {
 .......
 )"},
   });
+}
+
+// Random lines against the path rule written out plainly: step i of n along
+// the major axis has the minor offset i * m / n rounded, a half towards the
+// start; a 1-pixel pen leaves out the end, pens of width 2 and 3 stamp their
+// square on every step, both ends included. Lines wholly inside, touching
+// the edges and cut by them take different ways through the rasteriser; all
+// must give these pixels, and a dirty box that is exactly their box.
+TEST(CanvasTest, RandomLinesFollowThePathRule) {
+  constexpr int kW = 23, kH = 17;
+  std::mt19937 gen(7);
+  std::uniform_int_distribution<int> coord(-4, kW + 3);
+  std::uniform_int_distribution<int> near(-6, 6);
+  for (int n = 0; n < 3000; ++n) {
+    const int width = 1 + n % 3;
+    const int ax = coord(gen), ay = coord(gen) % (kH + 4);
+    // Mostly short segments, as curves are made of, some long ones.
+    const int bx = n % 5 ? ax + near(gen) : coord(gen);
+    const int by = n % 5 ? ay + near(gen) : coord(gen) % (kH + 4);
+    const bool include_end = width > 1;
+    Bitmap expected(kW, kH);
+    const int dx = bx - ax, dy = by - ay;
+    const int steps = std::max(std::abs(dx), std::abs(dy));
+    const int minor = std::min(std::abs(dx), std::abs(dy));
+    for (int i = 0; i <= steps - (include_end ? 0 : 1); ++i) {
+      const int m = steps == 0 ? 0 : (2 * i * minor + steps - 1) / (2 * steps);
+      const bool xmajor = std::abs(dx) >= std::abs(dy);
+      const int x = ax + (xmajor ? (dx < 0 ? -i : i) : (dx < 0 ? -m : m));
+      const int y = ay + (xmajor ? (dy < 0 ? -m : m) : (dy < 0 ? -i : i));
+      const int lo = width == 1 ? 0 : -1;
+      const int hi = width == 3 ? 1 : 0;
+      for (int v = y + lo; v <= y + hi; ++v)
+        for (int u = x + lo; u <= x + hi; ++u) expected.SetPixel(u, v, clBlack);
+    }
+    Bitmap b(kW, kH);
+    Canvas c(b);
+    c.Pen.Width = width;
+    c.MoveTo(ax, ay);
+    c.LineTo(bx, by);
+    Rect changed;
+    for (int y = 0; y < kH; ++y) {
+      for (int x = 0; x < kW; ++x) {
+        ASSERT_EQ(b.Pixel(x, y), expected.Pixel(x, y))
+            << "width " << width << " from " << ax << "," << ay << " to " << bx << "," << by
+            << " pixel " << x << "," << y;
+        if (b.Pixel(x, y) != clWhite) changed = changed.Union({x, y, x + 1, y + 1});
+      }
+    }
+    const Rect dirty = c.TakeDirtyRect();
+    ASSERT_TRUE((dirty.IsEmpty() && changed.IsEmpty()) || dirty == changed)
+        << "width " << width << " from " << ax << "," << ay << " to " << bx << "," << by;
+  }
 }
 
 // Pens wider than the stamped ones are drawn as capsules of the same width.
