@@ -1,10 +1,11 @@
-// Like-for-like floors: what one tick of each program costs when its panels
-// are only created (fresh, so white) and copied, with the sizes, the number of
-// bitmaps and the targets of the real tick. A program's frame is read as a
-// ratio to its own floor: BM_rys_wykresy_czas to BM_CircuitTickFloor,
-// BM_kinetrak_tick to BM_MotionTickFloor.
+// Like-for-like floors: what a program's frame costs when its panels are only
+// created (fresh, so white) and copied, with the sizes, the number of bitmaps
+// and the targets of the real frame. A program's frame is read as a ratio to
+// its own floor: BM_rys_wykresy_czas to BM_CircuitTickFloor, BM_CircuitBarMove
+// to BM_CircuitBarMoveFloor, BM_kinetrak_tick to BM_MotionTickFloor.
 #include <benchmark/benchmark.h>
 
+#include <utility>
 #include <vector>
 
 #include "common/bitmap.h"
@@ -17,15 +18,21 @@ struct Panel {
   int x, y;           // where it is copied onto its target
 };
 
-// An image a tick draws on, and the panels copied onto it in the tick's order.
+// An image a frame draws on, and the panels copied onto it in the frame's
+// order.
 struct Target {
   int width, height;
   std::vector<Panel> panels;
 };
 
+// How a panel reaches its target: copied, or (for a panel of the target's
+// size, as kinetrak's are) handed over with the Draw of a temporary.
+enum class Handing { kCopied, kTaken };
+
 // Every panel created as the drawing routines create it (height first, then
-// width) and copied onto its target.
-void TickFloor(benchmark::State& state, const std::vector<Target>& targets) {
+// width) and drawn onto its target.
+void FrameFloor(benchmark::State& state, const std::vector<Target>& targets,
+                Handing handing = Handing::kCopied) {
   std::vector<common::Bitmap> images;
   for (const Target& t : targets) images.emplace_back(t.width, t.height);
   std::vector<common::Canvas> canvases;
@@ -36,27 +43,49 @@ void TickFloor(benchmark::State& state, const std::vector<Target>& targets) {
         common::Bitmap panel;
         panel.SetHeight(p.height);
         panel.SetWidth(p.width);
-        canvases[i].Draw(p.x, p.y, panel);
+        if (handing == Handing::kTaken) {
+          canvases[i].Draw(p.x, p.y, std::move(panel));
+        } else {
+          canvases[i].Draw(p.x, p.y, panel);
+        }
       }
     }
     for (const common::Bitmap& image : images) benchmark::DoNotOptimize(image.Data());
   }
 }
 
-// ohmwave's animation tick: the voltage-drop, supply and readout panels onto
-// the one 600 x 520 drawing area.
+// ohmwave's animation tick: the supply and the voltage-drop panel onto the
+// 600 x 520 drawing area (the readout panel changes only when a bar moves;
+// the legends are drawn onto the area itself).
 void BM_CircuitTickFloor(benchmark::State& state) {
-  TickFloor(state, {{600, 520, {{360, 200, 235, 315}, {360, 140, 235, 170}, {170, 170, 15, 200}}}});
+  FrameFloor(state, {{600, 520, {{360, 140, 235, 170}, {360, 200, 235, 315}}}});
 }
 BENCHMARK(BM_CircuitTickFloor);
 
+// ohmwave's redraw after a bar moves: the resonance panel, then the supply,
+// voltage-drop and readout panels.
+void BM_CircuitBarMoveFloor(benchmark::State& state) {
+  FrameFloor(
+      state,
+      {{600,
+        520,
+        {{270, 160, 325, 5}, {360, 140, 235, 170}, {360, 200, 235, 315}, {170, 170, 15, 200}}}});
+}
+BENCHMARK(BM_CircuitBarMoveFloor);
+
 // kinetrak's timer tick: the track strip onto its 780 x 140 image, then the
 // velocity and the distance chart each onto its own 385 x 300 image.
-void BM_MotionTickFloor(benchmark::State& state) {
-  TickFloor(state, {{780, 140, {{780, 140, 0, 0}}},
-                    {385, 300, {{385, 300, 0, 0}}},
-                    {385, 300, {{385, 300, 0, 0}}}});
-}
+const std::vector<Target> kMotionTick = {
+    {780, 140, {{780, 140, 0, 0}}}, {385, 300, {{385, 300, 0, 0}}}, {385, 300, {{385, 300, 0, 0}}}};
+
+void BM_MotionTickFloor(benchmark::State& state) { FrameFloor(state, kMotionTick); }
 BENCHMARK(BM_MotionTickFloor);
+
+// The same panels handed over rather than copied, as kinetrak's drawing
+// routines do: the least its tick can cost with fresh panels.
+void BM_MotionTickFloorTaken(benchmark::State& state) {
+  FrameFloor(state, kMotionTick, Handing::kTaken);
+}
+BENCHMARK(BM_MotionTickFloorTaken);
 
 }  // namespace

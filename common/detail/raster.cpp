@@ -462,35 +462,46 @@ namespace {
 
 }  // namespace
 
+namespace {
+
+// Thin lines that the bitmap's edges cut: the walk solves their visible
+// range from the bounds (nothing when the bitmap is empty). Kept out of the
+// short segments' way.
+[[gnu::noinline]] Rect StrokeCutLine(Bitmap& bmp, Point64 a, Point64 b, TColor color,
+                                     bool include_end) {
+  TColor* data = bmp.Data();
+  const i64 stride = bmp.Width();
+  return WalkLine(a, b, include_end, bmp.Bounds(),
+                  [&](i64 x, i64 y) { data[y * stride + x] = color; });
+}
+
+}  // namespace
+
 Rect StrokeLine(Bitmap& bmp, Point64 a, Point64 b, const Stroke& pen, bool include_end) {
   const int w = PenWidth(pen);
   const TColor color = pen.color;
   if (w > 1) return StrokeWideLine(bmp, a, b, w, color);
-  TColor* data = bmp.Data();
-  const i64 stride = bmp.Width();
   const Rect bounds = bmp.Bounds();
-  if (bounds.Contains(a.x, a.y) && bounds.Contains(b.x, b.y)) {
-    // Both ends inside, so the whole path is (it stays in their box).
-    const i64 adx = std::abs(b.x - a.x);
-    const i64 ady = std::abs(b.y - a.y);
-    const i64 n = std::max(adx, ady);
-    const i64 last = include_end ? n : n - 1;
-    if (last < 0) return {};
-    WalkInside(a, b, last, stride, [&](i64 at) { data[at] = color; });
-    if (include_end) return PixelBox(a, b);
-    // The last pixel drawn is step n - 1, whose minor coordinate is one short
-    // of the end's exactly when 2 * minor >= n (m(n - 1) = minor - 1 then).
-    const bool xmajor = adx >= ady;
-    const i64 minor_short = 2 * std::min(adx, ady) >= n ? 1 : 0;
-    const i64 sx = b.x < a.x ? -1 : 1;
-    const i64 sy = b.y < a.y ? -1 : 1;
-    const Point64 end = xmajor ? Point64{b.x - sx, b.y - sy * minor_short}
-                               : Point64{b.x - sx * minor_short, b.y - sy};
-    return PixelBox(a, end);
+  if (!bounds.Contains(a.x, a.y) || !bounds.Contains(b.x, b.y)) {
+    return StrokeCutLine(bmp, a, b, color, include_end);
   }
-  // The path's own pixels: the walk solves their visible range from the
-  // bitmap's bounds (nothing when the bitmap is empty).
-  return WalkLine(a, b, include_end, bounds, [&](i64 x, i64 y) { data[y * stride + x] = color; });
+  // Both ends inside, so the whole path is (it stays in their box).
+  const i64 adx = std::abs(b.x - a.x);
+  const i64 ady = std::abs(b.y - a.y);
+  const i64 n = std::max(adx, ady);
+  const i64 last = include_end ? n : n - 1;
+  if (last < 0) return {};
+  TColor* data = bmp.Data();
+  WalkInside(a, b, last, bmp.Width(), [&](i64 at) { data[at] = color; });
+  if (include_end) return PixelBox(a, b);
+  // The last pixel drawn is step n - 1, whose minor coordinate is one short
+  // of the end's exactly when 2 * minor >= n (m(n - 1) = minor - 1 then).
+  const i64 minor_short = 2 * std::min(adx, ady) >= n ? 1 : 0;
+  const i64 sx = b.x < a.x ? -1 : 1;
+  const i64 sy = b.y < a.y ? -1 : 1;
+  const Point64 end = adx >= ady ? Point64{b.x - sx, b.y - sy * minor_short}
+                                 : Point64{b.x - sx * minor_short, b.y - sy};
+  return PixelBox(a, end);
 }
 
 Rect StrokeClosed(Bitmap& bmp, std::span<const Point64> points, const Stroke& pen) {
