@@ -5,7 +5,6 @@
 // to BM_CircuitBarMoveFloor, BM_kinetrak_tick to BM_MotionTickFloor.
 #include <benchmark/benchmark.h>
 
-#include <utility>
 #include <vector>
 
 #include "common/bitmap.h"
@@ -25,14 +24,15 @@ struct Target {
   std::vector<Panel> panels;
 };
 
-// How a panel reaches its target: copied, or (for a panel of the target's
-// size, as kinetrak's are) handed over with the Draw of a temporary.
-enum class Handing { kCopied, kTaken };
+// Where a panel is made: a bitmap of its own, copied onto its target, or
+// (for a panel of its target's size, as kinetrak's are) the target's own
+// bitmap made fresh, drawn onto itself, which copies nothing.
+enum class Place { kOwnBitmap, kTarget };
 
 // Every panel created as the drawing routines create it (height first, then
 // width) and drawn onto its target.
 void FrameFloor(benchmark::State& state, const std::vector<Target>& targets,
-                Handing handing = Handing::kCopied) {
+                Place place = Place::kOwnBitmap) {
   std::vector<common::Bitmap> images;
   for (const Target& t : targets) images.emplace_back(t.width, t.height);
   std::vector<common::Canvas> canvases;
@@ -40,14 +40,15 @@ void FrameFloor(benchmark::State& state, const std::vector<Target>& targets,
   for (auto _ : state) {
     for (std::size_t i = 0; i < targets.size(); ++i) {
       for (const Panel& p : targets[i].panels) {
+        if (place == Place::kTarget) {
+          images[i].SetSize(p.width, p.height);
+          canvases[i].Draw(p.x, p.y, images[i]);
+          continue;
+        }
         common::Bitmap panel;
         panel.SetHeight(p.height);
         panel.SetWidth(p.width);
-        if (handing == Handing::kTaken) {
-          canvases[i].Draw(p.x, p.y, std::move(panel));
-        } else {
-          canvases[i].Draw(p.x, p.y, panel);
-        }
+        canvases[i].Draw(p.x, p.y, panel);
       }
     }
     for (const common::Bitmap& image : images) benchmark::DoNotOptimize(image.Data());
@@ -81,11 +82,11 @@ const std::vector<Target> kMotionTick = {
 void BM_MotionTickFloor(benchmark::State& state) { FrameFloor(state, kMotionTick); }
 BENCHMARK(BM_MotionTickFloor);
 
-// The same panels handed over rather than copied, as kinetrak's drawing
-// routines do: the least its tick can cost with fresh panels.
-void BM_MotionTickFloorTaken(benchmark::State& state) {
-  FrameFloor(state, kMotionTick, Handing::kTaken);
+// The same panels made in their images' own bitmaps, as kinetrak's drawing
+// routines make them: only the fills, the least its tick can cost.
+void BM_MotionTickFloorInPlace(benchmark::State& state) {
+  FrameFloor(state, kMotionTick, Place::kTarget);
 }
-BENCHMARK(BM_MotionTickFloorTaken);
+BENCHMARK(BM_MotionTickFloorInPlace);
 
 }  // namespace

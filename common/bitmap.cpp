@@ -1,25 +1,10 @@
 #include "common/bitmap.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace common {
 
 Bitmap::Bitmap(int width, int height) { SetSize(width, height); }
-
-Bitmap::Bitmap(Bitmap&& other) noexcept { *this = std::move(other); }
-
-Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
-  if (this != &other) {
-    pixels_ = std::move(other.pixels_);
-    width_ = std::exchange(other.width_, 0);
-    height_ = std::exchange(other.height_, 0);
-    uniform_ = std::exchange(other.uniform_, true);
-    uniform_color_ = std::exchange(other.uniform_color_, clWhite);
-    other.pixels_.clear();
-  }
-  return *this;
-}
 
 void Bitmap::SetWidth(int width) { SetSize(width, height_); }
 

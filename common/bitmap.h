@@ -6,7 +6,7 @@
 // sized, the colour of a Fill), so that filling it again with that colour can
 // be skipped. Every access that can write (Data, Row, SetPixel) ends that
 // knowledge; so a pointer taken from Data or Row must not be written through
-// after a later SetSize, Fill or move of the bitmap.
+// after a later SetSize or Fill.
 #include <cstdint>
 #include <vector>
 
@@ -19,11 +19,6 @@ class Bitmap {
  public:
   Bitmap() = default;
   Bitmap(int width, int height);
-  Bitmap(const Bitmap&) = default;
-  Bitmap& operator=(const Bitmap&) = default;
-  // A moved-from bitmap is empty (0 x 0).
-  Bitmap(Bitmap&& other) noexcept;
-  Bitmap& operator=(Bitmap&& other) noexcept;
 
   int Width() const { return width_; }
   int Height() const { return height_; }

@@ -56,16 +56,6 @@ void Canvas::Draw(int x, int y, const Bitmap& picture) {
   Touch(detail::CopyBitmap(*target_, x, y, picture));
 }
 
-void Canvas::Draw(int x, int y, Bitmap&& picture) {
-  if (x != 0 || y != 0 || picture.Width() != target_->Width() ||
-      picture.Height() != target_->Height() || &picture == target_) {
-    Draw(x, y, std::as_const(picture));
-    return;
-  }
-  *target_ = std::move(picture);
-  Touch(target_->Bounds());
-}
-
 Rect Canvas::TakeDirtyRect() {
   const Rect dirty = std::exchange(dirty_, kNoDirt);
   return dirty.IsEmpty() ? Rect{} : dirty;

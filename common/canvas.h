@@ -65,10 +65,6 @@ class Canvas {
   int TextWidth(std::string_view utf8) const;
   int TextHeight(std::string_view utf8) const;
   void Draw(int x, int y, const Bitmap& picture);
-  // The same for a picture that is not needed afterwards: where it covers the
-  // whole target exactly (the same size, at (0, 0)), the target takes over
-  // its pixels instead of copying them. The picture is left empty then.
-  void Draw(int x, int y, Bitmap&& picture);
 
   // The union of the clipped boxes drawn into since the last call (empty when
   // nothing was): every pixel an operation may have changed lies inside it,

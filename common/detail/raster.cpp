@@ -666,7 +666,9 @@ Rect PaintMask(Bitmap& bmp, i64 x, i64 y, const std::uint8_t* mask, int width, i
 
 Rect CopyBitmap(Bitmap& bmp, i64 x, i64 y, const Bitmap& picture) {
   if (&picture == &bmp) {
-    // Copying a bitmap onto itself reads what it writes: copy it first.
+    // In its own place it changes nothing.
+    if (x == 0 && y == 0) return bmp.Bounds().IsEmpty() ? Rect{} : bmp.Bounds();
+    // Elsewhere it reads what it writes: copy it first.
     const Bitmap copy = picture;
     return CopyBitmap(bmp, x, y, copy);
   }

@@ -8,7 +8,6 @@
 #include <random>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "common/bitmap.h"
@@ -144,48 +143,6 @@ TEST(BitmapTest, WritingEndsTheKnowledgeOfOneColour) {
   EXPECT_FALSE(b.IsUniform(clWhite));
   b.SetWidth(4);
   EXPECT_TRUE(b.IsUniform(clWhite));
-}
-
-// Drawing a picture that is not needed afterwards: one covering the whole
-// target gives its pixels to the target; any other is copied as usual.
-TEST(CanvasTest, DrawOfATemporaryPicture) {
-  auto striped = [](int w, int h) {
-    Bitmap p(w, h);
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) p.SetPixel(x, y, RGB(x, y, 9));
-    return p;
-  };
-  struct Case {
-    const char* name;
-    int width, height, x, y;
-    bool taken;
-  };
-  const Case cases[] = {
-      {"covering", 5, 4, 0, 0, true},
-      {"same size, shifted", 5, 4, 1, 0, false},
-      {"smaller", 3, 4, 0, 0, false},
-      {"larger", 6, 4, 0, 0, false},
-  };
-  for (const Case& k : cases) {
-    Bitmap target(5, 4);
-    target.Fill(clGray);
-    Bitmap expected = target;
-    Canvas(expected).Draw(k.x, k.y, striped(k.width, k.height));
-    Canvas c(target);
-    Bitmap picture = striped(k.width, k.height);
-    c.Draw(k.x, k.y, std::move(picture));
-    for (int y = 0; y < 4; ++y)
-      for (int x = 0; x < 5; ++x) ASSERT_EQ(target.Pixel(x, y), expected.Pixel(x, y)) << k.name;
-    EXPECT_EQ(picture.Width() == 0 && picture.Height() == 0, k.taken) << k.name;
-    const Rect drawn = Rect{k.x, k.y, k.x + k.width, k.y + k.height}.Intersect(target.Bounds());
-    EXPECT_EQ(c.TakeDirtyRect(), drawn) << k.name;
-  }
-  // A moved-from bitmap is empty, and drawing it draws nothing.
-  Bitmap a = striped(3, 3);
-  Bitmap b = std::move(a);
-  EXPECT_EQ(a.Width(), 0);
-  EXPECT_EQ(a.Height(), 0);
-  EXPECT_EQ(b.Pixel(2, 1), RGB(2, 1, 9));
 }
 
 // ---------------------------------------------------------------- defaults
@@ -1023,16 +980,23 @@ TEST(CanvasTest, DrawCopiesClipped) {
 }
 
 TEST(CanvasTest, DrawOntoItselfCopiesTheOldPicture) {
-  Bitmap b(6, 5);
-  for (int y = 0; y < 5; ++y)
-    for (int x = 0; x < 6; ++x) b.SetPixel(x, y, RGB(x, y, 1));
-  const Bitmap before = b;
-  Canvas c(b);
-  c.Draw(1, 2, b);
-  for (int y = 0; y < 5; ++y)
-    for (int x = 0; x < 6; ++x)
-      EXPECT_EQ(b.Pixel(x, y),
-                (x >= 1 && y >= 2) ? before.Pixel(x - 1, y - 2) : before.Pixel(x, y));
+  for (const TPoint at : {TPoint{1, 2}, TPoint{0, 0}, TPoint{-3, 1}}) {
+    Bitmap b(6, 5);
+    for (int y = 0; y < 5; ++y)
+      for (int x = 0; x < 6; ++x) b.SetPixel(x, y, RGB(x, y, 1));
+    const Bitmap before = b;
+    Canvas c(b);
+    c.Draw(at.x, at.y, b);
+    for (int y = 0; y < 5; ++y) {
+      for (int x = 0; x < 6; ++x) {
+        const bool covered = x >= at.x && y >= at.y && x - at.x < 6 && y - at.y < 5;
+        EXPECT_EQ(b.Pixel(x, y), covered ? before.Pixel(x - at.x, y - at.y) : before.Pixel(x, y))
+            << at.x << "," << at.y << " pixel " << x << "," << y;
+      }
+    }
+    const Rect covered = Rect{at.x, at.y, at.x + 6, at.y + 5}.Intersect(b.Bounds());
+    EXPECT_EQ(c.TakeDirtyRect(), covered) << at.x << "," << at.y;
+  }
 }
 
 TEST(CanvasTest, DrawingOnAnEmptyBitmapIsHarmless) {
