@@ -34,8 +34,10 @@ enum class Place { kOwnBitmap, kTarget };
 void FrameFloor(benchmark::State& state, const std::vector<Target>& targets,
                 Place place = Place::kOwnBitmap) {
   std::vector<common::Bitmap> images;
+  images.reserve(targets.size());
   for (const Target& t : targets) images.emplace_back(t.width, t.height);
   std::vector<common::Canvas> canvases;
+  canvases.reserve(images.size());
   for (common::Bitmap& image : images) canvases.emplace_back(image);
   for (auto _ : state) {
     for (std::size_t i = 0; i < targets.size(); ++i) {

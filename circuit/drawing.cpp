@@ -243,6 +243,8 @@ int SampleRow(Extended centre, Extended S, Extended phase) {
 // 2 ulp, so 2u, of the true values (glibc documents 1 ulp), its extended
 // sine within 2^-62 + |P| 2^-64 (glibc reduces the argument exactly and is
 // within 2 ulp of extended; the |P| term would even allow a 66-bit pi).
+// Extended has 64 significant bits or more (more where long double is
+// wider), so each extended rounding is within 2^-64 = u / 2048 relative.
 //
 // The table. (C_0, S_0) = (1, 0) exactly; z_1 = (C_1, S_1) = (cos d, sin d)
 // with d = a_1 rounded to double; then z_{k+1} = z_k w, a complex product in
@@ -278,9 +280,10 @@ int SampleRow(Extended centre, Extended S, Extended phase) {
 //      |V_e - V| <= |S| (0.003 + (|phi| + A + 1) / 2048) u + 0.001 |centre| u.
 // With T in, (6) + (7) <= u (2.02 |centre| + |S| (2.011 |phi| + 4.03 A +
 // 2233)). B below rounds these factors up, which also covers the roundings of
-// computing B itself. The steps use |e_k|, T <= 2^-30 and finite values;
-// absurd frequencies (A > 2^20) or phases (a bound of a half or more) give no
-// table or no fast row, and every row is then evaluated the exact way.
+// computing B itself. The steps use T <= 2^-30, Q <= 0.001 and finite
+// values, which A <= 2^20 and |phi| < 2^40 ensure; other frequencies give no
+// table and other phases no fast row (nor does a bound of a half or more),
+// and every row is then evaluated the exact way.
 
 WaveformSampler::WaveformSampler(double f)
     : f_(f), reach_(359 * std::fabs(f) / 600), stepped_(reach_ <= 0x1p20) {
@@ -312,9 +315,10 @@ void WaveformSampler::Rows(Extended centre, Extended S, Extended phi,
   const double cos_phi = std::cos(p);
   const double bound =
       kU * (3 * std::fabs(mid) + std::fabs(amp) * (3 * std::fabs(p) + 5 * reach_ + 2233));
+  const bool fast = stepped_ && std::fabs(p) < 0x1p40;  // false for NaN too
   for (int k = 1; k < kSamples; ++k) {
     const double v = mid - amp * (sin_phi * cos_[k] + cos_phi * sin_[k]);
-    if (stepped_ && RoundClearOfHalf(v, bound, rows[k])) continue;
+    if (fast && RoundClearOfHalf(v, bound, rows[k])) continue;
     rows[k] = SampleRow(centre, S, static_cast<Extended>(2 * k + 1) * f_ / 600 + phi);
   }
 }

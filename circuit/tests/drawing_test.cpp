@@ -544,7 +544,10 @@ TEST(SampleRowTest, SteppedRowsAgreeWithTheExtendedSine) {
       if (!expect_rows(100, S, phi, f)) return;
     }
   }
-  // Frequencies beyond the bars' range, down to none at all.
+  // Frequencies beyond the bars' range, down to none at all, and phases far
+  // beyond any run.
   for (const double f : {0.0, -75.5, 1e4, 3e9})
     if (!expect_rows(70, 123.25L, 0.7L, f)) return;
+  for (const Extended phi : {1e12L, -3e13L, 1e30L})
+    if (!expect_rows(100, -57.5L, phi, 42.0)) return;
 }
