@@ -435,28 +435,7 @@ namespace {
                        double(b.y) - shift, w / 2.0, color);
   }
   // Nothing cut from the extent: every stamp lands wholly inside the bitmap.
-  if (clip == extent) {
-    if (w <= 3) {
-      // The square footprints, written at offsets from the path's pixels.
-      TColor* data = bmp.Data();
-      const i64 stride = bmp.Width();
-      const i64 last = std::max(std::abs(b.x - a.x), std::abs(b.y - a.y));
-      if (w == 2) {
-        WalkInside(a, b, last, stride, [&](i64 at) {
-          TColor* p = data + at - stride - 1;
-          p[0] = p[1] = p[stride] = p[stride + 1] = color;
-        });
-      } else {
-        WalkInside(a, b, last, stride, [&](i64 at) {
-          for (TColor* p = data + at - stride - 1; p <= data + at + stride - 1; p += stride) {
-            p[0] = p[1] = p[2] = color;
-          }
-        });
-      }
-      return clip;
-    }
-    return StampPath<false>(bmp, a, b, clip, w, color), clip;
-  }
+  if (clip == extent) return StampPath<false>(bmp, a, b, clip, w, color), clip;
   return Grow(StampPath<true>(bmp, a, b, clip, w, color), reach).Intersect(clip);
 }
 
@@ -480,7 +459,34 @@ namespace {
 Rect StrokeLine(Bitmap& bmp, Point64 a, Point64 b, const Stroke& pen, bool include_end) {
   const int w = PenWidth(pen);
   const TColor color = pen.color;
-  if (w > 1) return StrokeWideLine(bmp, a, b, w, color);
+  if (w > 1) {
+    // The square footprints of widths 2 and 3 ({-1, 0} and {-1, 0, 1} in
+    // both directions), where all of them land wholly inside the bitmap:
+    // written at offsets from the path's pixels, and their box returned.
+    const i64 left = std::min(a.x, b.x) - 1;
+    const i64 top = std::min(a.y, b.y) - 1;
+    const i64 right = std::max(a.x, b.x) + w - 1;
+    const i64 bottom = std::max(a.y, b.y) + w - 1;
+    if (w > 3 || left < 0 || top < 0 || right > bmp.Width() || bottom > bmp.Height()) {
+      return StrokeWideLine(bmp, a, b, w, color);
+    }
+    TColor* data = bmp.Data();
+    const i64 stride = bmp.Width();
+    const i64 last = std::max(std::abs(b.x - a.x), std::abs(b.y - a.y));
+    if (w == 2) {
+      WalkInside(a, b, last, stride, [&](i64 at) {
+        TColor* p = data + at - stride - 1;
+        p[0] = p[1] = p[stride] = p[stride + 1] = color;
+      });
+    } else {
+      WalkInside(a, b, last, stride, [&](i64 at) {
+        for (TColor* p = data + at - stride - 1; p <= data + at + stride - 1; p += stride) {
+          p[0] = p[1] = p[2] = color;
+        }
+      });
+    }
+    return {left, top, right, bottom};
+  }
   const Rect bounds = bmp.Bounds();
   if (!bounds.Contains(a.x, a.y) || !bounds.Contains(b.x, b.y)) {
     return StrokeCutLine(bmp, a, b, color, include_end);
