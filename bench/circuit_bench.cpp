@@ -26,6 +26,26 @@ void BM_rys_wykresy_czas(benchmark::State& state) {
 }
 BENCHMARK(BM_rys_wykresy_czas);
 
+// A bar move's redraw: the resonance panel, then the waveform panels with
+// the readout panel of the new numbers (the frequency bar's path, the
+// longest).
+void BM_CircuitBarMove(benchmark::State& state) {
+  common::Bitmap area(600, 520);
+  common::Canvas canvas(area);
+  circuit::stan_obwodu s = circuit::InitialState();
+  int position = 0;
+  for (auto _ : state) {
+    circuit::ustaw_czestotliwosc(s, position);
+    position = (position + 37) % 801;
+    const circuit::wynik_obwodu w = circuit::oblicz_obwod(s);
+    const circuit::Readout readout = circuit::FormatReadout(s, w);
+    circuit::rys_wykresy(canvas, s);
+    circuit::rys_wykresy_czas(canvas, s, w, &readout);
+    benchmark::DoNotOptimize(area.Data());
+  }
+}
+BENCHMARK(BM_CircuitBarMove);
+
 // The resonance panel, redrawn on every scroll-bar change.
 void BM_rys_wykresy(benchmark::State& state) {
   common::Bitmap area(600, 520);

@@ -1,5 +1,6 @@
 #include "circuit/drawing.h"
 
+#include <array>
 #include <cmath>
 #include <span>
 #include <string>
@@ -46,23 +47,21 @@ void FramedPanel(Canvas& c, int width, int height, int centre_row) {
 // One waveform on a graph panel.
 struct Waveform {
   TColor color;
-  Extended S;    // amplitude in pixels
-  Extended phi;  // phase at column 0
-  int y = 0;     // row of the previous sample
+  Extended S;                                         // amplitude in pixels
+  Extended phi;                                       // phase at column 0
+  std::array<int, WaveformSampler::kSamples> rows{};  // at columns 1, 3, .., 359
 };
 
 // The chains of two-pixel segments from column 1 to 359, the curves
 // interleaved segment by segment in the given order.
-void DrawWaveforms(Canvas& c, int centre, std::span<Waveform> curves, double f) {
-  for (Waveform& w : curves) w.y = SampleRow(centre, w.S, w.phi);
+void DrawWaveforms(Canvas& c, int centre, std::span<Waveform> curves,
+                   const WaveformSampler& sampler) {
+  for (Waveform& w : curves) sampler.Rows(centre, w.S, w.phi, w.rows);
   for (int i = 2; i <= 180; ++i) {
-    const int x = 2 * i - 1;
-    const Extended offset = static_cast<Extended>(x) * f / 600;
-    for (Waveform& w : curves) {
+    for (const Waveform& w : curves) {
       c.Pen.Color = w.color;
-      c.MoveTo(2 * i - 3, w.y);
-      w.y = SampleRow(centre, w.S, offset + w.phi);
-      c.LineTo(x, w.y);
+      c.MoveTo(2 * i - 3, w.rows[i - 2]);
+      c.LineTo(2 * i - 1, w.rows[i - 1]);
     }
   }
 }
@@ -78,7 +77,7 @@ void DrawMarker(Canvas& c, int centre, const Waveform& w, double f) {
 }
 
 // Voltage-drop panel: U_R, U_C, U_L around row 100, markers U_C, U_L, U_R.
-Bitmap DropsPanel(const stan_obwodu& s, const wynik_obwodu& w) {
+Bitmap DropsPanel(const stan_obwodu& s, const wynik_obwodu& w, const WaveformSampler& sampler) {
   Bitmap panel = NewPanel(360, 200);
   Canvas c(panel);
   FramedPanel(c, 360, 200, 100);
@@ -89,7 +88,7 @@ Bitmap DropsPanel(const stan_obwodu& s, const wynik_obwodu& w) {
       {common::clRed, static_cast<Extended>(kVoltScale) * w.UC, (kHalfPi + t) - fi},
       {common::clBlue, static_cast<Extended>(kVoltScale) * w.UL, (t - kHalfPi) - fi},
   };
-  DrawWaveforms(c, 100, curves, s.f);
+  DrawWaveforms(c, 100, curves, sampler);
   DrawMarker(c, 100, curves[1], s.f);
   DrawMarker(c, 100, curves[2], s.f);
   DrawMarker(c, 100, curves[0], s.f);
@@ -97,7 +96,7 @@ Bitmap DropsPanel(const stan_obwodu& s, const wynik_obwodu& w) {
 }
 
 // Supply panel: U and I around row 70, markers U, I.
-Bitmap SupplyPanel(const stan_obwodu& s) {
+Bitmap SupplyPanel(const stan_obwodu& s, const WaveformSampler& sampler) {
   Bitmap panel = NewPanel(360, 140);
   Canvas c(panel);
   FramedPanel(c, 360, 140, 70);
@@ -106,7 +105,7 @@ Bitmap SupplyPanel(const stan_obwodu& s) {
       {common::clBlack, static_cast<Extended>(kVoltScale) * s.U0, t},
       {common::clFuchsia, (static_cast<Extended>(kCurrentScale) * 75) * s.I0, t - s.fi},
   };
-  DrawWaveforms(c, 70, curves, s.f);
+  DrawWaveforms(c, 70, curves, sampler);
   DrawMarker(c, 70, curves[0], s.f);
   DrawMarker(c, 70, curves[1], s.f);
   return panel;
@@ -191,6 +190,26 @@ void DropLegends(Canvas& area) {
 
 }  // namespace
 
+namespace {
+
+constexpr double kU = 0x1p-53;  // the unit roundoff of double
+
+// Round(v) where v lies farther than `bound` from every half, a whole number
+// a half away from v, and |v| < 2^30 (so the whole number is an int):
+// sets `row` and returns true. Otherwise (NaN included) returns false, and
+// the caller evaluates the row the exact way.
+bool RoundClearOfHalf(double v, double bound, int& row) {
+  if (!(std::fabs(v) < 0x1p30)) return false;
+  int whole = static_cast<int>(v);    // towards zero
+  if (whole > v) --whole;             // down
+  const double fraction = v - whole;  // exact, in [0, 1)
+  if (!(std::fabs(fraction - 0.5) > bound)) return false;
+  row = whole + (fraction > 0.5);
+  return true;
+}
+
+}  // namespace
+
 // Round(centre - S * sin(phase)) exactly as evaluated in extended precision.
 // The 80-bit sine is slow, so the double sine answers wherever its result
 // lies farther from a half than its error bound can reach; only near a half
@@ -202,9 +221,106 @@ int SampleRow(Extended centre, Extended S, Extended phase) {
   const double v = static_cast<double>(centre) - amp * std::sin(a);
   const double bound =
       std::fabs(amp) * (std::fabs(a) * 0x1p-52 + 0x1p-51) + (std::fabs(v) + 1) * 0x1p-50;
-  if (std::fabs(v - (std::floor(v) + 0.5)) > 4 * bound)
-    return static_cast<int>(std::floor(v + 0.5));
+  int row = 0;
+  if (RoundClearOfHalf(v, 4 * bound, row)) return row;
   return static_cast<int>(common::Round(centre - S * std::sin(phase)));
+}
+
+// ---- Waveform rows by stepping the phase ------------------------------------
+//
+// The exact row of column x is Round(V_e), V_e = centre - S * sin(P) in
+// extended precision, where P = a + phi rounded to extended and a = (x f)/600
+// (x f is exact in extended: x < 2^9 and f has 53 bits). Here the sine comes
+// from the angle sum instead: with sin(phi) and cos(phi) once per waveform and
+// a table (C_k, S_k) ~ (cos a_k, sin a_k) for the columns x_k = 2k + 1, once
+// per frequency, the double value
+//   v = centre - S * (sin(phi) C_k + cos(phi) S_k)
+// costs two products and a sum. If |v - V_e| <= B and v lies farther than B
+// from every half, then no half lies between v and V_e (nor at V_e), so
+// Round(v) = Round(V_e); otherwise the row is evaluated the exact way
+// (SampleRow). The proof of B follows; u = 2^-53, A = 359 |f| / 600 bounds
+// every |a_k|, and the library's double sin and cos are taken to be within
+// 2 ulp, so 2u, of the true values (glibc documents 1 ulp), its extended
+// sine within 2^-62 + |P| 2^-64 (glibc reduces the argument exactly and is
+// within 2 ulp of extended; the |P| term would even allow a 66-bit pi).
+// Extended has 64 significant bits or more (more where long double is
+// wider), so each extended rounding is within 2^-64 = u / 2048 relative.
+//
+// The table. (C_0, S_0) = (1, 0) exactly; z_1 = (C_1, S_1) = (cos d, sin d)
+// with d = a_1 rounded to double; then z_{k+1} = z_k w, a complex product in
+// double, with w = (cos D, sin D), D = 2f/600 rounded to double.
+//  (1) z_k aims at the angle t_k = d + (k - 1) D, and t_k - a_k is the sum
+//      of d - a_1 (<= A u), of the extended roundings of a_1 and a_k
+//      (<= A u / 2048 each), and of (k - 1)(D - 2f/600) (<= (k - 1) (2|f|/600)
+//      1.001 u < 1.001 A u), so |t_k - a_k| <= 2.01 A u.
+//  (2) |w - exp(iD)| <= 2 sqrt(2) u < 3u. Each component of a product is
+//      c cw - s sw (or s cw + c sw) with three roundings, off by at most
+//      2.01 u (|c cw| + |s sw|) <= 2.01 u |z| |w| (Cauchy-Schwarz), so the
+//      complex product is off by r_k <= 3u |z_k| |w|. With e_k = z_k -
+//      exp(i t_k): e_{k+1} = e_k w + exp(i t_k) (w - exp(iD)) + r_k, so
+//      |e_{k+1}| <= (1 + 7u) |e_k| + 6.1u, and from |e_1| < 3u,
+//      |e_k| <= 6.2 k u <= 1110 u for k <= 179.
+//  So each entry is within T = (1110 + 2.01 A) u of cos a_k and sin a_k
+//  (cos and sin change by no more than their angle).
+// One row, with |phi| the waveform's phase and a = a_k:
+//  (3) sin(phi) and cos(phi) in double: phi rounded to double (off by
+//      |phi| u), then the library (2u): within (|phi| + 2) u.
+//  (4) q = sin(phi) C_k + cos(phi) S_k against sin(phi + a) = sin phi cos a +
+//      cos phi sin a: each product is off by (|phi| + 2) u (1 + T) + T, the
+//      two products and the sum are rounded (operands below 1.001: 5u), so
+//      |q - sin(phi + a)| <= (2.01 |phi| + 9.1) u + 2T.
+//  (5) P is phi + a rounded to extended: |sin P - sin(phi + a)| <=
+//      (|phi| + A) u / 2048. Let Q be the sum of (4) and (5); |q| <= 1.001.
+//  (6) v against V = centre - S sin P (real arithmetic): centre to double
+//      (|centre| u), S to double (|S| u, times |q|), |S| Q, the product
+//      rounded (1.002 |S| u) and the difference rounded (1.001 u (|centre| +
+//      1.003 |S|)): |v - V| <= 2.01 |centre| u + |S| (Q + 3.01 u).
+//  (7) V_e against V: the extended sine (|S| (2^-62 + |P| 2^-64)), the
+//      product and the difference rounded (2^-64 each, relative):
+//      |V_e - V| <= |S| (0.003 + (|phi| + A + 1) / 2048) u + 0.001 |centre| u.
+// With T in, (6) + (7) <= u (2.02 |centre| + |S| (2.011 |phi| + 4.03 A +
+// 2233)). B below rounds these factors up, which also covers the roundings of
+// computing B itself. The steps use T <= 2^-30, Q <= 0.001 and finite
+// values, which A <= 2^20 and |phi| < 2^40 ensure; other frequencies give no
+// table and other phases no fast row (nor does a bound of a half or more),
+// and every row is then evaluated the exact way.
+
+WaveformSampler::WaveformSampler(double f)
+    : f_(f), reach_(359 * std::fabs(f) / 600), stepped_(reach_ <= 0x1p20) {
+  cos_[0] = 1;
+  sin_[0] = 0;
+  if (!stepped_) return;  // also for NaN
+  const double d = static_cast<double>(static_cast<Extended>(3) * f / 600);
+  const double step = static_cast<double>(static_cast<Extended>(2) * f / 600);
+  const double cw = std::cos(step);
+  const double sw = std::sin(step);
+  double c = std::cos(d);
+  double s = std::sin(d);
+  for (int k = 1; k < kSamples; ++k) {
+    cos_[k] = c;
+    sin_[k] = s;
+    const double next_c = c * cw - s * sw;
+    s = s * cw + c * sw;
+    c = next_c;
+  }
+}
+
+void WaveformSampler::Rows(Extended centre, Extended S, Extended phi,
+                           std::span<int, kSamples> rows) const {
+  rows[0] = SampleRow(centre, S, phi);
+  const double mid = static_cast<double>(centre);
+  const double amp = static_cast<double>(S);
+  const double p = static_cast<double>(phi);
+  const double sin_phi = std::sin(p);
+  const double cos_phi = std::cos(p);
+  const double bound =
+      kU * (3 * std::fabs(mid) + std::fabs(amp) * (3 * std::fabs(p) + 5 * reach_ + 2233));
+  const bool fast = stepped_ && std::fabs(p) < 0x1p40;  // false for NaN too
+  for (int k = 1; k < kSamples; ++k) {
+    const double v = mid - amp * (sin_phi * cos_[k] + cos_phi * sin_[k]);
+    if (fast && RoundClearOfHalf(v, bound, rows[k])) continue;
+    rows[k] = SampleRow(centre, S, static_cast<Extended>(2 * k + 1) * f_ / 600 + phi);
+  }
 }
 
 void rys_tlo(Canvas& area) {
@@ -256,8 +372,9 @@ void rys_wykresy(Canvas& area, const stan_obwodu& s) {
 
 void rys_wykresy_czas(Canvas& area, const stan_obwodu& s, const wynik_obwodu& w,
                       const Readout* readout) {
-  const Bitmap drops = DropsPanel(s, w);
-  const Bitmap supply = SupplyPanel(s);
+  const WaveformSampler sampler(s.f);
+  const Bitmap drops = DropsPanel(s, w, sampler);
+  const Bitmap supply = SupplyPanel(s, sampler);
   area.Draw(235, 170, supply);
   SupplyLegends(area);
   area.Draw(235, 315, drops);

@@ -4,6 +4,9 @@
 // onto `area`, the drawing area's persistent canvas (600 x 520). They read
 // the model and never change it; only rys_wykresy_czas touches the area
 // canvas's own settings (the legend font).
+#include <array>
+#include <span>
+
 #include "circuit/labels.h"
 #include "circuit/model.h"
 #include "common/bitmap.h"
@@ -30,5 +33,27 @@ void rys_wykresy_czas(common::Canvas& area, const stan_obwodu& s, const wynik_ob
 // Round(centre - S * sin(phase)) with the product and the sine in extended
 // precision: the row rule of every waveform sample and marker.
 int SampleRow(common::Extended centre, common::Extended S, common::Extended phase);
+
+// The rows of the waveforms of one supply frequency f at the columns of their
+// samples: row k (column 2k + 1) is SampleRow(centre, S, (x f)/600 + phi)
+// with x = 2k + 1 and (x f)/600 formed in extended precision, except row 0
+// (column 1), which is SampleRow(centre, S, phi). The same rows as those
+// calls, from one table of the columns' angles shared by every waveform of
+// that frequency (drawing.cpp has the proof).
+class WaveformSampler {
+ public:
+  static constexpr int kSamples = 180;
+
+  explicit WaveformSampler(double f);
+  void Rows(common::Extended centre, common::Extended S, common::Extended phi,
+            std::span<int, kSamples> rows) const;
+
+ private:
+  double f_;
+  double reach_;  // bound on the columns' angles, 359 |f| / 600
+  bool stepped_;  // the table holds (false only for absurd f)
+  std::array<double, kSamples> cos_{};
+  std::array<double, kSamples> sin_{};
+};
 
 }  // namespace circuit

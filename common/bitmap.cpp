@@ -22,6 +22,8 @@ void Bitmap::SetSize(int width, int height) {
   pixels_.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), clWhite);
   width_ = w;
   height_ = h;
+  uniform_ = true;
+  uniform_color_ = clWhite;
 }
 
 TColor Bitmap::Pixel(int x, int y) const { return Contains(x, y) ? Row(y)[x] : clWhite; }
@@ -30,6 +32,10 @@ void Bitmap::SetPixel(int x, int y, TColor color) {
   if (Contains(x, y)) Row(y)[x] = color;
 }
 
-void Bitmap::Fill(TColor color) { std::fill(pixels_.begin(), pixels_.end(), color); }
+void Bitmap::Fill(TColor color) {
+  std::fill(pixels_.begin(), pixels_.end(), color);
+  uniform_ = true;
+  uniform_color_ = color;
+}
 
 }  // namespace common

@@ -1,6 +1,12 @@
 #pragma once
 // An off-screen picture: 32-bit pixels 0xFFRRGGBB, rows top to bottom, no
 // padding (the layout of QImage::Format_RGB32). A freshly sized bitmap is white.
+//
+// The bitmap knows while it is still one colour all over (white when freshly
+// sized, the colour of a Fill), so that filling it again with that colour can
+// be skipped. Every access that can write (Data, Row, SetPixel) ends that
+// knowledge; so a pointer taken from Data or Row must not be written through
+// after a later SetSize or Fill.
 #include <cstdint>
 #include <vector>
 
@@ -28,16 +34,27 @@ class Bitmap {
   TColor Pixel(int x, int y) const;
   void SetPixel(int x, int y, TColor color);
 
-  TColor* Row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+  TColor* Row(int y) {
+    uniform_ = false;
+    return pixels_.data() + static_cast<std::size_t>(y) * width_;
+  }
   const TColor* Row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
-  TColor* Data() { return pixels_.data(); }
+  TColor* Data() {
+    uniform_ = false;
+    return pixels_.data();
+  }
   const TColor* Data() const { return pixels_.data(); }
 
   void Fill(TColor color);
+  // True when every pixel is known to be `color`: since the last SetSize (for
+  // white) or Fill, nothing was written. False means "not known".
+  bool IsUniform(TColor color) const { return uniform_ && color == uniform_color_; }
 
  private:
   int width_ = 0;
   int height_ = 0;
+  bool uniform_ = true;
+  TColor uniform_color_ = clWhite;
   std::vector<TColor> pixels_;
 };
 

@@ -20,13 +20,34 @@ using common::fsBold;
 using common::IntToStr;
 using common::TColor;
 
-// The off-screen panel: height first, then width; white, with a fresh canvas.
-Bitmap NewPanel(int width, int height) {
-  Bitmap panel;
-  panel.SetHeight(height);
-  panel.SetWidth(width);
-  return panel;
-}
+// The off-screen panel of a routine, white, to be drawn with a fresh canvas
+// and then onto its image at (0, 0). Where the image has the panel's size, as
+// every image of the window has, the panel is the image's own bitmap made
+// fresh: nothing here reads the image while its panel is drawn, so this gives
+// the pixels of a separate panel copied over the image, without allocating
+// and copying a panel on every tick (the Draw of a bitmap onto itself at
+// (0, 0) copies nothing). For an image of another size it is a bitmap of its
+// own.
+class Panel {
+ public:
+  Panel(Canvas& image, int width, int height)
+      : image_(image),
+        bitmap_(image.Target().Width() == width && image.Target().Height() == height
+                    ? image.Target()
+                    : own_) {
+    bitmap_.SetSize(width, height);
+  }
+  Panel(const Panel&) = delete;
+  Panel& operator=(const Panel&) = delete;
+
+  Bitmap& Picture() { return bitmap_; }
+  void DrawOnImage() { image_.Draw(0, 0, bitmap_); }
+
+ private:
+  Canvas& image_;
+  Bitmap own_;
+  Bitmap& bitmap_;
+};
 
 int Length(const std::string& text) { return static_cast<int>(text.size()); }
 
@@ -112,10 +133,9 @@ constexpr ChartLayout kDistanceChart = {21,  280, 280, 384, 230, 50,    6,  0,  
 constexpr ChartLayout kVelocityChart = {20,  290, 150, 380, 290, 70,     5,  -50,       25,  12, 3,
                                         284, 70,  153, 147, 153, clBlue, 30, "v [m/s]", 350, 152};
 
-// A 385 x 300 chart panel with its background, axes, scale and captions.
-Bitmap ChartPanel(const ChartLayout& l) {
-  Bitmap panel = NewPanel(385, 300);
-  Canvas c(panel);
+// A 385 x 300 chart panel's background, axes, scale and captions.
+void DrawChartPanel(Panel& panel, const ChartLayout& l) {
+  Canvas c(panel.Picture());
   PanelBackground(c, 385, 300);
   Axes(c, l.axis_x, l.axis_bottom, l.time_row, l.time_right);
   ValueMarks(c, l.axis_x, l.marks_first_row, l.marks_step);
@@ -123,15 +143,14 @@ Bitmap ChartPanel(const ChartLayout& l) {
               l.label_top, l.label_top_step);
   TimeScale(c, l.time_label_top, l.time_mark_from, l.time_mark_to);
   Captions(c, l.color, l.value_left, l.value_caption, l.time_left, l.time_top);
-  return panel;
 }
 
 }  // namespace
 
 void rysuj(const MotionState& st, Canvas& rysunek1, const Bitmap& facing_right,
            const Bitmap& facing_left) {
-  Bitmap panel = NewPanel(780, 140);
-  Canvas c(panel);
+  Panel panel(rysunek1, 780, 140);
+  Canvas c(panel.Picture());
   PanelBackground(c, 780, 140);
 
   // Track axis with a mark and a label every 50 m from -200 m to 200 m.
@@ -169,30 +188,32 @@ void rysuj(const MotionState& st, Canvas& rysunek1, const Bitmap& facing_right,
   const int tip = static_cast<int>(common::Round(Extended(p) + (right ? 7 : -8)));
   c.Polygon({{h, 21}, {h, 29}, {tip, 25}});
 
-  rysunek1.Draw(0, 0, panel);
+  panel.DrawOnImage();
 }
 
 void rysuj1(const MotionState& st, Canvas& wykres1) {
-  Bitmap panel = ChartPanel(kDistanceChart);
+  Panel panel(wykres1, 385, 300);
+  DrawChartPanel(panel, kDistanceChart);
   // The distance line, folded at the reversal so it never falls.
-  Canvas c(panel);
+  Canvas c(panel.Picture());
   c.Pen.Color = clRed;
   c.Pen.Width = 2;
   c.MoveTo(21, 280);
   const std::int32_t n = SampleCount(st.t);
   for (std::int32_t k = 1; k <= n; ++k) c.LineTo(21 + k, DistanceRow(st, k));
-  wykres1.Draw(0, 0, panel);
+  panel.DrawOnImage();
 }
 
 void rysuj2(const MotionState& st, Canvas& wykres2) {
-  Bitmap panel = ChartPanel(kVelocityChart);
-  Canvas c(panel);
+  Panel panel(wykres2, 385, 300);
+  DrawChartPanel(panel, kVelocityChart);
+  Canvas c(panel.Picture());
   c.Pen.Color = clBlue;
   c.Pen.Width = 2;
   c.MoveTo(20, VelocityStartRow(st));
   const std::int32_t n = SampleCount(st.t);
   for (std::int32_t m = 1; m <= n; ++m) c.LineTo(20 + m, VelocityRow(st, m));
-  wykres2.Draw(0, 0, panel);
+  panel.DrawOnImage();
 }
 
 }  // namespace motion

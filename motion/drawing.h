@@ -1,8 +1,10 @@
 #pragma once
 // The three panels of the motion program. Each routine builds its panel in a
 // fresh off-screen bitmap and copies it with one Draw onto the canvas of its
-// image control at (0, 0). They read the motion state, which UpdateFrame has
-// brought up to date, and never change it.
+// image control at (0, 0); a panel of the image's size is built in the
+// image's own bitmap, made fresh, which gives the same pixels without a copy.
+// They read the motion state, which UpdateFrame has brought up to date, and
+// never change it.
 #include "common/bitmap.h"
 #include "common/canvas.h"
 #include "motion/model.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
 #include <string>
@@ -485,4 +486,68 @@ TEST(SampleRowTest, AgreesWithTheExtendedSine) {
       }
     }
   }
+}
+
+// The rows of a waveform from the stepped table must be the rows of the
+// direct extended evaluation at every column, for any frequency, amplitude
+// and phase: phases after a long run, and amplitudes that put one column's
+// value within a few units of the last place of a half (where only the
+// exact fall-back can decide).
+TEST(SampleRowTest, SteppedRowsAgreeWithTheExtendedSine) {
+  using common::Extended;
+  constexpr int kSamples = circuit::WaveformSampler::kSamples;
+  auto direct = [](Extended centre, Extended S, Extended phi, double f, int k) {
+    const Extended phase = k == 0 ? phi : static_cast<Extended>(2 * k + 1) * f / 600 + phi;
+    return common::Round(centre - S * std::sin(phase));
+  };
+  auto expect_rows = [&](Extended centre, Extended S, Extended phi, double f) {
+    const circuit::WaveformSampler sampler(f);
+    std::array<int, kSamples> rows{};
+    sampler.Rows(centre, S, phi, rows);
+    for (int k = 0; k < kSamples; ++k) {
+      if (rows[k] != direct(centre, S, phi, f, k)) {
+        ADD_FAILURE() << "f " << f << " S " << static_cast<double>(S) << " phi "
+                      << static_cast<double>(phi) << " centre " << static_cast<double>(centre)
+                      << " column " << 2 * k + 1 << ": " << rows[k] << " instead of "
+                      << direct(centre, S, phi, f, k);
+        return false;
+      }
+    }
+    return true;
+  };
+
+  std::mt19937_64 gen(2024);
+  std::uniform_real_distribution<double> frequency(30.0, 110.0);
+  std::uniform_real_distribution<double> amp(-260.0, 260.0);
+  std::uniform_real_distribution<double> phase(-10.0, 70.0);
+  std::uniform_int_distribution<int> column(1, kSamples - 1);
+  std::uniform_int_distribution<int> whole(-120, 120);
+  const Extended long_runs[] = {0, 1e3L, 1e5L, 1e7L};
+  for (const Extended offset : long_runs) {
+    for (int n = 0; n < 150; ++n) {
+      const double f = frequency(gen);
+      const Extended S = amp(gen);
+      const Extended phi = offset + phase(gen);
+      for (const int centre : {0, 70, 100})
+        if (!expect_rows(centre, S, phi, f)) return;
+    }
+    // One column's exact value a few units of the last place of S away from
+    // a half: S = (j + 1/2) / sin P, nudged.
+    for (int n = 0; n < 400; ++n) {
+      const double f = frequency(gen);
+      const Extended phi = offset + phase(gen);
+      const int k = column(gen);
+      const Extended s = std::sin(static_cast<Extended>(2 * k + 1) * f / 600 + phi);
+      if (std::fabs(s) < 0.01L) continue;
+      Extended S = (whole(gen) + 0.5L) / s;
+      for (int nudge = n % 8; nudge > 0; --nudge) S = std::nextafter(S, n % 16 < 8 ? 1e9L : -1e9L);
+      if (!expect_rows(100, S, phi, f)) return;
+    }
+  }
+  // Frequencies beyond the bars' range, down to none at all, and phases far
+  // beyond any run.
+  for (const double f : {0.0, -75.5, 1e4, 3e9})
+    if (!expect_rows(70, 123.25L, 0.7L, f)) return;
+  for (const Extended phi : {1e12L, -3e13L, 1e30L})
+    if (!expect_rows(100, -57.5L, phi, 42.0)) return;
 }

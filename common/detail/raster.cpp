@@ -190,6 +190,38 @@ template <class Plot>
   return walked;
 }
 
+// The pixels i = 0 .. last of the same path as WalkLine's when all of them
+// lie in the bitmap, as offsets y * stride + x: plot(offset) for each, in the
+// same order. Nothing to solve and nothing to clip: the short segments of a
+// curve cost little more than their pixels. (m(0) = 0 with the remainder
+// n - 1, then WalkLine's steps.)
+template <class Plot>
+[[gnu::always_inline]] inline void WalkInside(Point64 a, Point64 b, i64 last, i64 stride,
+                                              Plot&& plot) {
+  const i64 dx = b.x - a.x;
+  const i64 dy = b.y - a.y;
+  const i64 adx = dx < 0 ? -dx : dx;
+  const i64 ady = dy < 0 ? -dy : dy;
+  const i64 step_x = dx < 0 ? -1 : 1;
+  const i64 step_y = dy < 0 ? -stride : stride;
+  const bool xmajor = adx >= ady;
+  const i64 two_n = 2 * (xmajor ? adx : ady);
+  const i64 step = 2 * (xmajor ? ady : adx);
+  const i64 major = xmajor ? step_x : step_y;
+  const i64 minor = xmajor ? step_y : step_x;
+  i64 offset = a.y * stride + a.x;
+  i64 rem = two_n / 2 - 1;
+  for (i64 i = 0; i <= last; ++i) {
+    plot(offset);
+    offset += major;
+    rem += step;
+    if (rem >= two_n) {
+      rem -= two_n;
+      offset += minor;
+    }
+  }
+}
+
 // The columns l .. r of row j covered by the ellipse inscribed in the
 // (non-empty) box b, or false when j is outside it. In doubled coordinates the
 // pixel (i, j) has the offset (dX, dY) = (2i + 1 - (left + right), 2j + 1 -
@@ -380,6 +412,11 @@ int PenWidth(const Stroke& pen) { return std::max(pen.width, 1); }
 }  // namespace
 
 Rect FillRect(Bitmap& bmp, const Rect& r, TColor color) {
+  if (bmp.IsUniform(color)) {
+    // Already that colour all over: nothing changes.
+    const Rect box = r.Intersect(bmp.Bounds());
+    return box.IsEmpty() ? Rect{} : box;
+  }
   return Paint(bmp, bmp.Bounds(), r, color);
 }
 
@@ -404,16 +441,73 @@ namespace {
 
 }  // namespace
 
-Rect StrokeLine(Bitmap& bmp, Point64 a, Point64 b, const Stroke& pen, bool include_end) {
-  const int w = PenWidth(pen);
-  const TColor color = pen.color;
-  if (w > 1) return StrokeWideLine(bmp, a, b, w, color);
-  // The path's own pixels: the walk solves their visible range from the
-  // bitmap's bounds (nothing when the bitmap is empty).
+namespace {
+
+// Thin lines that the bitmap's edges cut: the walk solves their visible
+// range from the bounds (nothing when the bitmap is empty). Kept out of the
+// short segments' way.
+[[gnu::noinline]] Rect StrokeCutLine(Bitmap& bmp, Point64 a, Point64 b, TColor color,
+                                     bool include_end) {
   TColor* data = bmp.Data();
   const i64 stride = bmp.Width();
   return WalkLine(a, b, include_end, bmp.Bounds(),
                   [&](i64 x, i64 y) { data[y * stride + x] = color; });
+}
+
+}  // namespace
+
+Rect StrokeLine(Bitmap& bmp, Point64 a, Point64 b, const Stroke& pen, bool include_end) {
+  const int w = PenWidth(pen);
+  const TColor color = pen.color;
+  if (w > 1) {
+    // The square footprints of widths 2 and 3 ({-1, 0} and {-1, 0, 1} in
+    // both directions), where all of them land wholly inside the bitmap:
+    // written at offsets from the path's pixels, and their box returned.
+    const i64 left = std::min(a.x, b.x) - 1;
+    const i64 top = std::min(a.y, b.y) - 1;
+    const i64 right = std::max(a.x, b.x) + w - 1;
+    const i64 bottom = std::max(a.y, b.y) + w - 1;
+    if (w > 3 || left < 0 || top < 0 || right > bmp.Width() || bottom > bmp.Height()) {
+      return StrokeWideLine(bmp, a, b, w, color);
+    }
+    TColor* data = bmp.Data();
+    const i64 stride = bmp.Width();
+    const i64 last = std::max(std::abs(b.x - a.x), std::abs(b.y - a.y));
+    if (w == 2) {
+      WalkInside(a, b, last, stride, [&](i64 at) {
+        TColor* p = data + at - stride - 1;
+        p[0] = p[1] = p[stride] = p[stride + 1] = color;
+      });
+    } else {
+      WalkInside(a, b, last, stride, [&](i64 at) {
+        for (TColor* p = data + at - stride - 1; p <= data + at + stride - 1; p += stride) {
+          p[0] = p[1] = p[2] = color;
+        }
+      });
+    }
+    return {left, top, right, bottom};
+  }
+  const Rect bounds = bmp.Bounds();
+  if (!bounds.Contains(a.x, a.y) || !bounds.Contains(b.x, b.y)) {
+    return StrokeCutLine(bmp, a, b, color, include_end);
+  }
+  // Both ends inside, so the whole path is (it stays in their box).
+  const i64 adx = std::abs(b.x - a.x);
+  const i64 ady = std::abs(b.y - a.y);
+  const i64 n = std::max(adx, ady);
+  const i64 last = include_end ? n : n - 1;
+  if (last < 0) return {};
+  TColor* data = bmp.Data();
+  WalkInside(a, b, last, bmp.Width(), [&](i64 at) { data[at] = color; });
+  if (include_end) return PixelBox(a, b);
+  // The last pixel drawn is step n - 1, whose minor coordinate is one short
+  // of the end's exactly when 2 * minor >= n (m(n - 1) = minor - 1 then).
+  const i64 minor_short = 2 * std::min(adx, ady) >= n ? 1 : 0;
+  const i64 sx = b.x < a.x ? -1 : 1;
+  const i64 sy = b.y < a.y ? -1 : 1;
+  const Point64 end = adx >= ady ? Point64{b.x - sx, b.y - sy * minor_short}
+                                 : Point64{b.x - sx * minor_short, b.y - sy};
+  return PixelBox(a, end);
 }
 
 Rect StrokeClosed(Bitmap& bmp, std::span<const Point64> points, const Stroke& pen) {
@@ -475,7 +569,9 @@ Rect DrawRectangle(Bitmap& bmp, const Rect& box, const Stroke& pen, TColor brush
   }
   const Rect clip = box.Intersect(bmp.Bounds());
   if (clip.IsEmpty()) return {};
-  Paint(bmp, clip, box, brush);
+  // The inside of a fresh panel is already the brush's white: only the
+  // outline is new.
+  if (!bmp.IsUniform(brush)) Paint(bmp, clip, box, brush);
   Paint(bmp, clip, {box.left, box.top, box.right, box.top + 1}, pen.color);
   Paint(bmp, clip, {box.left, box.bottom - 1, box.right, box.bottom}, pen.color);
   Paint(bmp, clip, {box.left, box.top, box.left + 1, box.bottom}, pen.color);
@@ -576,7 +672,9 @@ Rect PaintMask(Bitmap& bmp, i64 x, i64 y, const std::uint8_t* mask, int width, i
 
 Rect CopyBitmap(Bitmap& bmp, i64 x, i64 y, const Bitmap& picture) {
   if (&picture == &bmp) {
-    // Copying a bitmap onto itself reads what it writes: copy it first.
+    // In its own place it changes nothing.
+    if (x == 0 && y == 0) return bmp.Bounds().IsEmpty() ? Rect{} : bmp.Bounds();
+    // Elsewhere it reads what it writes: copy it first.
     const Bitmap copy = picture;
     return CopyBitmap(bmp, x, y, copy);
   }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
 #include <functional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -92,6 +94,55 @@ TEST(BitmapTest, OutOfRangeAccessIsHarmless) {
     for (int x = 0; x < 3; ++x) EXPECT_EQ(b.Pixel(x, y), clWhite);
   b.SetPixel(2, 1, clBlack);
   EXPECT_EQ(b.Pixel(2, 1), clBlack);
+}
+
+// A bitmap knows while it is one colour all over, so that filling it with
+// that colour again can be skipped. Every way of writing a pixel must end
+// that knowledge: after each, a white-brushed rectangle must still paint its
+// inside white.
+TEST(BitmapTest, WritingEndsTheKnowledgeOfOneColour) {
+  const Bitmap picture(2, 2);
+  struct Case {
+    const char* name;
+    std::function<void(Bitmap&, Canvas&)> write;  // puts a black pixel at (2, 2)
+  };
+  const std::vector<Case> cases = {
+      {"SetPixel", [](Bitmap& b, Canvas&) { b.SetPixel(2, 2, clBlack); }},
+      {"Row", [](Bitmap& b, Canvas&) { b.Row(2)[2] = clBlack; }},
+      {"Data", [](Bitmap& b, Canvas&) { b.Data()[2 * b.Width() + 2] = clBlack; }},
+      {"Fill", [](Bitmap& b, Canvas&) { b.Fill(clBlack); }},
+      {"LineTo", [](Bitmap&, Canvas& c) { c.MoveTo(2, 2), c.LineTo(3, 2); }},
+      {"wide LineTo", [](Bitmap&, Canvas& c) { c.Pen.Width = 2, c.MoveTo(3, 3), c.LineTo(3, 3); }},
+      {"Rectangle", [](Bitmap&, Canvas& c) { c.Rectangle(2, 2, 5, 5); }},
+      {"Ellipse", [](Bitmap&, Canvas& c) { c.Ellipse(2, 2, 3, 3); }},
+      {"Polygon",
+       [](Bitmap&, Canvas& c) {
+         c.Brush.Color = clBlack, c.Polygon({{2, 2}, {4, 2}, {4, 4}, {2, 4}});
+       }},
+      {"TextOut", [](Bitmap&, Canvas& c) { c.Brush.Color = clBlack, c.TextOut(2, 2, " "); }},
+      {"Draw", [&](Bitmap& b, Canvas& c) { b.Fill(clBlack), c.Draw(0, 0, picture); }},
+  };
+  for (const Case& k : cases) {
+    Bitmap b(6, 6);
+    Canvas c(b);
+    EXPECT_TRUE(b.IsUniform(clWhite)) << k.name;
+    k.write(b, c);
+    ASSERT_NE(b.Pixel(2, 2), clWhite) << k.name;
+    EXPECT_FALSE(b.IsUniform(clWhite)) << k.name;
+    Canvas fresh(b);
+    fresh.Rectangle(1, 1, 5, 5);
+    EXPECT_EQ(b.Pixel(2, 2), clWhite) << k.name;
+    EXPECT_EQ(b.Pixel(3, 3), clWhite) << k.name;
+    EXPECT_EQ(b.Pixel(1, 1), clBlack) << k.name;
+  }
+  // A fill makes it known again, and a new size makes it white.
+  Bitmap b(3, 3);
+  b.SetPixel(1, 1, clBlack);
+  b.Fill(clRed);
+  EXPECT_TRUE(b.IsUniform(clRed));
+  EXPECT_FALSE(b.IsUniform(clWhite));
+  b.SetWidth(4);
+  EXPECT_TRUE(b.IsUniform(clWhite));
 }
 
 // ---------------------------------------------------------------- defaults
@@ -269,6 +320,58 @@ TEST(CanvasTest, WidePensAreCentredWithRoundEnds) {
 .......
 )"},
   });
+}
+
+// Random lines against the path rule written out plainly: step i of n along
+// the major axis has the minor offset i * m / n rounded, a half towards the
+// start; a 1-pixel pen leaves out the end, pens of width 2 and 3 stamp their
+// square on every step, both ends included. Lines wholly inside, touching
+// the edges and cut by them take different ways through the rasteriser; all
+// must give these pixels, and a dirty box that is exactly their box.
+TEST(CanvasTest, RandomLinesFollowThePathRule) {
+  constexpr int kW = 23, kH = 17;
+  std::mt19937 gen(7);
+  std::uniform_int_distribution<int> coord(-4, kW + 3);
+  std::uniform_int_distribution<int> near(-6, 6);
+  for (int n = 0; n < 3000; ++n) {
+    const int width = 1 + n % 3;
+    const int ax = coord(gen), ay = coord(gen) % (kH + 4);
+    // Mostly short segments, as curves are made of, some long ones.
+    const int bx = n % 5 ? ax + near(gen) : coord(gen);
+    const int by = n % 5 ? ay + near(gen) : coord(gen) % (kH + 4);
+    const bool include_end = width > 1;
+    Bitmap expected(kW, kH);
+    const int dx = bx - ax, dy = by - ay;
+    const int steps = std::max(std::abs(dx), std::abs(dy));
+    const int minor = std::min(std::abs(dx), std::abs(dy));
+    for (int i = 0; i <= steps - (include_end ? 0 : 1); ++i) {
+      const int m = steps == 0 ? 0 : (2 * i * minor + steps - 1) / (2 * steps);
+      const bool xmajor = std::abs(dx) >= std::abs(dy);
+      const int x = ax + (xmajor ? (dx < 0 ? -i : i) : (dx < 0 ? -m : m));
+      const int y = ay + (xmajor ? (dy < 0 ? -m : m) : (dy < 0 ? -i : i));
+      const int lo = width == 1 ? 0 : -1;
+      const int hi = width == 3 ? 1 : 0;
+      for (int v = y + lo; v <= y + hi; ++v)
+        for (int u = x + lo; u <= x + hi; ++u) expected.SetPixel(u, v, clBlack);
+    }
+    Bitmap b(kW, kH);
+    Canvas c(b);
+    c.Pen.Width = width;
+    c.MoveTo(ax, ay);
+    c.LineTo(bx, by);
+    Rect changed;
+    for (int y = 0; y < kH; ++y) {
+      for (int x = 0; x < kW; ++x) {
+        ASSERT_EQ(b.Pixel(x, y), expected.Pixel(x, y))
+            << "width " << width << " from " << ax << "," << ay << " to " << bx << "," << by
+            << " pixel " << x << "," << y;
+        if (b.Pixel(x, y) != clWhite) changed = changed.Union({x, y, x + 1, y + 1});
+      }
+    }
+    const Rect dirty = c.TakeDirtyRect();
+    ASSERT_TRUE((dirty.IsEmpty() && changed.IsEmpty()) || dirty == changed)
+        << "width " << width << " from " << ax << "," << ay << " to " << bx << "," << by;
+  }
 }
 
 // Pens wider than the stamped ones are drawn as capsules of the same width.
@@ -877,16 +980,23 @@ TEST(CanvasTest, DrawCopiesClipped) {
 }
 
 TEST(CanvasTest, DrawOntoItselfCopiesTheOldPicture) {
-  Bitmap b(6, 5);
-  for (int y = 0; y < 5; ++y)
-    for (int x = 0; x < 6; ++x) b.SetPixel(x, y, RGB(x, y, 1));
-  const Bitmap before = b;
-  Canvas c(b);
-  c.Draw(1, 2, b);
-  for (int y = 0; y < 5; ++y)
-    for (int x = 0; x < 6; ++x)
-      EXPECT_EQ(b.Pixel(x, y),
-                (x >= 1 && y >= 2) ? before.Pixel(x - 1, y - 2) : before.Pixel(x, y));
+  for (const TPoint at : {TPoint{1, 2}, TPoint{0, 0}, TPoint{-3, 1}}) {
+    Bitmap b(6, 5);
+    for (int y = 0; y < 5; ++y)
+      for (int x = 0; x < 6; ++x) b.SetPixel(x, y, RGB(x, y, 1));
+    const Bitmap before = b;
+    Canvas c(b);
+    c.Draw(at.x, at.y, b);
+    for (int y = 0; y < 5; ++y) {
+      for (int x = 0; x < 6; ++x) {
+        const bool covered = x >= at.x && y >= at.y && x - at.x < 6 && y - at.y < 5;
+        EXPECT_EQ(b.Pixel(x, y), covered ? before.Pixel(x - at.x, y - at.y) : before.Pixel(x, y))
+            << at.x << "," << at.y << " pixel " << x << "," << y;
+      }
+    }
+    const Rect covered = Rect{at.x, at.y, at.x + 6, at.y + 5}.Intersect(b.Bounds());
+    EXPECT_EQ(c.TakeDirtyRect(), covered) << at.x << "," << at.y;
+  }
 }
 
 TEST(CanvasTest, DrawingOnAnEmptyBitmapIsHarmless) {

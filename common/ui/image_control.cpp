@@ -1,8 +1,12 @@
 #include "common/ui/image_control.h"
 
+#include <QApplication>
 #include <QMetaObject>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
+#include <utility>
+#include <vector>
 
 #include "common/ui/accessibility.h"
 #include "common/ui/qt_bridge.h"
@@ -26,14 +30,37 @@ Bitmap& ImageControl::Picture() {
   return *picture_;
 }
 
+namespace {
+
+// The controls whose canvases were handed out since the event loop last ran.
+// One queued call collects them all: a kinetrak tick draws on three, and
+// each queued call costs a wake-up of the event loop (a system call).
+std::vector<QPointer<ImageControl>>& DrawnControls() {
+  static std::vector<QPointer<ImageControl>> controls;
+  return controls;
+}
+
+}  // namespace
+
 Canvas& ImageControl::GetCanvas() {
   Picture();
   // What the caller draws is known only once it has drawn: the rectangle is
   // collected when the event loop next runs, before Qt paints.
   if (!repaint_pending_) {
     repaint_pending_ = true;
-    QMetaObject::invokeMethod(
-        this, [this] { RepaintDrawn(); }, Qt::QueuedConnection);
+    std::vector<QPointer<ImageControl>>& drawn = DrawnControls();
+    if (drawn.empty()) {
+      QMetaObject::invokeMethod(
+          qApp,
+          [] {
+            // Taken first: a repaint may hand out a canvas again.
+            for (const QPointer<ImageControl>& control : std::exchange(DrawnControls(), {})) {
+              if (control) control->RepaintDrawn();
+            }
+          },
+          Qt::QueuedConnection);
+    }
+    drawn.emplace_back(this);
   }
   return *canvas_;
 }
