@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frame costs of the circuit program's drawing routines onto the 600 x 520
 // drawing area.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Like-for-like floors: what a program's frame costs when its panels are only
 // created (fresh, so white) and copied, with the sizes, the number of bitmaps
 // and the targets of the real frame. A program's frame is read as a ratio to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frame cost of the motion program: one timer tick's three panels at the end
 // of a full run (t = 14 s, all 364 samples in both charts) and the readout.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // repaint_reference: the least a program's animation can cost on screen. A
 // bare window of the program's size with the same menu bar, whose only work
 // is to repaint, at the program's interval, the rectangles a tick changes,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-tick costs: the real main window's timer handler, then Qt painting
 // the changed part of the window into its backing store (the offscreen
 // platform's, so no display is needed), beside the drawing-only cases of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture of the circuit shown in the circuit panel: a series loop with
 // a green resistor, a blue coil, a red capacitor, an AC source and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing routines of the circuit program. Each one builds its panels in
 // off-screen bitmaps with fresh canvases and copies every panel with one Draw

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every number the circuit program writes as text: the captions of the four
 // value labels beside the scroll bars and the readout of the waveform

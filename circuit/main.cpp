@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ohmwave: the series RLC circuit demonstration.
 #include "circuit/ui/main_window.h"
 #include "common/ui/application.h"

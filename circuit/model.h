@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The series RLC circuit driven by U = U0 sin(omega t): its state, the setters
 // the scroll bars call, the animation step and every computed quantity the

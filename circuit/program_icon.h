@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ohmwave icon: the shared figure at the board, the board showing a sine
 // wave over its time axis.

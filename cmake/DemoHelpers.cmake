@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # demo_add_test(NAME name SOURCES ... LIBS ... [GUI])
 # One GoogleTest binary registered as one CTest test. GUI suites take their
 # main() from common/ui/testing (Qt's offscreen platform, so no display is

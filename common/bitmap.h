@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An off-screen picture: 32-bit pixels 0xFFRRGGBB, rows top to bottom, no
 // padding (the layout of QImage::Format_RGB32). A freshly sized bitmap is white.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A drawing surface over a Bitmap with a pen, a brush, a font and a current
 // position, following these pixel rules:

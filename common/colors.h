@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colours as 0xAARRGGBB words, the layout of Bitmap pixels (alpha always
 // 0xFF in a picture; 0 marks a system colour).

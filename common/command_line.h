@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The programs' command line, read at the very start of main, before any
 // window system is touched, so that --help and --version work without a

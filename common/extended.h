@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one real type for formulas: 80-bit extended precision (64-bit significand,
 // round to nearest, ties to even). Values are rounded to double only where a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The integer geometry of the core: a half-open rectangle with intersection,
 // the one clamp into int, and the one MulDiv. Coordinates are 64-bit so that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Icons described by shapes on a square design grid, so that one description
 // gives a crisp picture at every pixel size (drawn with Canvas) and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LeakSanitizer suppressions of every program and test that links the core
 // (compiled into each executable, see CMakeLists.txt: in the static library
 // nothing would call this function, so the linker would leave it out).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rounding and the three number formatters every label and readout uses.
 // All formatters write the current decimal separator, never a thousands

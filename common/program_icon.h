@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The design both program icons share, after the classic 32 x 32 window
 // icon: a dark-blue figure with a red face points a stick at a yellow board

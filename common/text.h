@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text through FreeType, with faces found by fontconfig. The Windows face
 // names the programs use are mapped onto free faces:

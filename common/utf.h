@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // UTF-8 / UTF-16 / UTF-32 conversions. A malformed UTF-8 byte becomes
 // U+FFFD and decoding goes on with the next byte; nothing throws.

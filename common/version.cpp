@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/version.h"
 
 // DEMOS_VERSION is PROJECT_VERSION, passed in by common/CMakeLists.txt.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The release version, set once by project() in the top CMakeLists.txt.
 #include <string_view>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The side banner of the Description and About windows: a 54 x 285 JPEG kept
 // inside the program and decoded with libjpeg when first needed.

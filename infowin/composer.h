@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four operations the Description window uses to write its text into the
 // rich-text box run by run: ustaw_indeks (subscript / normal / superscript),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the information windows show that differs from one program to
 // another, handed to them by the program in one record: the title, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rich text of the Description window in our own terms: the format of a
 // run (face, character set, height and offset in twips, automatic or fixed

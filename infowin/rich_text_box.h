@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rich-text box of the Description window, without any toolkit: text with
 // a run format per character, paragraph breaks, a selection (the caret when

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two 71 x 31 car pictures the track strip shows: a green open sports car
 // from the side on white, two black wheels, the driver in a red helmet. Drawn

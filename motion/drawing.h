@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three panels of the motion program. Each routine builds its panel in a
 // fresh off-screen bitmap and copies it with one Draw onto the canvas of its

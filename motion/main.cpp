@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kinetrak: constant-acceleration motion on a track, with distance and
 // velocity charts.
 #include "common/ui/application.h"

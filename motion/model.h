@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Straight-line motion with a constant acceleration, sampled in time: the
 // state the main window owns, the physics on it, the reversal sample, and the

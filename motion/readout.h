@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The readout memo's three lines, in the current decimal separator.
 #include <array>

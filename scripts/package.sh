@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of the committed HEAD: clones it afresh (so
 # neither uncommitted changes nor an old build folder can slip in), builds it
 # with Debian's hardening flags, packs it with CPack, writes the one .deb into

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the program, and starts ohmwave (or the
 # program named as the argument: ohmwave or kinetrak). Without a display it
 # says so and writes snapshots of the program instead, printing their paths.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The test command: installs what is missing, then runs the guards of the tree
 # in order, cheapest first, and stops at the first that fails:
 #

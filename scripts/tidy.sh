@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs clang-tidy with the checks of .clang-tidy over every tracked C++ source
 # that the release build compiles (or over the FILEs given), with the build's
 # compile_commands.json. Configures and builds the release preset first, so

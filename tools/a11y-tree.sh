@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts a program under an X server (Xvfb when there is no display) with
 # Qt's accessibility bridge on, and prints its accessibility tree as a
 # screen reader sees it over AT-SPI. Needs at-spi2-core, dbus, python3-pyatspi

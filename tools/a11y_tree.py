@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints what a screen reader sees of a running program over AT-SPI: every
 object of its accessibility tree with its role, name, description, value and
 relations. Used by tools/a11y-tree.sh.

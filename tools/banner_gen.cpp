@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the side banner of the information windows and writes it as a
 // baseline JPEG of 54 x 285 pixels. Run once when the picture changes and
 // commit the result as infowin/resources/banner.jpg:

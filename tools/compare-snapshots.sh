@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compares two snapshot sets (tools/snapshot-set.sh) pixel for pixel with
 # pngdiff. Exits 0 only when both hold the same pictures and every pair is
 # the same to the pixel.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures what a program costs while it animates, beside its reference: a
 # bare window of the same size and menu bar that only repaints, at the same
 # interval, rectangles of the size the program's tick changes, from ready

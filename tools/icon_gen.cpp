@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the programs' icons for the hicolor icon theme from their
 // descriptions: DIR/<S>x<S>/apps/<name>.png for every size S and
 // DIR/scalable/apps/<name>.svg.

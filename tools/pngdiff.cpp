@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pngdiff: compares two pictures pixel for pixel.
 //
 //   pngdiff A.png B.png

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the reference set of pictures of both programs and their four
 # information windows into DIR, with the snapshot tool of the given build
 # folder (build/release by default). Two sets are compared pixel for pixel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // snapshot: drives a program's real main window on Qt's offscreen platform
 // and writes PNG pictures of it.
 //

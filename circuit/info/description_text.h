@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Description text of ohmwave (the series RLC circuit): six paragraphs,
 // written with the composer's operations exactly as the Description window

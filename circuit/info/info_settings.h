@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What ohmwave's information windows show: its title, copyright, the
 // author's web address with the link's target (on another host), the About

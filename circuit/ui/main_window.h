@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window of the circuit program: the drawing area, the four scroll
 // bars with their labels, the menu and the animation timer, wired to the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross build for 64-bit ARM Linux with Debian's cross toolchain
 # (g++-aarch64-linux-gnu) and the arm64 libraries of Debian's multiarch
 # (libfreetype-dev:arm64, libfontconfig-dev:arm64, libjpeg62-turbo-dev:arm64,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pixel-level primitives behind Canvas and the text renderer; private to
 // common/ (namespace common::detail; no header outside common/ includes it).

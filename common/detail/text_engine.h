@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The FreeType + fontconfig renderer behind text.h; private to common/
 // (namespace common::detail). The free functions of text.h use one engine

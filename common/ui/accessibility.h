@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What assistive technology (screen readers over AT-SPI, UI Automation, ...)
 // learns of the kit's controls besides their names: a bar reports the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Start-up shared by both programs: the application object, the locale watch
 // that keeps the decimal separator current, the error box for exceptions that

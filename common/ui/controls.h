@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window kit both programs and the information windows build their
 // windows with: main-window set-up, static texts, scroll bars, track bars,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An image control over a Bitmap, shown at its fixed size. Its canvas is
 // created on first use over a white bitmap of the control's size and keeps

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Conversions between the core's pictures and fonts and Qt's.
 #include <QColor>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The look both programs give the platform's style: the dialog face colour
 // and the window text colour in the application's palette, and a menu-bar

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A timer with Enabled and Interval: enabling starts a full interval from
 // now; setting the interval it already has does not restart it; setting a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window icon from an icon description, rendered at the sizes window
 // managers and task bars ask for.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DINPUT=<file> -DOUTPUT=<file.cpp> -DNAMESPACE=<ns> -DFUNCTION=<name> -P embed_file.cmake
 # Writes a C++ source defining `std::span<const unsigned char> NAMESPACE::FUNCTION()`
 # that returns the bytes of INPUT.

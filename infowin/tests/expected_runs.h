@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The vocabulary the Description texts' tests write their expected runs in,
 // and the comparison of a composed text with them.

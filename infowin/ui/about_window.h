@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The About window ("O programie"), form2 of class Tform2: the banner (cut
 // off at the bottom), the series label, the program's title, the notice,

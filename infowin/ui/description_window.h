@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Description window ("Opis programu"), form3 of class Tform3: the
 // banner, the series label, the program's title, the description in a

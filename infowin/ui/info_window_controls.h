@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the Description and About windows share beyond the window kit
 // (common/ui/controls.h): the dialog, the link label, the copyright label and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The information windows, as a main window's "Pomoc" menu opens them with
 // the record of its program (infowin/program_info.h):

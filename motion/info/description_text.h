@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Description text of kinetrak (constant-acceleration motion): five
 // paragraphs with the three formulas, written with the composer's operations

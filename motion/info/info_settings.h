@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What kinetrak's information windows show: its title, copyright, the
 // author's web address (which the link also opens), the About notice, its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The motion program's main window "Tarnivo": the track strip and the two
 // charts, the acceleration and initial-velocity track bars with their scale

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs PROGRAM (named NAME, at VERSION) with no display and checks what its
 # options print and return: cmake -DPROGRAM=... -DNAME=... -DVERSION=... -P command_line.cmake
 set(failures 0)

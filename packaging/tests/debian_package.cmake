@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the build tree BUILD_DIR into OUT with CPack
 # and checks it with dpkg-deb: its files are those of the list EXPECTED under
 # /usr, the programs are executable, and Depends holds the libraries the

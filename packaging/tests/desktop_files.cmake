@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the desktop entries, AppStream metadata, icons and manual pages that
 # install_tree wrote into PREFIX: each entry names an installed program and
 # icon, each metadata file names its entry and program, and the validators

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CompareFileLists(<what> <list file> <files>...): fails, naming the files
 # missing and the files not expected, unless <files> are exactly the lines of
 # <list file>.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build tree BUILD_DIR into PREFIX and compares the files written
 # with the list EXPECTED; the installed programs must answer --version.
 include(${CMAKE_CURRENT_LIST_DIR}/file_lists.cmake)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The support every GUI test program shares. Its main() runs the tests on
 // Qt's offscreen platform (unless another platform is set) in the
