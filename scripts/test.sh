@@ -3,7 +3,8 @@
 # The test command: installs what is missing, then runs the guards of the tree
 # in order, cheapest first, and stops at the first that fails:
 #
-#   format   every tracked C/C++ source and header is as clang-format writes it
+#   format   every tracked C/C++ source and header is as clang-format writes it,
+#            and every tracked script is executable (the README calls them so)
 #   release  optimised build (preset ci) with warnings as errors, every test
 #   asan     AddressSanitizer + UBSan + LeakSanitizer build (preset ci-asan)
 #            with warnings as errors, every test, the GUI ones included
@@ -73,6 +74,20 @@ check_format() {
   echo "${#files[@]} files are as clang-format writes them ($(clang-format --version))"
 }
 
+# A script that lost its executable bit (an easy slip in a merge) makes the
+# README's first commands fail with "Permission denied" on a fresh clone.
+check_scripts_executable() {
+  local not_executable
+  not_executable=$(git ls-files -s -- '*.sh' '*.py' .ci/run | awk '$1 != "100755" {print $4}')
+  if [ -n "$not_executable" ]; then
+    echo "tracked scripts without the executable bit:"
+    printf '  %s\n' $not_executable
+    echo "Fix with: git update-index --chmod=+x $(echo $not_executable)"
+    return 1
+  fi
+  echo "every tracked script is executable"
+}
+
 # Configures and builds PRESET, then runs its tests and counts them.
 build_and_test() {
   local preset=$1 log
@@ -92,8 +107,9 @@ build_and_test() {
 }
 
 if [[ $selected == *" format "* ]]; then
-  banner format "clang-format check"
+  banner format "clang-format check, executable scripts"
   check_format
+  check_scripts_executable
   stage_done
 fi
 
