@@ -4,6 +4,7 @@
 #include <QAbstractSlider>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QScrollBar>
 #include <cmath>
 
 #include "common/ui/controls.h"
@@ -93,6 +94,11 @@ void SetAccessibleDescription(QWidget* widget, const QString& description) {
   widget->setAccessibleDescription(description);
   QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
   Send(event);
+}
+
+void NameScrollBars(QAbstractScrollArea* area) {
+  area->verticalScrollBar()->setAccessibleName(QStringLiteral("Przewijanie w pionie"));
+  area->horizontalScrollBar()->setAccessibleName(QStringLiteral("Przewijanie w poziomie"));
 }
 
 void AnnounceReading(QWidget* bar, const BarReading& reading) {

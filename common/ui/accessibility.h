@@ -4,6 +4,7 @@
 // learns of the kit's controls besides their names: a bar reports the
 // quantity it sets in that quantity's units, a drawing area is a graphic
 // whose description carries the numbers drawn on it.
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QString>
 #include <QWidget>
@@ -32,6 +33,10 @@ void AnnounceReading(QWidget* bar, const BarReading& reading);
 // Sets a control's description for assistive technology and tells it of
 // the change, only when the text differs from what it was.
 void SetAccessibleDescription(QWidget* widget, const QString& description);
+
+// Names a text box's own scroll bars, so that a screen reader does not meet
+// two nameless controls inside it (Qt lists them even while they are hidden).
+void NameScrollBars(QAbstractScrollArea* area);
 
 // Every update the kit sends to assistive technology also goes to the
 // observer, when one is set, whether or not a screen reader listens (tests

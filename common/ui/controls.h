@@ -136,6 +136,7 @@ class ReadOnlyBox : public Box {
     this->setTabChangesFocus(true);
     this->setUndoRedoEnabled(false);
     if constexpr (std::is_same_v<Box, QTextEdit>) this->setAcceptRichText(false);
+    NameScrollBars(this);
   }
 
  protected:

@@ -147,6 +147,7 @@ void TForm1::DescribeControls() {
   wykres1->setAccessibleName("Wykres drogi od czasu");
   wykres2->setAccessibleName("Wykres prędkości od czasu");
   Memo1->setAccessibleName("Odczyt");
+  common::ui::NameScrollBars(Memo1);
   image1->setAccessibleName("Obraz samochodu jadącego w prawo (ukryty)");
   Image2->setAccessibleName("Obraz samochodu jadącego w lewo (ukryty)");
   suwak1->setAccessibleName("Przyspieszenie a");

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
@@ -514,7 +515,7 @@ TEST(InfoWindows, ControlsHavePolishNames) {
   };
   for (const Window& window : windows) {
     SCOPED_TRACE(window.caption);
-    const std::vector<std::pair<QWidget*, QString>> names = {
+    std::vector<std::pair<QWidget*, QString>> names = {
         {window.text_box, window.text_box_name},
         {window.banner, "Baner: postać wskazująca tablicę"},
         {window.title, "Tytuł programu: Alfa"},
@@ -522,6 +523,10 @@ TEST(InfoWindows, ControlsHavePolishNames) {
         {window.freeware, "Freeware: program bezpłatny"},
         {window.copyright, "Prawa autorskie: © Autor 2001-2002"},
         {window.ok, "OK"}};
+    auto* scroll_area = qobject_cast<QAbstractScrollArea*>(window.text_box);
+    ASSERT_NE(scroll_area, nullptr);
+    names.emplace_back(scroll_area->verticalScrollBar(), "Przewijanie w pionie");
+    names.emplace_back(scroll_area->horizontalScrollBar(), "Przewijanie w poziomie");
     for (const auto& [control, name] : names) {
       SCOPED_TRACE(control->objectName().toStdString());
       QAccessibleInterface* control_interface = QAccessible::queryAccessibleInterface(control);

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QProcess>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -22,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <tuple>
 #include <vector>
 
@@ -577,6 +579,10 @@ TEST_F(MainWindowTest, ThePanelsDescribeTheirNumbers) {
   EXPECT_TRUE(distance.contains("s = 19 m")) << distance.toStdString();
   const QString velocity = description(form.wykres2);
   EXPECT_TRUE(velocity.contains("v = 17.17 m/s")) << velocity.toStdString();
+  // The readout is text already; it and its hidden scroll bars have names.
+  for (QWidget* w : std::initializer_list<QWidget*>{form.Memo1, form.Memo1->verticalScrollBar(),
+                                                    form.Memo1->horizontalScrollBar()})
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).isEmpty());
 }
 
 // "Start" chosen with the keyboard locks the track bar that had the focus:
