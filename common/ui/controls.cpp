@@ -260,6 +260,7 @@ QAction* AddCommand(QMenu* menu, const char* name, const QString& caption,
 QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption) {
   QMenu* menu = bar->addMenu(caption);
   menu->setObjectName(name);
+  menu->setAccessibleName(caption);  // the drop-down is named as its item
   return menu;
 }
 

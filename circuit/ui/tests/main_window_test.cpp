@@ -155,6 +155,7 @@ TEST_F(MainWindowTest, WindowAndControlsAsDesigned) {
   QStringList help_items;
   for (QAction* a : form_->Pomoc1->actions()) help_items << a->text();
   EXPECT_EQ(help_items, QStringList({"Opis programu", "O programie"}));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(form_->Pomoc1)->text(QAccessible::Name), "Pomoc");
 
   auto* timer = form_->findChild<common::ui::Timer*>("Timer1");
   ASSERT_EQ(timer, form_->Timer1);
