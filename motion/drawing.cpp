@@ -201,7 +201,7 @@ void rysuj1(const MotionState& st, Canvas& wykres1) {
   c.Pen.Width = 2;
   c.MoveTo(21, 280);
   const std::int32_t n = SampleCount(st.t);
-  for (std::int32_t k = 1; k <= n; ++k) c.LineTo(21 + k, DistanceRow(st, k));
+  for (std::int32_t k = 1; k <= n; ++k) c.LineTo(21 + k, ChartDistanceRow(st, k));
   panel.DrawOnImage();
 }
 
@@ -213,7 +213,7 @@ void rysuj2(const MotionState& st, Canvas& wykres2) {
   c.Pen.Width = 2;
   c.MoveTo(20, VelocityStartRow(st));
   const std::int32_t n = SampleCount(st.t);
-  for (std::int32_t m = 1; m <= n; ++m) c.LineTo(20 + m, VelocityRow(st, m));
+  for (std::int32_t m = 1; m <= n; ++m) c.LineTo(20 + m, ChartVelocityRow(st, m));
   panel.DrawOnImage();
 }
 

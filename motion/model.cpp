@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "motion/model.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/numbers.h"
@@ -60,12 +61,35 @@ void LoadRun(MotionState& st, int v0, int a) {
 
 void Step(MotionState& st) { st.t = static_cast<double>(Extended(st.t) + Extended(st.dt)); }
 
+namespace {
+
+// Extends the cached rows to samples 1..n (up to kCachedSamples), starting
+// afresh when v0, a or n_zwrotu differ from those they were computed for.
+void ExtendChartRows(MotionState& st, std::int32_t n) {
+  ChartRows& rows = st.rows;
+  if (!RowsAreCurrent(st)) {
+    rows.v0 = st.v0;
+    rows.a = st.a;
+    rows.n_zwrotu = st.n_zwrotu;
+    rows.distance.clear();
+    rows.velocity.clear();
+  }
+  const std::int32_t last = std::min(n, kCachedSamples);
+  for (auto k = static_cast<std::int32_t>(rows.distance.size()) + 1; k <= last; ++k) {
+    rows.distance.push_back(DistanceRow(st, k));
+    rows.velocity.push_back(VelocityRow(st, k));
+  }
+}
+
+}  // namespace
+
 void UpdateFrame(MotionState& st) {
   st.x_auta = CarColumn(polozenie(st, st.t));
   const std::int32_t n = SampleCount(st.t);
+  ExtendChartRows(st, n);
   if (n >= 1) {
-    st.y_predk = VelocityRow(st, n);
-    st.y_drogi = DistanceRow(st, n);
+    st.y_predk = ChartVelocityRow(st, n);
+    st.y_drogi = ChartDistanceRow(st, n);
   }
   st.v = static_cast<double>(predkosc(st, st.t));
   st.s = DistanceFromRow(st.y_drogi);

@@ -7,6 +7,7 @@
 // Formulas are evaluated in common::Extended; a value is rounded to double
 // only where it is stored (state fields and named intermediates).
 #include <cstdint>
+#include <vector>
 
 #include "common/extended.h"
 
@@ -23,6 +24,21 @@ inline constexpr std::int32_t kNoReversal = 366;
 // Row of 0 m in the distance chart.
 inline constexpr std::int32_t kDistanceZeroRow = 280;
 
+// The chart rows of a run's samples, each computed once: a tick adds about
+// one sample, but both charts draw every sample of the run again. Row k - 1
+// holds DistanceRow and VelocityRow of sample k for the v0, a and n_zwrotu
+// kept beside them; a pure cache, so what it holds is what the functions give.
+struct ChartRows {
+  double v0 = 0;
+  double a = 0;
+  std::int32_t n_zwrotu = kNoReversal;
+  std::vector<std::int32_t> distance;
+  std::vector<std::int32_t> velocity;
+};
+// Samples the cache holds at most: beyond every sample a run draws, so that a
+// state set by hand to a far time cannot make it grow without bound.
+inline constexpr std::int32_t kCachedSamples = 400;
+
 // The motion state, owned by the main window for the whole run.
 struct MotionState {
   double t = 0;                             // motion time of the current run, s
@@ -35,6 +51,7 @@ struct MotionState {
   std::int32_t x_auta = 0;                  // left edge of the car picture, pixels
   std::int32_t y_drogi = kDistanceZeroRow;  // row of the distance chart's last point
   std::int32_t y_predk = 0;                 // row of the velocity chart's last point
+  ChartRows rows;                           // chart rows UpdateFrame has computed
 };
 
 // Position x(t) = v0 t + 0.5 a t t, metres.
@@ -55,7 +72,8 @@ void Step(MotionState& st);
 // Brings what the panels show and the stop test reads up to date for the
 // present t, as one frame's drawings leave it: x_auta; y_predk and y_drogi,
 // the rows of the last sample (left as they were when the frame has no
-// sample); then v, and s read back from y_drogi.
+// sample); then v, and s read back from y_drogi. It also brings st.rows up
+// to the frame's samples, so the charts read rows computed once per run.
 void UpdateFrame(MotionState& st);
 // The stop test after a tick's frame: t beyond 14 s or the car's left edge
 // beyond column 702.
@@ -74,5 +92,22 @@ std::int32_t DistanceFromRow(std::int32_t y_drogi);
 std::int32_t VelocityStartRow(const MotionState& st);
 // Row of sample m in the velocity chart: Round(150 - 2.8 (v0 + a m / 26)).
 std::int32_t VelocityRow(const MotionState& st, std::int32_t m);
+
+// The rows the charts draw: DistanceRow and VelocityRow of sample k, read
+// from st.rows where UpdateFrame has computed them for the present v0, a and
+// n_zwrotu, computed otherwise.
+inline bool RowsAreCurrent(const MotionState& st) {
+  return st.rows.v0 == st.v0 && st.rows.a == st.a && st.rows.n_zwrotu == st.n_zwrotu;
+}
+inline std::int32_t ChartDistanceRow(const MotionState& st, std::int32_t k) {
+  if (k >= 1 && static_cast<std::size_t>(k) <= st.rows.distance.size() && RowsAreCurrent(st))
+    return st.rows.distance[static_cast<std::size_t>(k) - 1];
+  return DistanceRow(st, k);
+}
+inline std::int32_t ChartVelocityRow(const MotionState& st, std::int32_t m) {
+  if (m >= 1 && static_cast<std::size_t>(m) <= st.rows.velocity.size() && RowsAreCurrent(st))
+    return st.rows.velocity[static_cast<std::size_t>(m) - 1];
+  return VelocityRow(st, m);
+}
 
 }  // namespace motion

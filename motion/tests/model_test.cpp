@@ -264,5 +264,39 @@ TEST(UpdateFrameTest, WritesWhatAFrameShows) {
   }
 }
 
+// The charts read their rows from what UpdateFrame cached; they must always
+// be the rows the pixel rules give, also when the state changed behind the
+// cache's back (bars moved without a new run, a time set by hand).
+TEST(ChartRowsTest, AreTheRowsThePixelRulesGive) {
+  const auto expect_rows = [](const MotionState& st, std::int32_t n) {
+    for (std::int32_t k = 1; k <= n; ++k) {
+      ASSERT_EQ(ChartDistanceRow(st, k), DistanceRow(st, k)) << "sample " << k;
+      ASSERT_EQ(ChartVelocityRow(st, k), VelocityRow(st, k)) << "sample " << k;
+    }
+  };
+  MotionState st = Loaded(5, -2);  // reverses at sample 65
+  for (st.t = 0; st.t < 14.0; st.t += kDt) UpdateFrame(st);
+  expect_rows(st, SampleCount(st.t));
+  EXPECT_EQ(st.rows.distance.size(), static_cast<std::size_t>(SampleCount(st.t)));
+
+  st.a = 3;  // changed without LoadRun: the cached rows are for a = -2
+  expect_rows(st, 364);
+  licz_zwrot(st);  // n_zwrotu changes too
+  expect_rows(st, 364);
+  UpdateFrame(st);
+  expect_rows(st, 364);
+
+  LoadRun(st, 5, -2);  // the same run again starts at t = 0 with fewer samples
+  st.t = 1.0;
+  UpdateFrame(st);
+  expect_rows(st, 364);
+
+  st.t = 1e6;  // far beyond a run: the cache stays bounded
+  UpdateFrame(st);
+  EXPECT_EQ(st.rows.distance.size(), static_cast<std::size_t>(kCachedSamples));
+  expect_rows(st, kCachedSamples + 10);
+  EXPECT_EQ(st.y_drogi, DistanceRow(st, SampleCount(st.t)));
+}
+
 }  // namespace
 }  // namespace motion
