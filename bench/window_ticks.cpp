@@ -29,7 +29,7 @@ void BM_ohmwave_window_tick(benchmark::State& state) {
   auto* form = static_cast<circuit::TForm1*>(window.get());
   Paint(form);
   for (auto _ : state) {
-    form->Timer1Timer();
+    form->Timer1->Fire();  // as the timer runs a tick
     Paint(form);
   }
 }
@@ -45,7 +45,7 @@ void BM_kinetrak_window_tick(benchmark::State& state) {
   Paint(&form);
   for (auto _ : state) {
     form.stan.t = 13.9815;  // 585 ticks: this tick draws at 14.0054 s and ends the run
-    form.Timer1Timer();
+    form.Timer1->Fire();
     Paint(&form);
   }
 }

@@ -41,25 +41,34 @@ std::vector<QPointer<ImageControl>>& DrawnControls() {
   return controls;
 }
 
+// How many RepaintAtEnd scopes are open.
+int open_scopes = 0;
+
 }  // namespace
+
+void ImageControl::RepaintAllDrawn() {
+  // Taken first: a repaint may hand out a canvas again.
+  for (const QPointer<ImageControl>& control : std::exchange(DrawnControls(), {})) {
+    if (control) control->RepaintDrawn();
+  }
+}
+
+ImageControl::RepaintAtEnd::RepaintAtEnd() { ++open_scopes; }
+
+ImageControl::RepaintAtEnd::~RepaintAtEnd() {
+  if (--open_scopes == 0) RepaintAllDrawn();
+}
 
 Canvas& ImageControl::GetCanvas() {
   Picture();
   // What the caller draws is known only once it has drawn: the rectangle is
-  // collected when the event loop next runs, before Qt paints.
+  // collected when the open RepaintAtEnd scope ends, or else when the event
+  // loop next runs, before Qt paints.
   if (!repaint_pending_) {
     repaint_pending_ = true;
     std::vector<QPointer<ImageControl>>& drawn = DrawnControls();
-    if (drawn.empty()) {
-      QMetaObject::invokeMethod(
-          qApp,
-          [] {
-            // Taken first: a repaint may hand out a canvas again.
-            for (const QPointer<ImageControl>& control : std::exchange(DrawnControls(), {})) {
-              if (control) control->RepaintDrawn();
-            }
-          },
-          Qt::QueuedConnection);
+    if (drawn.empty() && open_scopes == 0) {
+      QMetaObject::invokeMethod(qApp, &ImageControl::RepaintAllDrawn, Qt::QueuedConnection);
     }
     drawn.emplace_back(this);
   }

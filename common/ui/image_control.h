@@ -18,6 +18,20 @@ class ImageControl : public QWidget {
   ImageControl(QWidget* parent, int left, int top, int width, int height);
 
   Canvas& GetCanvas();
+
+  // While one lives, what is drawn on the canvases handed out is asked to be
+  // repainted when the last one ends, instead of by a queued call when the
+  // event loop next runs. A timer's handler runs inside one, so a tick wakes
+  // the event loop once (for Qt's repaint request), not twice. (A handler
+  // that opened a modal window inside one would show its drawing only after
+  // it returns; no handler of ours does.)
+  class RepaintAtEnd {
+   public:
+    RepaintAtEnd();
+    ~RepaintAtEnd();
+    RepaintAtEnd(const RepaintAtEnd&) = delete;
+    RepaintAtEnd& operator=(const RepaintAtEnd&) = delete;
+  };
   bool HasPicture() const { return picture_ != nullptr; }
   // The persistent picture (created white on first use).
   Bitmap& Picture();
@@ -28,6 +42,8 @@ class ImageControl : public QWidget {
  private:
   // Asks Qt to repaint what the canvas drew since the last time.
   void RepaintDrawn();
+  // The same for every control whose canvas was handed out since.
+  static void RepaintAllDrawn();
 
   std::unique_ptr<Bitmap> picture_;
   std::unique_ptr<Canvas> canvas_;

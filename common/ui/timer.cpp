@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/ui/timer.h"
 
+#include "common/ui/image_control.h"
+
 namespace common::ui {
 
 Timer::Timer(QObject* parent, int interval_ms, bool enabled)
@@ -23,6 +25,7 @@ void Timer::SetInterval(int interval_ms) {
 }
 
 void Timer::Fire() {
+  const ImageControl::RepaintAtEnd repaint;
   if (OnTimer) OnTimer();
 }
 

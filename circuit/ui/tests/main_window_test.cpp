@@ -363,35 +363,20 @@ TEST_F(MainWindowTest, HelpItemsOpenTheirWindowWhileTheAnimationRuns) {
 // circuit picture, the resonance curve or the readout (whose numbers a tick
 // does not change); a bar move repaints the readout too.
 TEST_F(MainWindowTest, ATickRepaintsOnlyWhatItDrew) {
-  struct PaintLog : QObject {
-    QRegion painted;
-    bool eventFilter(QObject*, QEvent* event) override {
-      if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
-      return false;
-    }
-  } log;
-  // What Qt does on its next frame: collect what was drawn, paint it.
-  const auto paint = [this] {
-    QCoreApplication::processEvents();
-    QEvent request(QEvent::UpdateRequest);
-    QCoreApplication::sendEvent(form_, &request);
-  };
-  paint();  // the start's painting
-  form_->rysunek->installEventFilter(&log);
+  common::ui::testing::PaintNextFrame(form_);  // the start's painting
+  common::ui::testing::PaintLog log(form_->rysunek);
   form_->Timer1->Fire();
-  paint();
-  form_->rysunek->removeEventFilter(&log);
-  ASSERT_FALSE(log.painted.isEmpty());
-  EXPECT_EQ(log.painted.boundingRect(), QRect(QPoint(195, 170), QPoint(594, 514)));
-  EXPECT_FALSE(log.painted.intersects(QRect(325, 5, 270, 160)));   // resonance panel
-  EXPECT_FALSE(log.painted.intersects(QRect(11, 11, 197, 159)));   // circuit picture
-  EXPECT_FALSE(log.painted.intersects(QRect(15, 200, 170, 170)));  // readout panel
-  log.painted = QRegion();
-  form_->rysunek->installEventFilter(&log);
+  common::ui::testing::PaintNextFrame(form_);
+  const QRegion tick = log.Painted();
+  ASSERT_FALSE(tick.isEmpty());
+  EXPECT_EQ(tick.boundingRect(), QRect(QPoint(195, 170), QPoint(594, 514)));
+  EXPECT_FALSE(tick.intersects(QRect(325, 5, 270, 160)));   // resonance panel
+  EXPECT_FALSE(tick.intersects(QRect(11, 11, 197, 159)));   // circuit picture
+  EXPECT_FALSE(tick.intersects(QRect(15, 200, 170, 170)));  // readout panel
+  log.Clear();
   form_->resbar->setValue(3);
-  paint();
-  form_->rysunek->removeEventFilter(&log);
-  EXPECT_TRUE(log.painted.contains(QRect(15, 200, 170, 170)));
+  common::ui::testing::PaintNextFrame(form_);
+  EXPECT_TRUE(log.Painted().contains(QRect(15, 200, 170, 170)));
 }
 
 // ---- Accessibility ----------------------------------------------------------

@@ -8,7 +8,9 @@
 // whole process (its exit code, its output) without a second binary.
 #include <QAccessible>
 #include <QProcess>
+#include <QRegion>
 #include <QString>
+#include <QWidget>
 #include <utility>
 #include <vector>
 
@@ -49,5 +51,30 @@ class AccessibleEventLog {
  private:
   std::vector<std::pair<const QObject*, QAccessible::Event>> events_;
 };
+
+// Records the region Qt paints of a widget while it lives.
+class PaintLog : public QObject {
+ public:
+  explicit PaintLog(QWidget* widget);
+  ~PaintLog() override;
+  PaintLog(const PaintLog&) = delete;
+  PaintLog& operator=(const PaintLog&) = delete;
+
+  const QRegion& Painted() const { return painted_; }
+  void Clear() { painted_ = QRegion(); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QWidget* widget_;
+  QRegion painted_;
+};
+
+// What Qt does on a window's next frame: paints what is due. Frame::Queued
+// first runs what the event loop has queued; Frame::DueOnly sends only the
+// repaint request, as when nothing else was queued.
+enum class Frame { Queued, DueOnly };
+void PaintNextFrame(QWidget* window, Frame frame = Frame::Queued);
 
 }  // namespace common::ui::testing

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QPaintEvent>
 #include <QProcessEnvironment>
 #include <cstring>
 #include <map>
@@ -53,6 +55,21 @@ AccessibleEventLog::AccessibleEventLog() {
 }
 
 AccessibleEventLog::~AccessibleEventLog() { SetAccessibleObserver({}); }
+
+PaintLog::PaintLog(QWidget* widget) : widget_(widget) { widget_->installEventFilter(this); }
+
+PaintLog::~PaintLog() { widget_->removeEventFilter(this); }
+
+bool PaintLog::eventFilter(QObject* /*watched*/, QEvent* event) {
+  if (event->type() == QEvent::Paint) painted_ += static_cast<QPaintEvent*>(event)->region();
+  return false;
+}
+
+void PaintNextFrame(QWidget* window, Frame frame) {
+  if (frame == Frame::Queued) QCoreApplication::processEvents();
+  QEvent request(QEvent::UpdateRequest);
+  QCoreApplication::sendEvent(window, &request);
+}
 
 int AccessibleEventLog::Count(const QObject* object, QAccessible::Event type) const {
   int n = 0;

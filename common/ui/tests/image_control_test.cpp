@@ -5,11 +5,13 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include "common/ui/application.h"
 #include "common/ui/qt_bridge.h"
 #include "common/ui/testing/gui_test.h"
+#include "common/ui/timer.h"
 
 namespace common::ui {
 namespace {
@@ -45,6 +47,32 @@ TEST(ImageControlTest, ShowsItsPicture) {
   const QImage shown = image.grab().toImage();
   EXPECT_EQ(shown.pixelColor(2, 2), QColor(255, 0, 0));
   EXPECT_EQ(shown.pixelColor(5, 5), QColor(255, 255, 255));
+}
+
+// What a handler draws is repainted, and only that. Outside a timer the
+// rectangle is collected when the event loop next runs; a timer's tick asks
+// for its repaint before it returns, so Qt's next frame (the repaint request
+// alone, no other event) shows it.
+TEST(ImageControlTest, RepaintsWhatWasDrawnAfterAHandlerAndATick) {
+  QWidget window;
+  window.resize(100, 80);
+  ImageControl image(&window, 10, 10, 60, 50);
+  image.GetCanvas();
+  window.show();
+  testing::PaintNextFrame(&window);
+  const auto draw = [&image] { image.GetCanvas().Rectangle(5, 6, 15, 10); };
+  testing::PaintLog log(&image);
+
+  draw();
+  testing::PaintNextFrame(&window);
+  EXPECT_EQ(log.Painted(), QRegion(5, 6, 10, 4));
+
+  log.Clear();
+  Timer timer(nullptr, 1000, false);
+  timer.OnTimer = draw;
+  timer.Fire();
+  testing::PaintNextFrame(&window, testing::Frame::DueOnly);
+  EXPECT_EQ(log.Painted(), QRegion(5, 6, 10, 4));
 }
 
 TEST(QtBridgeTest, BitmapRoundTripsThroughQImage) {
