@@ -57,9 +57,6 @@ void Canvas::Draw(int x, int y, const Bitmap& picture) {
   Touch(detail::CopyBitmap(*target_, x, y, picture));
 }
 
-Rect Canvas::TakeDirtyRect() {
-  const Rect dirty = std::exchange(dirty_, kNoDirt);
-  return dirty.IsEmpty() ? Rect{} : dirty;
-}
+Rect Canvas::TakeDirtyRect() { return std::exchange(dirty_, Rect{}); }
 
 }  // namespace common

@@ -75,16 +75,10 @@ class Canvas {
   Rect TakeDirtyRect();
 
  private:
-  // The dirty box starts inside out, so that a union is four min/max.
-  static constexpr Rect kNoDirt{INT64_MAX, INT64_MAX, INT64_MIN, INT64_MIN};
-  void Touch(const Rect& drawn) {
-    if (drawn.IsEmpty()) return;
-    dirty_ = {std::min(dirty_.left, drawn.left), std::min(dirty_.top, drawn.top),
-              std::max(dirty_.right, drawn.right), std::max(dirty_.bottom, drawn.bottom)};
-  }
+  void Touch(const Rect& drawn) { dirty_ = dirty_.Union(drawn); }
 
   Bitmap* target_;
-  Rect dirty_ = kNoDirt;
+  Rect dirty_;
 };
 
 }  // namespace common

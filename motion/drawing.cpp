@@ -129,10 +129,48 @@ struct ChartLayout {
   int time_left, time_top;
 };
 
-constexpr ChartLayout kDistanceChart = {21,  280, 280, 384, 230, 50,    6,  0,       40,  17, 5,
-                                        274, 50,  283, 280, 275, clRed, 28, "s [m]", 351, 282};
-constexpr ChartLayout kVelocityChart = {20,  290, 150, 380, 290, 70,     5,  -50,       25,  12, 3,
-                                        284, 70,  153, 147, 153, clBlue, 30, "v [m/s]", 350, 152};
+constexpr ChartLayout kDistanceChart = {.axis_x = 21,
+                                        .axis_bottom = 280,
+                                        .time_row = 280,
+                                        .time_right = 384,
+                                        .marks_first_row = 230,
+                                        .marks_step = 50,
+                                        .label_count = 6,
+                                        .label_first = 0,
+                                        .label_step = 40,
+                                        .label_right = 17,
+                                        .char_width = 5,
+                                        .label_top = 274,
+                                        .label_top_step = 50,
+                                        .time_label_top = 283,
+                                        .time_mark_from = 280,
+                                        .time_mark_to = 275,
+                                        .color = clRed,
+                                        .value_left = 28,
+                                        .value_caption = "s [m]",
+                                        .time_left = 351,
+                                        .time_top = 282};
+constexpr ChartLayout kVelocityChart = {.axis_x = 20,
+                                        .axis_bottom = 290,
+                                        .time_row = 150,
+                                        .time_right = 380,
+                                        .marks_first_row = 290,
+                                        .marks_step = 70,
+                                        .label_count = 5,
+                                        .label_first = -50,
+                                        .label_step = 25,
+                                        .label_right = 12,
+                                        .char_width = 3,
+                                        .label_top = 284,
+                                        .label_top_step = 70,
+                                        .time_label_top = 153,
+                                        .time_mark_from = 147,
+                                        .time_mark_to = 153,
+                                        .color = clBlue,
+                                        .value_left = 30,
+                                        .value_caption = "v [m/s]",
+                                        .time_left = 350,
+                                        .time_top = 152};
 
 // A 385 x 300 chart panel's background, axes, scale and captions.
 void DrawChartPanel(Panel& panel, const ChartLayout& l) {

@@ -1,15 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/ui/form.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QPalette>
 #include <QScreen>
 #include <QTimer>
-
-#include "common/colors.h"
-#include "common/ui/qt_bridge.h"
 
 namespace common::ui {
 
