@@ -41,18 +41,11 @@ CommandLineOutcome Refuse(const ProgramIdentity& program,
   return outcome;
 }
 
-const CommandLineOption* FindLong(std::span<const CommandLineOption> options,
-                                  std::string_view name) {
+// The option whose long or short name (`name_of`) is `name`.
+const CommandLineOption* Find(std::span<const CommandLineOption> options,
+                              std::string_view CommandLineOption::*name_of, std::string_view name) {
   for (const CommandLineOption& option : options) {
-    if (option.long_name == name) return &option;
-  }
-  return nullptr;
-}
-
-const CommandLineOption* FindShort(std::span<const CommandLineOption> options,
-                                   std::string_view name) {
-  for (const CommandLineOption& option : options) {
-    if (!option.short_name.empty() && option.short_name == name) return &option;
+    if (option.*name_of == name) return &option;
   }
   return nullptr;
 }
@@ -120,10 +113,10 @@ CommandLineOutcome ParseCommandLine(const ProgramIdentity& program,
     std::optional<std::string_view> value;
     if (arg.starts_with("--")) {
       const std::size_t equals = arg.find('=');
-      option = FindLong(options, arg.substr(0, equals));
+      option = Find(options, &CommandLineOption::long_name, arg.substr(0, equals));
       if (option && equals != std::string_view::npos) value = arg.substr(equals + 1);
     } else {
-      option = FindShort(options, arg);
+      option = Find(options, &CommandLineOption::short_name, arg);
     }
     if (!option) return Refuse(program, options, "unknown option " + Quoted(arg));
     const std::string shown = Quoted(option->long_name);
@@ -195,11 +188,6 @@ std::optional<int> HandleCommandLine(const ProgramIdentity& program,
   }
   if (outcome.run) return std::nullopt;
   return outcome.exit_code;
-}
-
-std::optional<int> HandleCommandLine(const ProgramIdentity& program, int argc, char** argv) {
-  const std::vector<CommandLineOption> options = StandardOptions();
-  return HandleCommandLine(program, options, argc, argv);
 }
 
 }  // namespace common

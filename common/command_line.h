@@ -84,7 +84,5 @@ std::string Usage(const ProgramIdentity& program, std::span<const CommandLineOpt
 std::optional<int> HandleCommandLine(const ProgramIdentity& program,
                                      std::span<const CommandLineOption> options, int argc,
                                      char** argv);
-// The same with the standard options only.
-std::optional<int> HandleCommandLine(const ProgramIdentity& program, int argc, char** argv);
 
 }  // namespace common
