@@ -17,7 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "common/ui/controls.h"
+#include "common/qt/controls.h"
 
 namespace {
 
@@ -99,13 +99,13 @@ int main(int argc, char** argv) {
 
   QMainWindow window;
   QWidget* area_parent =
-      common::ui::SetUpMainForm(&window, title, QSize(client[0], client[1]), false);
+      common::qt::SetUpMainForm(&window, title, QSize(client[0], client[1]), false);
   auto* area = new Area(area_parent, QSize(client[0], client[1]));
   for (const QString& caption : menu) {
     if (caption == menu.back()) {
-      common::ui::AddMenu(window.menuBar(), "menu", caption)->addAction("-");
+      common::qt::AddMenu(window.menuBar(), "menu", caption)->addAction("-");
     } else {
-      common::ui::AddCommand(window.menuBar(), "command", caption, [] {});
+      common::qt::AddCommand(window.menuBar(), "command", caption, [] {});
     }
   }
   window.show();

@@ -10,9 +10,9 @@
 #include <QEvent>
 #include <memory>
 
-#include "circuit/ui/main_window.h"
-#include "common/ui/application.h"
-#include "motion/ui/main_window.h"
+#include "circuit/qt/main_window.h"
+#include "common/qt/application.h"
+#include "motion/qt/main_window.h"
 
 namespace {
 
@@ -55,8 +55,8 @@ BENCHMARK(BM_kinetrak_window_tick);
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  common::ui::DemoApplication app(argc, argv, "window_bench");
-  common::ui::ApplyApplicationDefaults();
+  common::qt::DemoApplication app(argc, argv, "window_bench");
+  common::qt::ApplyApplicationDefaults();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -1,14 +1,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # demo_add_test(NAME name SOURCES ... LIBS ... [GUI])
 # One GoogleTest binary registered as one CTest test. GUI suites take their
-# main() from common/ui/testing (Qt's offscreen platform, so no display is
+# main() from common/qt/testing (Qt's offscreen platform, so no display is
 # needed); the others GoogleTest's. A suite that hangs fails after 5 minutes.
 function(demo_add_test)
   cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
   if(T_GUI)
-    target_link_libraries(${T_NAME} PRIVATE common_ui_test_main)
+    target_link_libraries(${T_NAME} PRIVATE common_qt_test_main)
   else()
     target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main)
   endif()

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kinetrak: constant-acceleration motion on a track, with distance and
 // velocity charts.
-#include "common/ui/application.h"
-#include "motion/ui/main_window.h"
+#include "common/qt/application.h"
+#include "motion/qt/main_window.h"
 
 int main(int argc, char** argv) {
   // DEMOS_DESKTOP_ID: the desktop entry of packaging/.
-  const common::ui::DemoProgram program = {
+  const common::qt::DemoProgram program = {
       {"kinetrak",
        "Straight-line motion with constant acceleration: a car on a track with distance\n"
        "and velocity charts (an interactive demonstration with a Polish interface)."},
       DEMOS_DESKTOP_ID,
       QSize{794, 552 + 22}};
-  return common::ui::RunProgram(argc, argv, program, motion::CreateMainWindow);
+  return common::qt::RunProgram(argc, argv, program, motion::CreateMainWindow);
 }

@@ -41,11 +41,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "circuit/ui/main_window.h"
+#include "circuit/qt/main_window.h"
 #include "common/numbers.h"
-#include "common/ui/application.h"
-#include "common/ui/timer.h"
-#include "motion/ui/main_window.h"
+#include "common/qt/application.h"
+#include "common/qt/timer.h"
+#include "motion/qt/main_window.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ class Snapshot {
     if (kind == "bar") {
       FindControl<QAbstractSlider>(window_, name)->setValue(ToInt(value));
     } else if (kind == "ticks") {
-      auto* timer = FindControl<common::ui::Timer>(window_, "Timer1");
+      auto* timer = FindControl<common::qt::Timer>(window_, "Timer1");
       // As time passing would: a disabled timer does not tick.
       for (int i = ToInt(arg); i > 0 && timer->Enabled(); --i) timer->Fire();
     } else if (kind == "menu") {
@@ -224,8 +224,8 @@ int main(int argc, char** argv) {
     return Usage();
   }
 
-  common::ui::DemoApplication app(argc, argv, QString::fromStdString(program));
-  common::ui::ApplyApplicationDefaults();
+  common::qt::DemoApplication app(argc, argv, QString::fromStdString(program));
+  common::qt::ApplyApplicationDefaults();
   if (qEnvironmentVariableIsSet("PIXCACHE"))
     QPixmapCache::setCacheLimit(qEnvironmentVariableIntValue("PIXCACHE"));
 

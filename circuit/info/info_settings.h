@@ -4,8 +4,8 @@
 // author's web address with the link's target (on another host), the About
 // notice, its layout differences and its Description text.
 //
-//   infowin::ui::ShowDescription(owner, circuit::InfoSettings());
-//   infowin::ui::ShowAbout(owner, circuit::InfoSettings());
+//   infowin::qt::ShowDescription(owner, circuit::InfoSettings());
+//   infowin::qt::ShowAbout(owner, circuit::InfoSettings());
 #include "infowin/program_info.h"
 
 namespace circuit {

@@ -4,8 +4,8 @@
 // author's web address (which the link also opens), the About notice, its
 // layout differences and its Description text.
 //
-//   infowin::ui::ShowDescription(owner, motion::InfoSettings());
-//   infowin::ui::ShowAbout(owner, motion::InfoSettings());
+//   infowin::qt::ShowDescription(owner, motion::InfoSettings());
+//   infowin::qt::ShowAbout(owner, motion::InfoSettings());
 #include "infowin/program_info.h"
 
 namespace motion {

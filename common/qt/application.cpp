@@ -1,0 +1,184 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/qt/application.h"
+
+#include <QLocale>
+#include <QMessageBox>
+#include <QScreen>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <vector>
+
+#include "common/font.h"
+#include "common/numbers.h"
+#include "common/qt/qt_bridge.h"
+#include "common/qt/style.h"
+
+namespace common::qt {
+namespace {
+
+const char* g_program = "program";
+
+// While the application object is being created: a platform that cannot be
+// initialised ends the program with one plain line instead of an abort, and
+// the platform plugin's own chatter is kept off the terminal.
+void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context,
+                           const QString& message) {
+  if (type == QtFatalMsg) {
+    const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty()) {
+      std::fprintf(stderr,
+                   "%s: cannot open a display: the Qt platform \"%s\" could not be started\n",
+                   g_program, platform.constData());
+    } else if (!display.isEmpty()) {
+      std::fprintf(stderr, "%s: cannot open the display \"%s\"\n", g_program, display.constData());
+    } else {
+      std::fprintf(stderr, "%s: cannot open a display (%s)\n", g_program,
+                   qPrintable(message.section('\n', 0, 0)));
+    }
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
+  if (context.category && QByteArray(context.category).startsWith("qt.qpa")) return;
+  std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+}  // namespace
+
+DemoApplication::DemoApplication(int& argc, char** argv, QString program_name)
+    : QApplication(argc, argv), program_name_(std::move(program_name)) {
+  setStyle(new DemoStyle);
+}
+
+bool DemoApplication::notify(QObject* receiver, QEvent* event) {
+  try {
+    if (event->type() == QEvent::LocaleChange && receiver == this) ReadDecimalSeparator();
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& error) {
+    QMessageBox box(QMessageBox::Critical, program_name_, QString::fromUtf8(error.what()),
+                    QMessageBox::Ok);
+    box.exec();
+  } catch (...) {
+    QMessageBox box(QMessageBox::Critical, program_name_, QStringLiteral("Nieznany błąd"),
+                    QMessageBox::Ok);
+    box.exec();
+  }
+  return false;
+}
+
+void ReadDecimalSeparator() { SetDecimalSeparator(QLocale::system().decimalPoint().toStdString()); }
+
+void ApplyApplicationDefaults() {
+  ReadDecimalSeparator();
+  QApplication::setFont(ToQFont(TFont{}));
+}
+
+bool DisplayAvailable(const char* program) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    std::fprintf(stderr, "%s: cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set\n",
+                 program);
+    return false;
+  }
+#else
+  (void)program;
+#endif
+  return true;
+}
+
+int FittingZoom(int requested, QSize window, QSize screen) {
+  int zoom = std::clamp(requested, 1, kMaxZoom);
+  while (zoom > 1 &&
+         (window.width() * zoom > screen.width() || window.height() * zoom > screen.height())) {
+    --zoom;
+  }
+  return zoom;
+}
+
+namespace {
+
+// Creates the application object with Qt scaling every window by `zoom`
+// times the user's own scale factor. The variable is removed again once Qt
+// has read it, so programs this one starts (a web browser) are not scaled.
+std::unique_ptr<DemoApplication> CreateApplication(int& argc, char** argv,
+                                                   const QString& program_name, int zoom) {
+  const QByteArray own = qgetenv("QT_SCALE_FACTOR");
+  if (zoom > 1) {
+    const double base = own.isEmpty() ? 1.0 : own.toDouble();
+    qputenv("QT_SCALE_FACTOR", QByteArray::number((base > 0 ? base : 1.0) * zoom));
+  }
+  const QtMessageHandler previous = qInstallMessageHandler(StartupMessageHandler);
+  auto app = std::make_unique<DemoApplication>(argc, argv, program_name);
+  qInstallMessageHandler(previous);
+  if (own.isEmpty()) {
+    qunsetenv("QT_SCALE_FACTOR");
+  } else {
+    qputenv("QT_SCALE_FACTOR", own);
+  }
+  return app;
+}
+
+}  // namespace
+
+int RunDemo(int& argc, char** argv, const QString& program_name,
+            const std::function<std::unique_ptr<QWidget>()>& create_main, Zoom zoom) {
+  static QByteArray program = program_name.toUtf8();
+  g_program = program.constData();
+  if (!DisplayAvailable(g_program)) return 1;
+
+  // A desktop scale of 150 % draws at 2, not at 1.5: strokes stay even.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+  const int requested = std::clamp(zoom.requested, 1, kMaxZoom);
+  std::unique_ptr<DemoApplication> app_object =
+      CreateApplication(argc, argv, program_name, requested);
+  if (requested > 1 && zoom.window_size.isValid()) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize at_one = screen ? screen->availableGeometry().size() * requested : QSize();
+    // The window manager's frame around the window, about as large as any.
+    const QSize frame(16, 40);
+    const int fitting =
+        screen ? FittingZoom(requested, zoom.window_size + frame, at_one) : requested;
+    if (fitting != requested) {
+      std::fprintf(stderr, "%s: the window does not fit the screen at zoom %d; using zoom %d\n",
+                   g_program, requested, fitting);
+      app_object.reset();
+      app_object = CreateApplication(argc, argv, program_name, fitting);
+    }
+  }
+  DemoApplication& app = *app_object;
+
+  ApplyApplicationDefaults();
+  std::unique_ptr<QWidget> main_window;
+  try {
+    main_window = create_main();
+  } catch (const std::exception& error) {
+    QMessageBox::critical(nullptr, program_name, QString::fromUtf8(error.what()));
+    return 1;
+  }
+  return app.exec();
+}
+
+int RunProgram(int argc, char** argv, const DemoProgram& program,
+               const std::function<std::unique_ptr<QWidget>()>& create_main) {
+  int zoom = 1;
+  std::vector<CommandLineOption> options = StandardOptions();
+  options.push_back(ZoomOption(zoom));
+  if (const auto exit_code = HandleCommandLine(program.identity, options, argc, argv)) {
+    return *exit_code;
+  }
+  QGuiApplication::setDesktopFileName(QString::fromUtf8(program.desktop_id));
+  return RunDemo(argc, argv,
+                 QString::fromUtf8(program.identity.name.data(),
+                                   static_cast<qsizetype>(program.identity.name.size())),
+                 create_main, Zoom{zoom, program.window_size});
+}
+
+void HaltProcess(int exit_code) {
+  std::fflush(nullptr);
+  std::_Exit(exit_code);
+}
+
+}  // namespace common::qt

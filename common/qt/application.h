@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Start-up shared by both programs: the application object, the locale watch
+// that keeps the decimal separator current, the error box for exceptions that
+// escape an event handler, and a clear message when no display can be opened.
+#include <QApplication>
+#include <QSize>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "common/command_line.h"
+
+namespace common::qt {
+
+class DemoApplication : public QApplication {
+ public:
+  // program_name titles the error box of an exception escaping a handler.
+  DemoApplication(int& argc, char** argv, QString program_name);
+  bool notify(QObject* receiver, QEvent* event) override;
+  const QString& ProgramName() const { return program_name_; }
+
+ private:
+  QString program_name_;
+};
+
+// Reads the system locale's decimal point into the number formatters.
+void ReadDecimalSeparator();
+
+// What every program sets once its application object exists: the decimal
+// separator and the default control font ("Tahoma", height -11).
+void ApplyApplicationDefaults();
+
+// True when a Qt platform can be opened (a display, or an explicit
+// QT_QPA_PLATFORM such as offscreen). Otherwise prints one line on stderr.
+bool DisplayAvailable(const char* program);
+
+// A whole-number zoom for projectors: every window of the program N times
+// as large, each pixel of a drawing an N x N block. The desktop's own scale
+// factor, rounded to a whole number so strokes stay even, multiplies it.
+struct Zoom {
+  int requested = 1;  // 1 to common::kMaxZoom
+  // The main window's size at zoom 1 with its menu bar, to check it fits.
+  QSize window_size;
+};
+
+// The zoom to run at: `requested` when the window fits a screen of
+// `screen` pixels (measured at zoom 1) at it, else the largest smaller zoom
+// that fits, never below 1.
+int FittingZoom(int requested, QSize window, QSize screen);
+
+// Runs the program: checks the display, creates the application at the
+// zoom asked for (saying once on stderr when the window does not fit the
+// screen at it and a smaller zoom is used), calls create_main (which builds
+// and shows the main window), runs the loop and returns its exit code.
+// Returns 1 with one line on stderr when no display can be opened.
+int RunDemo(int& argc, char** argv, const QString& program_name,
+            const std::function<std::unique_ptr<QWidget>()>& create_main, Zoom zoom = {});
+
+// What a program's main() hands over.
+struct DemoProgram {
+  ProgramIdentity identity;  // the command's name and what it shows, for --help
+  const char* desktop_id;    // the desktop entry its windows belong to
+  QSize window_size;         // the main window with its menu bar, at zoom 1
+};
+
+// The whole of a program's main(): reads the command line before anything
+// else (--help, --version and a bad option end the program there, without a
+// display), then runs the program at the zoom asked for (RunDemo).
+int RunProgram(int argc, char** argv, const DemoProgram& program,
+               const std::function<std::unique_ptr<QWidget>()>& create_main);
+
+// Ends the process at once with the given code: no close events, no
+// confirmation.
+[[noreturn]] void HaltProcess(int exit_code);
+
+}  // namespace common::qt

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// An image control over a Bitmap, shown at its fixed size. Its canvas is
+// created on first use over a white bitmap of the control's size and keeps
+// its pen, brush, font and drawing between calls. After the canvas is used,
+// only the rectangle it drew on is repainted, and a paint copies only the
+// exposed part of the picture.
+#include <QWidget>
+#include <memory>
+
+#include "common/bitmap.h"
+#include "common/canvas.h"
+
+namespace common::qt {
+
+class ImageControl : public QWidget {
+ public:
+  ImageControl(QWidget* parent, int left, int top, int width, int height);
+
+  Canvas& GetCanvas();
+
+  // While one lives, what is drawn on the canvases handed out is asked to be
+  // repainted when the last one ends, instead of by a queued call when the
+  // event loop next runs. A timer's handler runs inside one, so a tick wakes
+  // the event loop once (for Qt's repaint request), not twice. (A handler
+  // that opened a modal window inside one would show its drawing only after
+  // it returns; no handler of ours does.)
+  class RepaintAtEnd {
+   public:
+    RepaintAtEnd();
+    ~RepaintAtEnd();
+    RepaintAtEnd(const RepaintAtEnd&) = delete;
+    RepaintAtEnd& operator=(const RepaintAtEnd&) = delete;
+  };
+  bool HasPicture() const { return picture_ != nullptr; }
+  // The persistent picture (created white on first use).
+  Bitmap& Picture();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  // Asks Qt to repaint what the canvas drew since the last time.
+  void RepaintDrawn();
+  // The same for every control whose canvas was handed out since.
+  static void RepaintAllDrawn();
+
+  std::unique_ptr<Bitmap> picture_;
+  std::unique_ptr<Canvas> canvas_;
+  bool repaint_pending_ = false;
+};
+
+}  // namespace common::qt

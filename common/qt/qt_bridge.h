@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Conversions between the core's pictures and fonts and Qt's.
+#include <QColor>
+#include <QFont>
+#include <QIcon>
+#include <QImage>
+
+#include "common/bitmap.h"
+#include "common/colors.h"
+#include "common/font.h"
+
+namespace common::qt {
+
+// A QImage sharing the bitmap's pixels (valid while the bitmap is unchanged).
+QImage AsQImage(const Bitmap& bitmap);
+// A deep copy of a QImage into a Bitmap.
+Bitmap FromQImage(const QImage& image);
+// A QFont for the face mapping and height rules of the core's text engine.
+// Symbol-face texts must be passed through SymbolToUnicode by the caller.
+QFont ToQFont(const TFont& font);
+QIcon ToQIcon(const Bitmap& bitmap);
+QColor ToQColor(TColor color);
+
+}  // namespace common::qt

@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/qt/application.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <tuple>
+#include <vector>
+
+#include "common/numbers.h"
+#include "common/qt/testing/gui_test.h"
+
+namespace common::qt {
+namespace {
+
+// Sets environment variables for one test and puts them back afterwards.
+class EnvGuard {
+ public:
+  explicit EnvGuard(std::initializer_list<const char*> names) {
+    for (const char* name : names)
+      saved_.emplace_back(name, qgetenv(name), qEnvironmentVariableIsSet(name));
+  }
+  ~EnvGuard() {
+    for (const auto& [name, value, set] : saved_) {
+      if (set) {
+        qputenv(name, value);
+      } else {
+        qunsetenv(name);
+      }
+    }
+  }
+
+ private:
+  std::vector<std::tuple<const char*, QByteArray, bool>> saved_;
+};
+
+TEST(DisplayTest, NoDisplayIsOnePlainLine) {
+  EnvGuard guard({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});
+  qunsetenv("DISPLAY");
+  qunsetenv("WAYLAND_DISPLAY");
+  qunsetenv("QT_QPA_PLATFORM");
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(DisplayAvailable("demo"));
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err, "demo: cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set\n");
+}
+
+TEST(DisplayTest, AnExplicitPlatformOrDisplayIsTried) {
+  EnvGuard guard({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});
+  qunsetenv("WAYLAND_DISPLAY");
+  qunsetenv("DISPLAY");
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  EXPECT_TRUE(DisplayAvailable("demo"));
+  qunsetenv("QT_QPA_PLATFORM");
+  qputenv("DISPLAY", ":0");
+  EXPECT_TRUE(DisplayAvailable("demo"));
+}
+
+TEST(ApplicationTest, AnExceptionInAHandlerIsCaughtAndTheLoopGoesOn) {
+  // The error box is modal; close it as soon as it shows.
+  auto* app = static_cast<QApplication*>(QCoreApplication::instance());
+  ASSERT_NE(app, nullptr);
+  QObject receiver;
+  bool later_event_seen = false;
+  QString box_title, box_text;
+  QTimer::singleShot(0, &receiver, [] { throw std::runtime_error("Dzielenie przez zero"); });
+  QTimer::singleShot(0, &receiver, [&] { later_event_seen = true; });
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (QWidget* box = QApplication::activeModalWidget()) {
+      box_title = box->windowTitle();
+      if (auto* message = qobject_cast<QMessageBox*>(box)) box_text = message->text();
+      box->close();
+    }
+  });
+  closer.start(10);
+  QElapsedTimer clock;
+  clock.start();
+  while (!later_event_seen && clock.elapsed() < 5000) QCoreApplication::processEvents();
+  EXPECT_TRUE(later_event_seen);
+  EXPECT_EQ(box_title, "demo");
+  EXPECT_EQ(box_text, "Dzielenie przez zero");
+}
+
+// Runs a program through RunDemo at the zoom asked for; its window
+// (300 x 200 at zoom 1, 316 x 240 with a frame) reports the scale it got on stdout and closes.
+int ZoomedProgramChild(int& argc, char** argv, const QString& zoom) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");  // its screen is 800 x 600
+  return RunDemo(
+      argc, argv, "demo",
+      [] {
+        auto window = std::make_unique<QWidget>();
+        window->show();
+        std::printf("scale %g, QT_SCALE_FACTOR %s\n", window->devicePixelRatioF(),
+                    qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? "set" : "unset");
+        std::fflush(stdout);
+        QTimer::singleShot(0, window.get(), [] { QCoreApplication::quit(); });
+        return window;
+      },
+      Zoom{zoom.toInt(), QSize(300, 200)});
+}
+const bool kZoomedProgramChild = testing::RegisterChild("zoomed", &ZoomedProgramChild);
+
+TEST(ZoomTest, TheProgramAsksAndTheScreenDecides) {
+  struct Case {
+    const char* zoom;
+    const char* out;
+    const char* err;  // empty: nothing on stderr
+  };
+  const Case cases[] = {
+      {"1", "scale 1, QT_SCALE_FACTOR unset", ""},
+      {"2", "scale 2, QT_SCALE_FACTOR unset", ""},
+      {"3", "scale 2, QT_SCALE_FACTOR unset",
+       "demo: the window does not fit the screen at zoom 3; using zoom 2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.zoom);
+    const testing::ChildRun run = testing::RunChild("zoomed", c.zoom);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_TRUE(run.out.contains(c.out)) << run.out.toStdString();
+    if (*c.err) {
+      EXPECT_EQ(run.err.count(QString::fromUtf8(c.err)), 1) << run.err.toStdString();
+    } else {
+      EXPECT_FALSE(run.err.contains("zoom")) << run.err.toStdString();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace common::qt

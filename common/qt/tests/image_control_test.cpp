@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/qt/image_control.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QRegion>
+#include <QWidget>
+
+#include "common/qt/application.h"
+#include "common/qt/qt_bridge.h"
+#include "common/qt/testing/gui_test.h"
+#include "common/qt/timer.h"
+
+namespace common::qt {
+namespace {
+
+TEST(ImageControlTest, CanvasIsCreatedWhiteAtTheControlSizeOnFirstUse) {
+  QWidget parent;
+  ImageControl image(&parent, 8, 23, 60, 52);
+  EXPECT_FALSE(image.HasPicture());
+  Canvas& canvas = image.GetCanvas();
+  EXPECT_TRUE(image.HasPicture());
+  EXPECT_EQ(canvas.Target().Width(), 60);
+  EXPECT_EQ(canvas.Target().Height(), 52);
+  EXPECT_EQ(canvas.Target().Pixel(59, 51), clWhite);
+  EXPECT_EQ(image.geometry(), QRect(8, 23, 60, 52));
+}
+
+TEST(ImageControlTest, PenBrushFontAndDrawingPersistBetweenCalls) {
+  QWidget parent;
+  ImageControl image(&parent, 0, 0, 20, 20);
+  image.GetCanvas().Pen.Color = clRed;
+  image.GetCanvas().Font.Height = 14;
+  image.Picture().SetPixel(3, 4, clBlue);
+  Canvas& again = image.GetCanvas();
+  EXPECT_EQ(again.Pen.Color, clRed);
+  EXPECT_EQ(again.Font.Height, 14);
+  EXPECT_EQ(again.Target().Pixel(3, 4), clBlue);
+}
+
+TEST(ImageControlTest, ShowsItsPicture) {
+  QWidget parent;
+  ImageControl image(&parent, 0, 0, 10, 10);
+  image.Picture().SetPixel(2, 2, clRed);
+  const QImage shown = image.grab().toImage();
+  EXPECT_EQ(shown.pixelColor(2, 2), QColor(255, 0, 0));
+  EXPECT_EQ(shown.pixelColor(5, 5), QColor(255, 255, 255));
+}
+
+// What a handler draws is repainted, and only that. Outside a timer the
+// rectangle is collected when the event loop next runs; a timer's tick asks
+// for its repaint before it returns, so Qt's next frame (the repaint request
+// alone, no other event) shows it.
+TEST(ImageControlTest, RepaintsWhatWasDrawnAfterAHandlerAndATick) {
+  QWidget window;
+  window.resize(100, 80);
+  ImageControl image(&window, 10, 10, 60, 50);
+  image.GetCanvas();
+  window.show();
+  testing::PaintNextFrame(&window);
+  const auto draw = [&image] { image.GetCanvas().Rectangle(5, 6, 15, 10); };
+  testing::PaintLog log(&image);
+
+  draw();
+  testing::PaintNextFrame(&window);
+  EXPECT_EQ(log.Painted(), QRegion(5, 6, 10, 4));
+
+  log.Clear();
+  Timer timer(nullptr, 1000, false);
+  timer.OnTimer = draw;
+  timer.Fire();
+  testing::PaintNextFrame(&window, testing::Frame::DueOnly);
+  EXPECT_EQ(log.Painted(), QRegion(5, 6, 10, 4));
+}
+
+TEST(QtBridgeTest, BitmapRoundTripsThroughQImage) {
+  Bitmap bitmap(3, 2);
+  bitmap.SetPixel(1, 1, RGB(10, 20, 30));
+  const Bitmap back = FromQImage(AsQImage(bitmap));
+  ASSERT_EQ(back.Width(), 3);
+  EXPECT_EQ(back.Pixel(1, 1), RGB(10, 20, 30));
+  EXPECT_EQ(back.Pixel(0, 0), clWhite);
+}
+
+// At a zoom of N (Qt scaling the whole application), each pixel of the
+// picture is an N x N block of its colour: no smoothing, no seams.
+int ZoomChild(int& argc, char** argv, const QString& zoom) {
+  qputenv("QT_SCALE_FACTOR", zoom.toUtf8());
+  QApplication app(argc, argv);
+  const int n = zoom.toInt();
+  QWidget parent;
+  ImageControl image(&parent, 0, 0, 40, 30);
+  Canvas& c = image.GetCanvas();
+  c.Pen.Color = clRed;
+  c.MoveTo(0, 0);
+  c.LineTo(40, 30);
+  c.Font.Color = clBlue;
+  c.TextOut(2, 10, "Ag");
+  parent.show();
+  const QImage shown = image.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  if (shown.size() != QSize(40 * n, 30 * n)) return 10;
+  for (int y = 0; y < 30 * n; ++y) {
+    for (int x = 0; x < 40 * n; ++x) {
+      if ((shown.pixel(x, y) | 0xFF000000u) != image.Picture().Pixel(x / n, y / n)) return 11;
+    }
+  }
+  return 0;
+}
+const bool kZoomChild = testing::RegisterChild("zoom", &ZoomChild);
+
+TEST(ImageControlTest, AtZoomNEachPixelIsAnNByNBlock) {
+  for (const char* zoom : {"2", "3"}) {
+    const testing::ChildRun run = testing::RunChild("zoom", zoom);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exit_code, 0) << "zoom " << zoom << ": " << run.err.toStdString();
+  }
+}
+
+TEST(ZoomTest, TheLargestZoomThatFits) {
+  struct Case {
+    int requested;
+    QSize screen;
+    int zoom;
+  };
+  const QSize window(810, 613);  // the main window with its frame at zoom 1
+  const Case cases[] = {
+      {2, {1920, 1200}, 1},  // 1226 rows do not fit 1200
+      {2, {1920, 1240}, 2}, {3, {3840, 2160}, 3}, {4, {3840, 2160}, 3}, {4, {7680, 4320}, 4},
+      {1, {640, 480}, 1},   {9, {7680, 4320}, 4}, {0, {7680, 4320}, 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FittingZoom(c.requested, window, c.screen), c.zoom)
+        << c.requested << " on " << c.screen.width() << "x" << c.screen.height();
+  }
+}
+
+}  // namespace
+}  // namespace common::qt

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "infowin/qt/info_windows.h"
+
+#include <QDesktopServices>
+#include <QPointer>
+#include <iostream>
+#include <utility>
+
+#include "infowin/qt/about_window.h"
+#include "infowin/qt/description_window.h"
+
+namespace infowin::qt {
+namespace {
+
+void DesktopOpen(const QUrl& url) {
+  // The outcome is not looked at: when no page can be opened nothing is
+  // reported and the window stays as it is.
+  (void)QDesktopServices::openUrl(url);
+}
+
+OpenUrlHook& Hook() {
+  static OpenUrlHook hook = DesktopOpen;
+  return hook;
+}
+
+// Runs a freshly created window modally and frees it afterwards (unless
+// something else freed it meanwhile).
+template <typename Window>
+void RunModal(Window* created) {
+  QPointer<Window> window(created);
+  window->exec();
+  delete window.data();
+}
+
+}  // namespace
+
+void ShowDescription(QWidget* owner, const ProgramInfo& info) { RunModal(new Tform3(owner, info)); }
+
+void ShowAbout(QWidget* owner, const ProgramInfo& info) { RunModal(new Tform2(owner, info)); }
+
+OpenUrlHook SetOpenUrlHook(OpenUrlHook hook) {
+  OpenUrlHook previous = std::move(Hook());
+  Hook() = hook ? std::move(hook) : OpenUrlHook(DesktopOpen);
+  return previous;
+}
+
+bool OpenWebAddress(const std::string& address) {
+  const QUrl url(QString::fromStdString(address), QUrl::StrictMode);
+  const QString scheme = url.scheme().toLower();
+  if (!IsWebAddress(address) || !url.isValid() || (scheme != "http" && scheme != "https") ||
+      url.host().isEmpty() || !url.userInfo().isEmpty()) {
+    std::cerr << "web page not opened: its address is not a plain http or https address"
+              << std::endl;
+    return false;
+  }
+  Hook()(url);
+  return true;
+}
+
+}  // namespace infowin::qt
