@@ -5,10 +5,10 @@
 
 #include "common/bitmap.h"
 #include "common/canvas.h"
+#include "motion/app/readout.h"
 #include "motion/car_pictures.h"
 #include "motion/drawing.h"
 #include "motion/model.h"
-#include "motion/readout.h"
 
 namespace {
 

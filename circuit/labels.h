@@ -1,22 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Every number the circuit program writes as text: the captions of the four
-// value labels beside the scroll bars and the readout of the waveform
-// panels, in the current decimal separator.
+// The numbers the circuit program writes as text, in the current decimal
+// separator: the four bar values as their labels show them and the readout
+// of the waveform panels. The words around them belong to the app layer's
+// text table (circuit/app/labels.h).
 #include <string>
 
 #include "circuit/model.h"
 
 namespace circuit {
 
-// "f = 30.1 [Hz]"
-std::string FrequencyCaption(const stan_obwodu& s);
-// "R = 10.5" (one decimal)
-std::string ResistanceCaption(const stan_obwodu& s);
-// "L = 100" (millihenries)
-std::string InductanceCaption(const stan_obwodu& s);
-// "C = 100" (microfarads)
-std::string CapacitanceCaption(const stan_obwodu& s);
+// "30.1" (hertz, general format), "10.5" (ohms, one decimal), "100"
+// (millihenries), "100" (microfarads).
+std::string FrequencyNumber(const stan_obwodu& s);
+std::string ResistanceNumber(const stan_obwodu& s);
+std::string InductanceNumber(const stan_obwodu& s);
+std::string CapacitanceNumber(const stan_obwodu& s);
+// A readout number: three significant digits, one decimal ("-73.8").
+std::string ReadoutNumber(common::Extended x);
 
 // The numbers of the readout panel, each with its unit as the panel shows
 // it: three significant digits, one decimal ("10.0 [V]", "-73.8 [deg]").
@@ -34,15 +35,5 @@ struct Readout {
 
 // The readout for the state and what oblicz_obwod computed from it.
 Readout FormatReadout(const stan_obwodu& s, const wynik_obwodu& w);
-
-// For assistive technology: each bar's value with its unit, as its label
-// shows the number ("50,3 Hz", "10,5 Ω", "100 mH", "100 µF"), and what the
-// drawing area shows in numbers: the readout and the operating point on the
-// resonance curve.
-std::string FrequencyValue(const stan_obwodu& s);
-std::string ResistanceValue(const stan_obwodu& s);
-std::string InductanceValue(const stan_obwodu& s);
-std::string CapacitanceValue(const stan_obwodu& s);
-std::string DrawingDescription(const stan_obwodu& s, const wynik_obwodu& w);
 
 }  // namespace circuit

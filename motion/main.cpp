@@ -2,15 +2,12 @@
 // kinetrak: constant-acceleration motion on a track, with distance and
 // velocity charts.
 #include "common/qt/application.h"
+#include "motion/app/texts.h"
 #include "motion/qt/main_window.h"
 
 int main(int argc, char** argv) {
   // DEMOS_DESKTOP_ID: the desktop entry of packaging/.
   const common::qt::DemoProgram program = {
-      {"kinetrak",
-       "Straight-line motion with constant acceleration: a car on a track with distance\n"
-       "and velocity charts (an interactive demonstration with a Polish interface)."},
-      DEMOS_DESKTOP_ID,
-      QSize{794, 552 + 22}};
+      {"kinetrak", motion::Texts().command_summary}, DEMOS_DESKTOP_ID, QSize{794, 552 + 22}};
   return common::qt::RunProgram(argc, argv, program, motion::CreateMainWindow);
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "circuit/app/labels.h"
 #include "circuit/labels.h"
 #include "common/numbers.h"
 

@@ -31,6 +31,12 @@ class BarInterface : public QAccessibleWidget, public QAccessibleValueInterface 
     return QAccessibleWidget::text(t);
   }
 
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    if (!Bar()->isEnabled()) s.readOnly = true;
+    return s;
+  }
+
   QVariant currentValue() const override { return Quantity(Bar()->value()); }
   QVariant maximumValue() const override { return Quantity(Bar()->maximum()); }
   QVariant minimumValue() const override { return Quantity(Bar()->minimum()); }
@@ -38,7 +44,10 @@ class BarInterface : public QAccessibleWidget, public QAccessibleValueInterface 
     return std::fabs(Quantity(Bar()->minimum() + Bar()->singleStep()) - Quantity(Bar()->minimum()));
   }
   // The position whose quantity lies nearest the value asked for.
+  // A disabled bar refuses the change, as it refuses the keyboard and the
+  // mouse, and says it is read-only.
   void setCurrentValue(const QVariant& value) override {
+    if (!Bar()->isEnabled()) return;
     const double wanted = value.toDouble();
     int best = Bar()->minimum();
     for (int p = Bar()->minimum(); p <= Bar()->maximum(); ++p) {

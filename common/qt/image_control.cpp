@@ -21,7 +21,21 @@ ImageControl::ImageControl(QWidget* parent, int left, int top, int width, int he
   setFixedSize(width, height);
 }
 
+void ImageControl::Show(Bitmap* picture) {
+  shown_ = picture;
+  setAttribute(Qt::WA_OpaquePaintEvent, picture != nullptr);
+  update();
+}
+
+void ImageControl::Repaint(const Rect& drawn) {
+  const Rect r = drawn.Intersect(Rect{0, 0, width(), height()});
+  if (r.IsEmpty()) return;
+  update(QRect(static_cast<int>(r.left), static_cast<int>(r.top), static_cast<int>(r.Width()),
+               static_cast<int>(r.Height())));
+}
+
 Bitmap& ImageControl::Picture() {
+  if (shown_) return *shown_;
   if (!picture_) {
     picture_ = std::make_unique<Bitmap>(width(), height());
     canvas_ = std::make_unique<Canvas>(*picture_);
@@ -61,6 +75,7 @@ ImageControl::RepaintAtEnd::~RepaintAtEnd() {
 
 Canvas& ImageControl::GetCanvas() {
   Picture();
+  if (!canvas_) canvas_ = std::make_unique<Canvas>(*shown_);
   // What the caller draws is known only once it has drawn: the rectangle is
   // collected when the open RepaintAtEnd scope ends, or else when the event
   // loop next runs, before Qt paints.
@@ -77,16 +92,17 @@ Canvas& ImageControl::GetCanvas() {
 
 void ImageControl::RepaintDrawn() {
   repaint_pending_ = false;
-  const Rect drawn = canvas_->TakeDirtyRect().Intersect(picture_->Bounds());
+  const Rect drawn = canvas_->TakeDirtyRect().Intersect(Picture().Bounds());
   if (drawn.IsEmpty()) return;
   update(QRect(static_cast<int>(drawn.left), static_cast<int>(drawn.top),
                static_cast<int>(drawn.Width()), static_cast<int>(drawn.Height())));
 }
 
 void ImageControl::paintEvent(QPaintEvent* event) {
-  if (!picture_) return;
+  const Bitmap* picture = shown_ ? shown_ : picture_.get();
+  if (!picture) return;
   QPainter painter(this);
-  const QImage image = AsQImage(*picture_);
+  const QImage image = AsQImage(*picture);
   for (const QRect& exposed : event->region()) painter.drawImage(exposed, image, exposed);
 }
 

@@ -19,6 +19,12 @@ class ImageControl : public QWidget {
 
   Canvas& GetCanvas();
 
+  // Shows a bitmap that someone else owns and draws on (an app layer)
+  // instead of a picture of its own; Repaint asks Qt to repaint a rectangle
+  // of it once drawn on. The bitmap must outlive the control.
+  void Show(Bitmap* picture);
+  void Repaint(const Rect& drawn);
+
   // While one lives, what is drawn on the canvases handed out is asked to be
   // repainted when the last one ends, instead of by a queued call when the
   // event loop next runs. A timer's handler runs inside one, so a tick wakes
@@ -32,8 +38,8 @@ class ImageControl : public QWidget {
     RepaintAtEnd(const RepaintAtEnd&) = delete;
     RepaintAtEnd& operator=(const RepaintAtEnd&) = delete;
   };
-  bool HasPicture() const { return picture_ != nullptr; }
-  // The persistent picture (created white on first use).
+  bool HasPicture() const { return picture_ != nullptr || shown_ != nullptr; }
+  // The persistent picture (created white on first use), or the bitmap shown.
   Bitmap& Picture();
 
  protected:
@@ -46,6 +52,7 @@ class ImageControl : public QWidget {
   static void RepaintAllDrawn();
 
   std::unique_ptr<Bitmap> picture_;
+  Bitmap* shown_ = nullptr;
   std::unique_ptr<Canvas> canvas_;
   bool repaint_pending_ = false;
 };

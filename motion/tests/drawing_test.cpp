@@ -10,8 +10,8 @@
 
 #include "common/numbers.h"
 #include "common/text.h"
+#include "motion/app/readout.h"
 #include "motion/car_pictures.h"
-#include "motion/readout.h"
 
 namespace motion {
 namespace {

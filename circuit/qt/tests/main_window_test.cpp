@@ -261,18 +261,10 @@ TEST_F(MainWindowTest, PausedAnimationKeepsTimeWhileBarsStillRedraw) {
 
   form_->capbar->setValue(120);
   EXPECT_EQ(form_->stan.t, t);
-  Bitmap expected = Picture();
-  {
-    // The area canvas's own settings (the legend font) carry over.
-    const Canvas& area = form_->rysunek->GetCanvas();
-    Canvas c(expected);
-    c.Pen = area.Pen;
-    c.Brush = area.Brush;
-    c.Font = area.Font;
-    stan_obwodu s = form_->stan;
-    rys_wykresy(c, s);
-    UpdateAndDraw(c, s);
-  }
+  // The state rendered afresh is what the window shows.
+  Bitmap expected(600, 520);
+  Canvas c(expected);
+  form_->app.Render(c);
   EXPECT_EQ(Differences(Picture(), expected, {0, 0, 599, 519}), 0);
   EXPECT_EQ(form_->ctext1->text(), "C = 170");
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The readout memo's three lines, in the current decimal separator.
+// The readout memo's three lines and the descriptions for assistive
+// technology, in the chosen language (motion/app/texts.h) and the current
+// decimal separator.
 #include <array>
 #include <string>
 

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// ohmwave's window without a toolkit: the form as data, the circuit state,
+// the drawing area's bitmap with its persistent canvas, the timer's setting,
+// and the handlers of the window, each returning what it changed.
+//
+//   circuit::App app;
+//   app.FormCreate();                      // the window was shown
+//   app.BarMoved("freqbar", 203);          // f = 50.3 Hz
+//   common::app::Changes c = app.Tick();   // c.RepaintOf("rysunek")
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "circuit/labels.h"
+#include "circuit/model.h"
+#include "common/app/program.h"
+#include "common/bitmap.h"
+#include "common/canvas.h"
+
+namespace circuit {
+
+// The main window "Kelvora" as data.
+const common::app::Form& MainForm();
+
+class App : public common::app::Program {
+ public:
+  App();
+
+  const common::app::Form& MainForm() const override;
+  common::app::Changes Shown() override { return FormCreate(); }
+  common::app::Changes BarMoved(std::string_view bar, int position) override;
+  common::app::Changes Command(std::string_view item) override;
+  common::app::Changes Tick() override { return Timer1Timer(); }
+  common::Bitmap* Picture(std::string_view image) override;
+  double BarQuantity(std::string_view bar, int position) const override;
+  std::string BarText(std::string_view bar) const override;
+
+  // The window's handlers.
+  common::app::Changes FormCreate();
+  common::app::Changes Timer1Timer();
+  common::app::Changes freqbarChange(int position);
+  common::app::Changes resbarChange(int position);
+  common::app::Changes indbarChange(int position);
+  common::app::Changes capbarChange(int position);
+  common::app::Changes Pauza1Click();
+  common::app::Changes Kontynuacja1Click();
+  common::app::Changes Koniec1Click();
+  common::app::Changes Opisprogramu1Click();
+  common::app::Changes Oprogramie1Click();
+
+  // Draws the whole drawing area of the present state onto `area`, as a
+  // window that showed this state would show it.
+  void Render(common::Canvas& area) const;
+
+  const common::app::TimerSetting& Timer() const { return timer_; }
+  const common::Bitmap& Area() const { return area_; }
+
+  // The circuit model, owned for the whole run, and what oblicz_obwod last
+  // computed from it.
+  stan_obwodu stan;
+  wynik_obwodu wynik;
+  // The readout drawn with the waveforms. It changes only when a bar moves
+  // (or the decimal separator does), not on a tick, so it is formatted
+  // again only then.
+  Readout readout;
+  // The circuit picture shown in the circuit panel.
+  const common::Bitmap Image1;
+
+ private:
+  // After a bar moved: the circuit's quantities and the readout, the bar's
+  // reading, then the resonance panel and the waveform panels.
+  void RedrawAfterChange(common::app::Changes& changes, std::string_view bar);
+  // Formats the readout and the drawing area's description anew.
+  void UpdateReadout(common::app::Changes& changes);
+  void rys_wykresy_czas();
+  void SetTimer(common::app::Changes& changes, common::app::TimerSetting timer);
+  void Repaint(common::app::Changes& changes);
+
+  common::Bitmap area_;
+  common::Canvas area_canvas_;
+  common::app::TimerSetting timer_;
+  // The area canvas's font as the last drawing of the waveforms found it.
+  common::TFont legend_font_;
+  std::string readout_separator_;
+  // Whether the drawing area shows the readout panel of `readout`.
+  bool readout_shown_ = false;
+};
+
+}  // namespace circuit

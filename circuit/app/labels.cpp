@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "circuit/app/labels.h"
+
+#include "circuit/app/texts.h"
+#include "circuit/labels.h"
+#include "common/app/changes.h"
+
+namespace circuit {
+
+using common::app::Fill;
+
+std::string FrequencyCaption(const stan_obwodu& s) {
+  return Fill(Texts().frequency_caption, {FrequencyNumber(s)});
+}
+
+std::string ResistanceCaption(const stan_obwodu& s) {
+  return Fill(Texts().resistance_caption, {ResistanceNumber(s)});
+}
+
+std::string InductanceCaption(const stan_obwodu& s) {
+  return Fill(Texts().inductance_caption, {InductanceNumber(s)});
+}
+
+std::string CapacitanceCaption(const stan_obwodu& s) {
+  return Fill(Texts().capacitance_caption, {CapacitanceNumber(s)});
+}
+
+std::string FrequencyValue(const stan_obwodu& s) {
+  return Fill(Texts().frequency_value, {FrequencyNumber(s)});
+}
+
+std::string ResistanceValue(const stan_obwodu& s) {
+  return Fill(Texts().resistance_value, {ResistanceNumber(s)});
+}
+
+std::string InductanceValue(const stan_obwodu& s) {
+  return Fill(Texts().inductance_value, {InductanceNumber(s)});
+}
+
+std::string CapacitanceValue(const stan_obwodu& s) {
+  return Fill(Texts().capacitance_value, {CapacitanceNumber(s)});
+}
+
+std::string DrawingDescription(const stan_obwodu& s, const wynik_obwodu& w) {
+  const std::string I0 = ReadoutNumber(s.I0);
+  return Fill(
+      Texts().drawing_description,
+      {ReadoutNumber(s.U0), I0, ReadoutNumber(w.UR), ReadoutNumber(w.UC), ReadoutNumber(w.UL),
+       ReadoutNumber(stopnie(s)), ReadoutNumber(s.omega), FrequencyValue(s), I0});
+}
+
+}  // namespace circuit

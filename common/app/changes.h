@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What one input of a window changed, in the order it happened, for a front
+// end to show: captions, enabled states, descriptions and readings for
+// assistive technology, the memo's lines, the timer, the rectangles of the
+// drawing areas to repaint, a message, a window to open, the end of the
+// program. Front ends apply the steps in order; the order is the one the
+// handlers of the window have always had (a caption before the drawing,
+// the drawing before the stop of a run, ...).
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/app/form.h"
+#include "common/geometry.h"
+
+namespace common::app {
+
+enum class InfoWindow { kDescription, kAbout };
+
+struct Change {
+  enum class Kind {
+    kCaption,      // target's caption := text
+    kEnabled,      // target (a control or a menu item) enabled := flag
+    kDescription,  // target's description for assistive technology := text
+    kReading,      // bar target's value changed: announce its reading
+    kMemo,         // memo target's lines := lines
+    kTimer,        // the timer := timer
+    kRepaint,      // image target: repaint rect of its bitmap
+    kMessage,      // an error message box with text; the input waits for it
+    kOpenWindow,   // the information window `window`, modal
+    kExit,         // end the process at once with exit code `code`
+  };
+  Kind kind;
+  std::string target;
+  std::string text;
+  std::vector<std::string> lines;
+  bool flag = false;
+  TimerSetting timer;
+  Rect rect;
+  InfoWindow window = InfoWindow::kDescription;
+  int code = 0;
+};
+
+class Changes {
+ public:
+  void Caption(std::string_view target, std::string text);
+  void Enabled(std::string_view target, bool enabled);
+  void Description(std::string_view target, std::string text);
+  void Reading(std::string_view bar);
+  void Memo(std::string_view target, std::vector<std::string> lines);
+  void Timer(TimerSetting timer);
+  void Repaint(std::string_view image, const Rect& rect);
+  void Message(std::string text);
+  void OpenWindow(InfoWindow window);
+  void Exit(int code);
+
+  const std::vector<Change>& Steps() const { return steps_; }
+  bool Empty() const { return steps_.empty(); }
+
+  // Queries for tests and front ends: the last step of a kind for a target.
+  const Change* Last(Change::Kind kind, std::string_view target = {}) const;
+  std::optional<std::string> CaptionOf(std::string_view target) const;
+  std::optional<bool> EnabledOf(std::string_view target) const;
+  std::optional<std::string> DescriptionOf(std::string_view target) const;
+  std::optional<TimerSetting> TimerOf() const;
+  std::optional<std::string> MessageOf() const;
+  std::optional<int> ExitOf() const;
+  // The union of the rectangles to repaint in image target (empty if none).
+  Rect RepaintOf(std::string_view image) const;
+
+ private:
+  std::vector<Change> steps_;
+};
+
+// A text with "{}" markers, each replaced by the next value in turn: the
+// shape of every caption and message that carries numbers, so that a
+// language can put the number where its grammar wants it.
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values);
+
+}  // namespace common::app

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/app/changes.h"
+
+#include <gtest/gtest.h>
+
+namespace common::app {
+namespace {
+
+TEST(FillTest, MarkersTakeTheValuesInTurn) {
+  struct Case {
+    const char* pattern;
+    std::initializer_list<std::string_view> values;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"f = {} [Hz]", {"30,1"}, "f = 30,1 [Hz]"},
+      {"{} m/s, {} m", {"5", "-3"}, "5 m/s, -3 m"},
+      {"no marker", {"x"}, "no marker"},
+      {"more {} markers {} than values", {"1"}, "more 1 markers {} than values"},
+      {"a lone { brace and }{", {}, "a lone { brace and }{"},
+      {"{}{}", {"ab", "cd"}, "abcd"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Fill(c.pattern, c.values), c.expected) << c.pattern;
+}
+
+TEST(ChangesTest, QueriesReadTheLastStepOfTheirKind) {
+  Changes c;
+  EXPECT_TRUE(c.Empty());
+  c.Caption("ftext1", "f = 30 [Hz]");
+  c.Enabled("Start1", false);
+  c.Caption("ftext1", "f = 31 [Hz]");
+  c.Timer({false, 20});
+  c.Repaint("rysunek", {0, 0, 10, 10});
+  c.Repaint("rysunek", {20, 5, 30, 8});
+  c.Repaint("rysunek", {});  // nothing drawn: no step
+  c.Repaint("wykres1", {1, 1, 2, 2});
+  EXPECT_EQ(c.CaptionOf("ftext1"), "f = 31 [Hz]");
+  EXPECT_EQ(c.CaptionOf("rtext1"), std::nullopt);
+  EXPECT_EQ(c.EnabledOf("Start1"), false);
+  EXPECT_EQ(c.TimerOf(), (TimerSetting{false, 20}));
+  EXPECT_EQ(c.MessageOf(), std::nullopt);
+  EXPECT_EQ(c.ExitOf(), std::nullopt);
+  EXPECT_EQ(c.RepaintOf("rysunek"), (Rect{0, 0, 30, 10}));
+  EXPECT_TRUE(c.RepaintOf("wykres2").IsEmpty());
+  EXPECT_EQ(c.Steps().size(), 7u);
+  EXPECT_EQ(c.Steps().front().kind, Change::Kind::kCaption);
+  EXPECT_EQ(c.Steps().back().target, "wykres1");
+}
+
+}  // namespace
+}  // namespace common::app

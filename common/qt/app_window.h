@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The Qt front end of a program's app layer: a main window built from the
+// app's form data with the window kit, which forwards every input (shown,
+// bar moved, menu command, timer tick) to the app and applies the changes
+// it returns. It computes nothing of its own.
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QString>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "common/app/program.h"
+#include "common/qt/controls.h"
+#include "common/qt/image_control.h"
+#include "common/qt/timer.h"
+
+namespace common::qt {
+
+class AppWindow : public QMainWindow {
+ public:
+  // Builds the window from app.MainForm(); the timer starts as the form
+  // says. Call Create() to show it and let the app draw.
+  explicit AppWindow(common::app::Program& app);
+
+  // Shows the window, gives the form's first control the focus and applies
+  // what the app does when its window is shown.
+  void Create();
+  // Applies an input's changes in order.
+  void Apply(const common::app::Changes& changes);
+
+  common::app::Program& App() { return app_; }
+  QWidget* Client() const { return client_; }
+  QWidget* Control(std::string_view name) const;
+  QAction* Action(std::string_view name) const;
+  QMenu* Menu(std::string_view name) const;
+  Timer* Timer1 = nullptr;
+
+  // Shows an error message (one OK button) and returns when it is closed.
+  // Defaults to a modal message box titled as the form says; tests replace it.
+  std::function<void(const QString& text)> MessageDlg;
+  // Opens an information window modally; the program's window sets it.
+  std::function<void(common::app::InfoWindow window)> OpenInfoWindow;
+
+ private:
+  void BuildControls(const common::app::Form& form);
+  void BuildMenu(const common::app::Form& form);
+  void Describe(const common::app::Form& form);
+
+  common::app::Program& app_;
+  QWidget* client_ = nullptr;
+  std::map<std::string, QWidget*, std::less<>> controls_;
+  std::map<std::string, QAction*, std::less<>> actions_;
+  std::map<std::string, QMenu*, std::less<>> menus_;
+};
+
+// Writes a memo's lines, each ending with a line break, replacing whatever
+// it held (what the user typed included). Where the memo already has that
+// shape, only the lines whose text changed are written, so a tick does not
+// lay the memo out anew.
+void SetMemoLines(QPlainTextEdit* memo, const std::vector<std::string>& lines);
+
+}  // namespace common::qt

@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "motion/app/app.h"
+
+#include "motion/app/readout.h"
+#include "motion/app/texts.h"
+#include "motion/car_pictures.h"
+#include "motion/drawing.h"
+
+namespace motion {
+
+using common::app::Changes;
+
+App::App()
+    : car_right_(CarFacingRight()),
+      car_left_(CarFacingLeft()),
+      rysunek1_(780, 140),
+      wykres1_(385, 300),
+      wykres2_(385, 300),
+      rysunek1_canvas_(rysunek1_),
+      wykres1_canvas_(wykres1_),
+      wykres2_canvas_(wykres2_),
+      timer_(motion::MainForm().timer) {}
+
+const common::app::Form& App::MainForm() const { return motion::MainForm(); }
+
+Changes App::FormCreate() {
+  Changes changes;
+  changes.Reading("suwak1");
+  changes.Reading("suwak2");
+  LoadRun(stan, suwak2_, suwak1_);
+  SetTimer(changes, {false, timer_.interval_ms});
+  UpdateFrame(stan);
+  rysuj(changes);
+  rysuj1(changes);
+  rysuj2(changes);
+  Repaint(changes);
+  return changes;
+}
+
+Changes App::Timer1Timer() {
+  Changes changes;
+  Step(stan);
+  UpdateFrame(stan);
+  rysuj(changes);
+  rysuj2(changes);
+  rysuj1(changes);
+  Repaint(changes);
+  if (RunIsOver(stan)) {
+    SetTimer(changes, {false, timer_.interval_ms});
+    stan.t = 0;
+    SetEnabled(changes, true);
+  }
+  return changes;
+}
+
+Changes App::Start1Click() {
+  Changes changes;
+  // The load comes before the check, so a refused start loads too.
+  LoadRun(stan, suwak2_, suwak1_);
+  if (suwak1_ == 0 && suwak2_ == 0) {
+    changes.Message(std::string(Texts().no_motion_message));
+    return changes;
+  }
+  SetTimer(changes, {true, timer_.interval_ms});
+  SetEnabled(changes, false);
+  return changes;
+}
+
+Changes App::Pauza1Click() {
+  Changes changes;
+  SetTimer(changes, {false, timer_.interval_ms});
+  return changes;
+}
+
+Changes App::Kontynuacja1Click() {
+  Changes changes;
+  SetTimer(changes, {true, timer_.interval_ms});
+  return changes;
+}
+
+Changes App::Koniec1Click() {
+  Changes changes;
+  changes.Exit(0);
+  return changes;
+}
+
+Changes App::suwak1Change(int position) {
+  Changes changes;
+  suwak1_ = position;
+  stan.a = position;
+  licz_zwrot(stan);
+  changes.Reading("suwak1");
+  return changes;
+}
+
+Changes App::suwak2Change(int position) {
+  Changes changes;
+  suwak2_ = position;
+  stan.v0 = position;
+  licz_zwrot(stan);
+  changes.Reading("suwak2");
+  UpdateFrame(stan);
+  rysuj(changes);
+  rysuj1(changes);
+  rysuj2(changes);
+  Repaint(changes);
+  return changes;
+}
+
+Changes App::Opisprogramu1Click() {
+  Changes changes;
+  changes.OpenWindow(common::app::InfoWindow::kDescription);
+  return changes;
+}
+
+Changes App::Oprogramie1Click() {
+  Changes changes;
+  changes.OpenWindow(common::app::InfoWindow::kAbout);
+  return changes;
+}
+
+Changes App::BarMoved(std::string_view bar, int position) {
+  // A locked bar keeps its value, whoever asks: the run uses the a and v0
+  // it started with.
+  if (!IsEnabled(bar)) return {};
+  if (bar == "suwak1") return suwak1Change(position);
+  if (bar == "suwak2") return suwak2Change(position);
+  return {};
+}
+
+Changes App::Command(std::string_view item) {
+  if (item == "Start1") return IsEnabled(item) ? Start1Click() : Changes{};
+  if (item == "Pauza1") return Pauza1Click();
+  if (item == "Kontynuacja1") return Kontynuacja1Click();
+  if (item == "Koniec1") return Koniec1Click();
+  if (item == "Opisprogramu1") return Opisprogramu1Click();
+  if (item == "Oprogramie1") return Oprogramie1Click();
+  return {};
+}
+
+common::Bitmap* App::Picture(std::string_view image) {
+  if (image == "rysunek1") return &rysunek1_;
+  if (image == "wykres1") return &wykres1_;
+  if (image == "wykres2") return &wykres2_;
+  if (image == "image1") return &car_right_;
+  if (image == "Image2") return &car_left_;
+  return nullptr;
+}
+
+double App::BarQuantity(std::string_view /*bar*/, int position) const { return position; }
+
+std::string App::BarText(std::string_view bar) const {
+  if (bar == "suwak1") return AccelerationValue(suwak1_);
+  if (bar == "suwak2") return InitialVelocityValue(suwak2_);
+  return {};
+}
+
+int App::Position(std::string_view bar) const {
+  if (bar == "suwak1") return suwak1_;
+  if (bar == "suwak2") return suwak2_;
+  return 0;
+}
+
+bool App::IsEnabled(std::string_view control) const {
+  if (control == "suwak1" || control == "suwak2" || control == "Start1") return unlocked_;
+  return true;
+}
+
+void App::Render(std::string_view image, common::Canvas& canvas) const {
+  if (image == "rysunek1") motion::rysuj(stan, canvas, car_right_, car_left_);
+  if (image == "wykres1") motion::rysuj1(stan, canvas);
+  if (image == "wykres2") motion::rysuj2(stan, canvas);
+}
+
+void App::rysuj(Changes& changes) {
+  motion::rysuj(stan, rysunek1_canvas_, car_right_, car_left_);
+  changes.Description("rysunek1", TrackDescription(stan));
+}
+
+void App::rysuj1(Changes& changes) {
+  motion::rysuj1(stan, wykres1_canvas_);
+  changes.Description("wykres1", DistanceChartDescription(stan));
+  const ReadoutLines lines = FormatReadout(stan);
+  changes.Memo("Memo1", {lines.begin(), lines.end()});
+}
+
+void App::rysuj2(Changes& changes) {
+  motion::rysuj2(stan, wykres2_canvas_);
+  changes.Description("wykres2", VelocityChartDescription(stan));
+}
+
+void App::SetTimer(Changes& changes, common::app::TimerSetting timer) {
+  if (timer == timer_) return;
+  timer_ = timer;
+  changes.Timer(timer);
+}
+
+void App::SetEnabled(Changes& changes, bool enabled) {
+  unlocked_ = enabled;
+  for (const char* control : {"suwak1", "suwak2", "Start1"}) changes.Enabled(control, enabled);
+}
+
+void App::Repaint(Changes& changes) {
+  changes.Repaint("rysunek1", rysunek1_canvas_.TakeDirtyRect());
+  changes.Repaint("wykres1", wykres1_canvas_.TakeDirtyRect());
+  changes.Repaint("wykres2", wykres2_canvas_.TakeDirtyRect());
+}
+
+}  // namespace motion

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// kinetrak's window without a toolkit: the form as data, the motion state,
+// the bitmaps of the track strip, the two charts and the car pictures, the
+// positions and enabled states of the track bars and of "Start", the
+// timer's setting, and the window's handlers with the run states (idle,
+// running, paused), each returning what it changed.
+//
+//   motion::App app;
+//   app.FormCreate();
+//   app.BarMoved("suwak1", -2);   // a = -2
+//   app.BarMoved("suwak2", 5);    // v0 = 5, redrawn at once
+//   app.Command("Start1");        // the run starts; the bars and Start lock
+//   while (app.Timer().enabled) app.Tick();   // until the stop test ends it
+#include <string>
+#include <string_view>
+
+#include "common/app/program.h"
+#include "common/bitmap.h"
+#include "common/canvas.h"
+#include "motion/model.h"
+
+namespace motion {
+
+// The main window "Tarnivo" as data.
+const common::app::Form& MainForm();
+
+class App : public common::app::Program {
+ public:
+  App();
+
+  const common::app::Form& MainForm() const override;
+  common::app::Changes Shown() override { return FormCreate(); }
+  common::app::Changes BarMoved(std::string_view bar, int position) override;
+  common::app::Changes Command(std::string_view item) override;
+  common::app::Changes Tick() override { return Timer1Timer(); }
+  common::Bitmap* Picture(std::string_view image) override;
+  double BarQuantity(std::string_view bar, int position) const override;
+  std::string BarText(std::string_view bar) const override;
+
+  // The window's handlers.
+  common::app::Changes FormCreate();
+  common::app::Changes Timer1Timer();
+  common::app::Changes Start1Click();
+  common::app::Changes Pauza1Click();
+  common::app::Changes Kontynuacja1Click();
+  common::app::Changes Koniec1Click();
+  common::app::Changes suwak1Change(int position);
+  common::app::Changes suwak2Change(int position);
+  common::app::Changes Opisprogramu1Click();
+  common::app::Changes Oprogramie1Click();
+
+  // Draws the drawing area `image` ("rysunek1", "wykres1" or "wykres2") of
+  // the present state onto a canvas of its size, as the window shows it.
+  void Render(std::string_view image, common::Canvas& canvas) const;
+
+  const common::app::TimerSetting& Timer() const { return timer_; }
+  int Position(std::string_view bar) const;
+  bool IsEnabled(std::string_view control) const;
+
+  // The motion state, owned for the whole run.
+  MotionState stan;
+
+ private:
+  // The three panels, each drawn in full from the state at the current t
+  // (UpdateFrame brings it up to date first), with their descriptions; the
+  // distance chart also writes the readout.
+  void rysuj(common::app::Changes& changes);
+  void rysuj1(common::app::Changes& changes);
+  void rysuj2(common::app::Changes& changes);
+  void SetTimer(common::app::Changes& changes, common::app::TimerSetting timer);
+  void SetEnabled(common::app::Changes& changes, bool enabled);
+  void Repaint(common::app::Changes& changes);
+
+  common::Bitmap car_right_;
+  common::Bitmap car_left_;
+  common::Bitmap rysunek1_;
+  common::Bitmap wykres1_;
+  common::Bitmap wykres2_;
+  common::Canvas rysunek1_canvas_;
+  common::Canvas wykres1_canvas_;
+  common::Canvas wykres2_canvas_;
+  common::app::TimerSetting timer_;
+  int suwak1_ = 0;  // acceleration, -5 .. 5
+  int suwak2_ = 0;  // initial velocity, -10 .. 10
+  // While a run goes (and while it is paused) the bars and "Start" are locked.
+  bool unlocked_ = true;
+};
+
+}  // namespace motion

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "motion/app/texts.h"
+
+namespace motion {
+
+const MotionTexts kMotionTextsPl = {
+    .window_caption = "Tarnivo",
+    .command_summary =
+        "Straight-line motion with constant acceleration: a car on a track with distance\n"
+        "and velocity charts (an interactive demonstration with a Polish interface).",
+
+    .StaticText1 = "0",
+    .StaticText2 = "-5",
+    .StaticText3 = "5",
+    .StaticText4 = "przyspieszenie [m/s   ]",
+    .StaticText5 = "0",
+    .StaticText6 = "-10",
+    .StaticText7 = "10",
+    .StaticText8 = "prędkość początkowa [m/s]",
+    .StaticText9 = "2",
+    .acceleration_unit_end = "przyspieszenie [m/s",
+    .Memo1 = "Memo1",
+
+    .Start1 = "Start",
+    .Pauza1 = "Pauza",
+    .Kontynuacja1 = "Kontynuacja",
+    .Koniec1 = "Koniec",
+    .Pomoc1 = "Pomoc",
+    .Opisprogramu1 = "Opis programu",
+    .Oprogramie1 = "O programie",
+
+    .message_title = "Błąd",
+    .no_motion_message = "Wybierz prędkość początkową lub przyspieszenie różne od zera !",
+
+    .velocity_line = " v = {} [m/s]",
+    .distance_line = " s = {} [m]",
+    .position_line = " x = {} [m]",
+
+    .track_name = "Tor ruchu samochodu",
+    .distance_chart_name = "Wykres drogi od czasu",
+    .velocity_chart_name = "Wykres prędkości od czasu",
+    .readout_name = "Odczyt",
+    .car_right_name = "Obraz samochodu jadącego w prawo (ukryty)",
+    .car_left_name = "Obraz samochodu jadącego w lewo (ukryty)",
+    .acceleration_name = "Przyspieszenie a",
+    .initial_velocity_name = "Prędkość początkowa v0",
+    .exponent_name = "m/s\u00B2",
+    .acceleration_value = "{} m/s\u00B2",
+    .initial_velocity_value = "{} m/s",
+    .track_description = "Samochód w położeniu x = {} m, prędkość v = {} m/s, zwrócony w {}",
+    .facing_right = "prawo.",
+    .facing_left = "lewo.",
+    .distance_description = "Po czasie t = {} s droga s = {} m.",
+    .velocity_description = "Po czasie t = {} s prędkość v = {} m/s.",
+};
+
+namespace {
+const MotionTexts* chosen = &kMotionTextsPl;
+}  // namespace
+
+const MotionTexts& Texts() { return *chosen; }
+
+void ChooseTexts(const MotionTexts& texts) { chosen = &texts; }
+
+}  // namespace motion
