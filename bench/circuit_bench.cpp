@@ -3,6 +3,7 @@
 // drawing area.
 #include <benchmark/benchmark.h>
 
+#include "circuit/app/app.h"
 #include "circuit/drawing.h"
 #include "circuit/labels.h"
 #include "circuit/model.h"
@@ -27,25 +28,31 @@ void BM_rys_wykresy_czas(benchmark::State& state) {
 }
 BENCHMARK(BM_rys_wykresy_czas);
 
-// A bar move's redraw: the resonance panel, then the waveform panels with
-// the readout panel of the new numbers (the frequency bar's path, the
-// longest).
+// A bar move as the window handles it: the frequency bar's handler (the
+// longest path) with its caption, readout, description, resonance panel and
+// waveform panels with the readout panel of the new numbers.
 void BM_CircuitBarMove(benchmark::State& state) {
-  common::Bitmap area(600, 520);
-  common::Canvas canvas(area);
-  circuit::stan_obwodu s = circuit::InitialState();
+  circuit::App app;
+  app.FormCreate();
   int position = 0;
   for (auto _ : state) {
-    circuit::ustaw_czestotliwosc(s, position);
     position = (position + 37) % 801;
-    const circuit::wynik_obwodu w = circuit::oblicz_obwod(s);
-    const circuit::Readout readout = circuit::FormatReadout(s, w);
-    circuit::rys_wykresy(canvas, s);
-    circuit::rys_wykresy_czas(canvas, s, w, &readout);
-    benchmark::DoNotOptimize(area.Data());
+    common::app::Changes changes = app.freqbarChange(position);
+    benchmark::DoNotOptimize(changes);
   }
 }
 BENCHMARK(BM_CircuitBarMove);
+
+// A whole tick as the window handles it (Timer1Timer).
+void BM_CircuitAppTick(benchmark::State& state) {
+  circuit::App app;
+  app.FormCreate();
+  for (auto _ : state) {
+    common::app::Changes changes = app.Timer1Timer();
+    benchmark::DoNotOptimize(changes);
+  }
+}
+BENCHMARK(BM_CircuitAppTick);
 
 // The resonance panel, redrawn on every scroll-bar change.
 void BM_rys_wykresy(benchmark::State& state) {

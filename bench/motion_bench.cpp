@@ -5,6 +5,7 @@
 
 #include "common/bitmap.h"
 #include "common/canvas.h"
+#include "motion/app/app.h"
 #include "motion/app/readout.h"
 #include "motion/car_pictures.h"
 #include "motion/drawing.h"
@@ -38,5 +39,21 @@ void BM_kinetrak_tick(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_kinetrak_tick);
+
+// A whole tick as the window handles it (Timer1Timer): the same frame with
+// the descriptions, the readout's lines and the stop test.
+void BM_KinetrakAppTick(benchmark::State& state) {
+  motion::App app;
+  app.FormCreate();
+  app.BarMoved("suwak1", -3);
+  app.BarMoved("suwak2", 10);
+  app.Start1Click();
+  for (auto _ : state) {
+    app.stan.t = 14.0 - motion::kDt;  // the step lands on 14 s: every sample drawn
+    common::app::Changes changes = app.Timer1Timer();
+    benchmark::DoNotOptimize(changes);
+  }
+}
+BENCHMARK(BM_KinetrakAppTick);
 
 }  // namespace

@@ -31,14 +31,6 @@ namespace {
 using common::Bitmap;
 using common::Canvas;
 
-// A waveform redraw as the window makes one: the circuit's quantities
-// brought up to date, then the panels drawn.
-void UpdateAndDraw(Canvas& area, stan_obwodu& s) {
-  const wynik_obwodu w = oblicz_obwod(s);
-  const Readout readout = FormatReadout(s, w);
-  rys_wykresy_czas(area, s, w, &readout);
-}
-
 // Regions of the drawing area: [x1, x2] x [y1, y2].
 struct Region {
   int x1, y1, x2, y2;
@@ -55,21 +47,11 @@ int Differences(const Bitmap& a, const Bitmap& b, Region r) {
   return n;
 }
 
-// The drawing area as the window's creation draws it and, when `s` is given,
-// after one more redraw of the resonance and waveform panels for `s`.
-Bitmap Expected(const stan_obwodu* s) {
+// The drawing area of the app's present state, rendered afresh.
+Bitmap Rendered(const App& app) {
   Bitmap area(600, 520);
   Canvas c(area);
-  rys_tlo(c);
-  rys_obwod(c, CircuitPicture());
-  stan_obwodu start = InitialState();
-  rys_wykresy(c, start);
-  UpdateAndDraw(c, start);
-  if (s) {
-    rys_wykresy(c, *s);
-    stan_obwodu state_copy = *s;
-    UpdateAndDraw(c, state_copy);
-  }
+  app.Render(c);
   return area;
 }
 
@@ -170,7 +152,7 @@ TEST_F(MainWindowTest, StartsWithTheInitialStateDrawn) {
   EXPECT_EQ(form_->capbar->value(), 50);
   EXPECT_EQ(form_->stan.omega, 188.0);
   EXPECT_EQ(form_->stan.t, 0.0);
-  EXPECT_EQ(Differences(Picture(), Expected(nullptr), {0, 0, 599, 519}), 0);
+  EXPECT_EQ(Differences(Picture(), Rendered(form_->app), {0, 0, 599, 519}), 0);
 }
 
 TEST_F(MainWindowTest, KeyboardFocusStartsOnTheFrequencyBar) {
@@ -212,7 +194,7 @@ TEST_F(MainWindowTest, ABarMoveUpdatesItsLabelAndBothPanels) {
       const Bitmap after = Picture();
       EXPECT_GT(Differences(before, after, kResonance) + Differences(before, after, kSupply), 0);
       EXPECT_GT(Differences(before, after, kReadout), 0);
-      EXPECT_EQ(Differences(after, Expected(&form_->stan), {0, 0, 599, 519}), 0);
+      EXPECT_EQ(Differences(after, Rendered(form_->app), {0, 0, 599, 519}), 0);
     }
   }
 }
