@@ -201,8 +201,12 @@ class MenuFocusKeeper : public QObject {
 
   static constexpr const char* kName = "menuFocusKeeper";
 
+  // A command that showed a message or a window took the focus away from
+  // the bar; the window gives it back to the bar when it is active again,
+  // so the bar as the window's focus widget counts as having it.
   void GiveBack() {
-    if (!bar_->hasFocus() || !before_) return;
+    const bool bar_has_it = bar_->hasFocus() || bar_->window()->focusWidget() == bar_;
+    if (!bar_has_it || !before_) return;
     QWidget* target = before_;
     // A control the command disabled passes the focus on along the tab chain.
     for (QWidget* next = target; next && !CanTakeFocus(next);) {
@@ -252,8 +256,14 @@ QAction* AddCommand(QMenu* menu, const char* name, const QString& caption,
                     std::function<void()> handler) {
   QAction* action = menu->addAction(caption);
   action->setObjectName(name);
-  QObject::connect(action, &QAction::triggered, menu,
-                   [handler = std::move(handler)] { handler(); });
+  QObject::connect(action, &QAction::triggered, menu, [menu, handler = std::move(handler)] {
+    handler();
+    // A drop-down of the menu bar: the focus goes back as after a command
+    // of the bar itself.
+    if (auto* bar = qobject_cast<QMenuBar*>(menu->parentWidget())) {
+      if (MenuFocusKeeper* keeper = KeeperOf(bar)) keeper->GiveBack();
+    }
+  });
   return action;
 }
 

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 namespace common::qt {
 
@@ -13,15 +14,19 @@ void ApplyFormLook(QWidget* form) {
   form->setAutoFillBackground(true);
 }
 
+QPoint CentredPosition(const QRect& area, const QSize& outer) {
+  // Larger than the area: the top-left corner (title and menu) stays on it.
+  return {area.x() + std::max(0, (area.width() - outer.width()) / 2),
+          area.y() + std::max(0, (area.height() - outer.height()) / 2)};
+}
+
 namespace {
 
 void Centre(QWidget* form) {
   QScreen* screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
-  const QRect area = screen->availableGeometry();
   const QSize outer = form->frameGeometry().size().expandedTo(form->size());
-  form->move(area.x() + (area.width() - outer.width()) / 2,
-             area.y() + (area.height() - outer.height()) / 2);
+  form->move(CentredPosition(screen->availableGeometry(), outer));
 }
 
 // A window manager adds its frame some time after the window is shown, and

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every window of both programs sets up the same way.
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QWidget>
 
 namespace common::qt {
@@ -15,5 +18,10 @@ void ApplyFormLook(QWidget* form);
 // stands for the window; the window is centred again once the frame is
 // known.
 void CentreOnScreen(QWidget* form);
+
+// Where a window of outer size `outer` stands centred in `area` (a screen's
+// work area); a window larger than the area keeps its top-left corner, with
+// its title and menu bar, on the area.
+QPoint CentredPosition(const QRect& area, const QSize& outer);
 
 }  // namespace common::qt

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/numbers.h"
+#include "common/qt/form.h"
 #include "common/qt/testing/gui_test.h"
 
 namespace common::qt {
@@ -107,6 +108,28 @@ int ZoomedProgramChild(int& argc, char** argv, const QString& zoom) {
       Zoom{zoom.toInt(), QSize(300, 200)});
 }
 const bool kZoomedProgramChild = testing::RegisterChild("zoomed", &ZoomedProgramChild);
+
+// A window larger than the screen stands at the work area's top-left corner
+// in that direction (its title and menu bar, with "Koniec", stay on the
+// screen); one that fits is centred.
+TEST(CentreTest, AWindowLargerThanTheScreenKeepsItsTopLeftCornerOnIt) {
+  struct Case {
+    QRect area;
+    QSize outer;
+    QPoint expected;
+  };
+  const Case cases[] = {
+      {{0, 0, 1920, 1080}, {794, 573}, {563, 253}}, {{0, 0, 640, 480}, {794, 573}, {0, 0}},
+      {{0, 24, 640, 456}, {794, 573}, {0, 24}},      // a panel at the top
+      {{0, 0, 800, 480}, {794, 573}, {3, 0}},        // too high only
+      {{100, 0, 1280, 800}, {1191, 860}, {144, 0}},  // second screen, zoomed
+      {{0, 0, 794, 573}, {794, 573}, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CentredPosition(c.area, c.outer), c.expected)
+        << c.area.width() << "x" << c.area.height();
+  }
+}
 
 TEST(ZoomTest, TheProgramAsksAndTheScreenDecides) {
   struct Case {

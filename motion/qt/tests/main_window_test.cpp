@@ -600,6 +600,55 @@ TEST_F(MainWindowTest, AfterStartFromTheKeyboardTheFocusLeavesTheMenuBar) {
   EXPECT_EQ(QApplication::focusWidget(), form.Memo1);
 }
 
+// The refused "Start" chosen with the keyboard shows its message; once it is
+// closed with Enter the focus is back on the bar that had it, not on the
+// menu bar (whose next arrow key would walk the menu instead of the bar).
+TEST_F(MainWindowTest, AfterAMessageTheFocusGoesBackToTheControlThatHadIt) {
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  bool shown = false;
+  form.MessageDlg = [this, &shown](const QString& text) {
+    QMessageBox box(QMessageBox::Critical, "Błąd", text, QMessageBox::Ok, &form);
+    QTimer::singleShot(0, &box, [&box, &shown] {
+      shown = box.isVisible();
+      QTest::keyClick(&box, Qt::Key_Return);
+    });
+    box.exec();
+  };
+  form.suwak1->setFocus();
+  QTest::keyClick(form.suwak1, Qt::Key_Alt);
+  QTest::keyClick(form.MainMenu1, Qt::Key_Return);
+  EXPECT_TRUE(shown);
+  // The window manager gives the main window back its activation.
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  EXPECT_EQ(QApplication::focusWidget(), form.suwak1);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  EXPECT_EQ(form.suwak1->value(), 1);
+}
+
+// During a run the bars are locked for assistive technology too: setting a
+// locked bar's value over its accessible interface changes neither the bar
+// nor the run, and the bar says it is read-only.
+TEST_F(MainWindowTest, ALockedBarRefusesAValueFromAssistiveTechnology) {
+  form.suwak1->setValue(2);
+  form.suwak2->setValue(3);
+  form.Start1->trigger();
+  for (int i = 0; i < 100; ++i) form.Timer1Timer();
+  QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(form.suwak1);
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(bar->valueInterface(), nullptr);
+  EXPECT_TRUE(bar->state().readOnly);
+  bar->valueInterface()->setCurrentValue(3);
+  EXPECT_EQ(form.suwak1->value(), 2);
+  EXPECT_EQ(form.stan.a, 2.0);
+  while (form.Timer1->Enabled()) form.Timer1Timer();
+  EXPECT_FALSE(bar->state().readOnly);
+  bar->valueInterface()->setCurrentValue(3);
+  EXPECT_EQ(form.suwak1->value(), 3);
+  EXPECT_EQ(form.stan.a, 3.0);
+}
+
 // ------------------------------------------------------------------ Koniec
 
 // In the child: a program that chooses "Koniec" in the middle of a run.
