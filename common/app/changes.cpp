@@ -21,18 +21,22 @@ void Changes::Enabled(std::string_view target, bool enabled) {
       {.kind = Change::Kind::kEnabled, .target = std::string(target), .flag = enabled});
 }
 
-void Changes::Description(std::string_view target, std::string text) {
-  steps_.push_back(
-      {.kind = Change::Kind::kDescription, .target = std::string(target), .text = std::move(text)});
+void Changes::Description(std::string_view target, std::string text, bool announce) {
+  steps_.push_back({.kind = Change::Kind::kDescription,
+                    .target = std::string(target),
+                    .text = std::move(text),
+                    .flag = announce});
 }
 
 void Changes::Reading(std::string_view bar) {
   steps_.push_back({.kind = Change::Kind::kReading, .target = std::string(bar)});
 }
 
-void Changes::Memo(std::string_view target, std::vector<std::string> lines) {
-  steps_.push_back(
-      {.kind = Change::Kind::kMemo, .target = std::string(target), .lines = std::move(lines)});
+void Changes::Memo(std::string_view target, std::vector<std::string> lines, bool announce) {
+  steps_.push_back({.kind = Change::Kind::kMemo,
+                    .target = std::string(target),
+                    .lines = std::move(lines),
+                    .flag = announce});
 }
 
 void Changes::Timer(TimerSetting timer) {

@@ -23,9 +23,10 @@ struct Change {
   enum class Kind {
     kCaption,      // target's caption := text
     kEnabled,      // target (a control or a menu item) enabled := flag
-    kDescription,  // target's description for assistive technology := text
+    kDescription,  // target's description for assistive technology := text;
+                   // announced when flag is set, else changed quietly
     kReading,      // bar target's value changed: announce its reading
-    kMemo,         // memo target's lines := lines
+    kMemo,         // memo target's lines := lines; announced when flag is set
     kTimer,        // the timer := timer
     kRepaint,      // image target: repaint rect of its bitmap
     kMessage,      // an error message box with text; the input waits for it
@@ -47,9 +48,12 @@ class Changes {
  public:
   void Caption(std::string_view target, std::string text);
   void Enabled(std::string_view target, bool enabled);
-  void Description(std::string_view target, std::string text);
+  // A description or memo that changes on every tick of an animation is
+  // announced only now and then (announce false: changed quietly, read on
+  // request), so that a screen reader is not flooded.
+  void Description(std::string_view target, std::string text, bool announce = true);
   void Reading(std::string_view bar);
-  void Memo(std::string_view target, std::vector<std::string> lines);
+  void Memo(std::string_view target, std::vector<std::string> lines, bool announce = true);
   void Timer(TimerSetting timer);
   void Repaint(std::string_view image, const Rect& rect);
   void Message(std::string text);

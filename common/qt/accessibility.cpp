@@ -98,9 +98,33 @@ void InstallAccessibility() {
   (void)installed;
 }
 
-void SetAccessibleDescription(QWidget* widget, const QString& description) {
-  if (widget->accessibleDescription() == description) return;
-  widget->setAccessibleDescription(description);
+namespace {
+
+// Set on a control whose description changed quietly since it was last told.
+constexpr const char* kUntold = "demosDescriptionUntold";
+
+void DropUpdate(QAccessibleEvent*) {}
+
+}  // namespace
+
+QuietAccessibleUpdates::QuietAccessibleUpdates()
+    : previous_(QAccessible::installUpdateHandler(DropUpdate)) {}
+
+QuietAccessibleUpdates::~QuietAccessibleUpdates() { QAccessible::installUpdateHandler(previous_); }
+
+void SetAccessibleDescription(QWidget* widget, const QString& description, bool announce) {
+  const bool changed = widget->accessibleDescription() != description;
+  if (!announce) {
+    if (!changed) return;
+    const QuietAccessibleUpdates quiet;
+    widget->setAccessibleDescription(description);
+    widget->setProperty(kUntold, true);
+    return;
+  }
+  const bool untold = widget->property(kUntold).toBool();
+  if (!changed && !untold) return;
+  if (changed) widget->setAccessibleDescription(description);
+  if (untold) widget->setProperty(kUntold, false);
   QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
   Send(event);
 }

@@ -31,8 +31,24 @@ void InstallAccessibility();
 void AnnounceReading(QWidget* bar, const BarReading& reading);
 
 // Sets a control's description for assistive technology and tells it of
-// the change, only when the text differs from what it was.
-void SetAccessibleDescription(QWidget* widget, const QString& description);
+// the change, only when the text differs from what it was told last. With
+// `announce` false the description changes quietly (a screen reader that
+// asks reads it), and the next announced call tells it even when its text
+// is the same.
+void SetAccessibleDescription(QWidget* widget, const QString& description, bool announce = true);
+
+// While one lives, no update reaches assistive technology (a memo written on
+// every tick of an animation, say); what changed is read on request.
+class QuietAccessibleUpdates {
+ public:
+  QuietAccessibleUpdates();
+  ~QuietAccessibleUpdates();
+  QuietAccessibleUpdates(const QuietAccessibleUpdates&) = delete;
+  QuietAccessibleUpdates& operator=(const QuietAccessibleUpdates&) = delete;
+
+ private:
+  QAccessible::UpdateHandler previous_;
+};
 
 // Names a text box's own scroll bars, so that a screen reader does not meet
 // two nameless controls inside it (Qt lists them even while they are hidden).

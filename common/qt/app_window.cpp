@@ -193,7 +193,8 @@ void AppWindow::Apply(const common::app::Changes& changes) {
         }
         break;
       case Change::Kind::kDescription:
-        if (QWidget* widget = Control(c.target)) SetAccessibleDescription(widget, Q(c.text));
+        if (QWidget* widget = Control(c.target))
+          SetAccessibleDescription(widget, Q(c.text), c.flag);
         break;
       case Change::Kind::kReading:
         if (QWidget* bar = Control(c.target)) {
@@ -201,8 +202,14 @@ void AppWindow::Apply(const common::app::Changes& changes) {
         }
         break;
       case Change::Kind::kMemo:
-        if (auto* memo = qobject_cast<QPlainTextEdit*>(Control(c.target)))
-          SetMemoLines(memo, c.lines);
+        if (auto* memo = qobject_cast<QPlainTextEdit*>(Control(c.target))) {
+          if (c.flag) {
+            SetMemoLines(memo, c.lines);
+          } else {
+            const QuietAccessibleUpdates quiet;
+            SetMemoLines(memo, c.lines);
+          }
+        }
         break;
       case Change::Kind::kTimer:
         Timer1->SetInterval(c.timer.interval_ms);

@@ -41,11 +41,16 @@ Changes App::Timer1Timer() {
   Changes changes;
   Step(stan);
   UpdateFrame(stan);
-  rysuj(changes);
-  rysuj2(changes);
-  rysuj1(changes);
+  // The stop test reads only what UpdateFrame computed, so the frame knows
+  // already whether it is the last one, which is always announced.
+  const bool over = RunIsOver(stan);
+  const bool announce = over || ticks_to_announce_ == 0;
+  ticks_to_announce_ = announce ? kAnnounceEveryTicks - 1 : ticks_to_announce_ - 1;
+  rysuj(changes, announce);
+  rysuj2(changes, announce);
+  rysuj1(changes, announce);
   Repaint(changes);
-  if (RunIsOver(stan)) {
+  if (over) {
     SetTimer(changes, {false, timer_.interval_ms});
     stan.t = 0;
     SetEnabled(changes, true);
@@ -63,18 +68,22 @@ Changes App::Start1Click() {
   }
   SetTimer(changes, {true, timer_.interval_ms});
   SetEnabled(changes, false);
+  ticks_to_announce_ = 0;  // the run's first frame is announced
   return changes;
 }
 
 Changes App::Pauza1Click() {
   Changes changes;
+  const bool was_running = timer_.enabled;
   SetTimer(changes, {false, timer_.interval_ms});
+  if (was_running) Announce(changes);  // the frame that stays
   return changes;
 }
 
 Changes App::Kontynuacja1Click() {
   Changes changes;
   SetTimer(changes, {true, timer_.interval_ms});
+  ticks_to_announce_ = 0;
   return changes;
 }
 
@@ -172,21 +181,27 @@ void App::Render(std::string_view image, common::Canvas& canvas) const {
   if (image == "wykres2") motion::rysuj2(stan, canvas);
 }
 
-void App::rysuj(Changes& changes) {
+void App::rysuj(Changes& changes, bool announce) {
   motion::rysuj(stan, rysunek1_canvas_, car_right_, car_left_);
-  changes.Description("rysunek1", TrackDescription(stan));
+  changes.Description("rysunek1", TrackDescription(stan), announce);
 }
 
-void App::rysuj1(Changes& changes) {
+void App::rysuj1(Changes& changes, bool announce) {
   motion::rysuj1(stan, wykres1_canvas_);
-  changes.Description("wykres1", DistanceChartDescription(stan));
+  changes.Description("wykres1", DistanceChartDescription(stan), announce);
   const ReadoutLines lines = FormatReadout(stan);
-  changes.Memo("Memo1", {lines.begin(), lines.end()});
+  changes.Memo("Memo1", {lines.begin(), lines.end()}, announce);
 }
 
-void App::rysuj2(Changes& changes) {
+void App::rysuj2(Changes& changes, bool announce) {
   motion::rysuj2(stan, wykres2_canvas_);
+  changes.Description("wykres2", VelocityChartDescription(stan), announce);
+}
+
+void App::Announce(Changes& changes) {
+  changes.Description("rysunek1", TrackDescription(stan));
   changes.Description("wykres2", VelocityChartDescription(stan));
+  changes.Description("wykres1", DistanceChartDescription(stan));
 }
 
 void App::SetTimer(Changes& changes, common::app::TimerSetting timer) {

@@ -62,12 +62,20 @@ class App : public common::app::Program {
   MotionState stan;
 
  private:
+  // While a run goes, the descriptions of the moving drawings and the
+  // readout are announced to assistive technology every this many ticks
+  // (about twice a second), and always at its first tick, a pause and its
+  // end; in between they change quietly.
+  static constexpr int kAnnounceEveryTicks = 25;
+
   // The three panels, each drawn in full from the state at the current t
   // (UpdateFrame brings it up to date first), with their descriptions; the
   // distance chart also writes the readout.
-  void rysuj(common::app::Changes& changes);
-  void rysuj1(common::app::Changes& changes);
-  void rysuj2(common::app::Changes& changes);
+  void rysuj(common::app::Changes& changes, bool announce = true);
+  void rysuj1(common::app::Changes& changes, bool announce = true);
+  void rysuj2(common::app::Changes& changes, bool announce = true);
+  // Tells the descriptions and the readout of the present frame again.
+  void Announce(common::app::Changes& changes);
   void SetTimer(common::app::Changes& changes, common::app::TimerSetting timer);
   void SetEnabled(common::app::Changes& changes, bool enabled);
   void Repaint(common::app::Changes& changes);
@@ -85,6 +93,8 @@ class App : public common::app::Program {
   int suwak2_ = 0;  // initial velocity, -10 .. 10
   // While a run goes (and while it is paused) the bars and "Start" are locked.
   bool unlocked_ = true;
+  // Ticks until the next announcement of a run.
+  int ticks_to_announce_ = 0;
 };
 
 }  // namespace motion

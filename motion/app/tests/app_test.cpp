@@ -169,6 +169,45 @@ TEST_F(MotionAppTest, ATickDrawsTrackVelocityThenDistanceAndTheReadout) {
   EXPECT_EQ(MemoOf(app.Tick())[0], " v = 2,05 [m/s]");
 }
 
+// A screen reader hears the moving drawings about twice a second while a
+// run goes, and always at its first frame, a pause and its last frame; in
+// between the texts still change (quietly), so what it asks for is current.
+TEST_F(MotionAppTest, ARunIsAnnouncedTwiceASecondAndAtItsStartPauseAndEnd) {
+  const auto announced = [](const Changes& c) {
+    int n = 0;
+    for (const Change& step : c.Steps())
+      if ((step.kind == Change::Kind::kDescription || step.kind == Change::Kind::kMemo) &&
+          step.flag)
+        ++n;
+    return n;
+  };
+  Start(-2, 5);
+  EXPECT_EQ(announced(app.Tick()), 4);  // the first frame: three drawings and the readout
+  int ticks = 1, total = 4;
+  std::string last_quiet;
+  for (; ticks < 250; ++ticks) {
+    const Changes c = app.Tick();
+    total += announced(c);
+    if (announced(c) == 0) {
+      last_quiet = *c.DescriptionOf("wykres1");
+      EXPECT_NE(last_quiet.find(common::IntToStr(app.stan.s) + " m"), std::string::npos);
+    }
+  }
+  const double seconds = ticks * 0.020;  // a tick every 20 ms
+  EXPECT_LE(total / seconds, 4 * 2.5);
+  EXPECT_GE(total / seconds, 4 * 1.5);
+  EXPECT_FALSE(last_quiet.empty());
+  // A pause tells the frame that stays.
+  EXPECT_EQ(announced(app.Command("Pauza1")), 3);
+  EXPECT_EQ(announced(app.Command("Pauza1")), 0);  // paused already
+  app.Command("Kontynuacja1");
+  EXPECT_EQ(announced(app.Tick()), 4);
+  // The last frame of a run is told whatever the schedule.
+  Changes last;
+  RunToEnd(&last);
+  EXPECT_EQ(announced(last), 4);
+}
+
 TEST_F(MotionAppTest, RenderingTheStateEqualsTheWindowsPanels) {
   Start(-2, 5);
   for (int i = 0; i < 130; ++i) app.Tick();

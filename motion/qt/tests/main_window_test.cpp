@@ -649,6 +649,32 @@ TEST_F(MainWindowTest, ALockedBarRefusesAValueFromAssistiveTechnology) {
   EXPECT_EQ(form.stan.a, 3.0);
 }
 
+// What a screen reader hears of the drawings during a run: their
+// descriptions are told about twice a second (every 25th tick of 20 ms),
+// and at a pause; between those they change quietly, and a reader that
+// asks gets the present frame.
+TEST_F(MainWindowTest, ARunDoesNotFloodTheScreenReader) {
+  common::qt::testing::AccessibleEventLog log;
+  form.suwak1->setValue(-2);
+  form.suwak2->setValue(5);
+  form.Start1->trigger();
+  log.Clear();
+  constexpr int kTicks = 250;  // 5 s of the run
+  for (int i = 0; i < kTicks; ++i) form.Timer1Timer();
+  for (QWidget* drawing :
+       {static_cast<QWidget*>(form.rysunek1), static_cast<QWidget*>(form.wykres1),
+        static_cast<QWidget*>(form.wykres2)}) {
+    EXPECT_EQ(log.Count(drawing, QAccessible::DescriptionChanged), kTicks / 25)
+        << drawing->objectName().toStdString();
+  }
+  EXPECT_TRUE(QAccessible::queryAccessibleInterface(form.wykres1)
+                  ->text(QAccessible::Description)
+                  .contains(QString("s = %1 m").arg(form.stan.s)));
+  log.Clear();
+  form.Pauza1->trigger();
+  EXPECT_EQ(log.Count(form.wykres2, QAccessible::DescriptionChanged), 1);
+}
+
 // ------------------------------------------------------------------ Koniec
 
 // In the child: a program that chooses "Koniec" in the middle of a run.
