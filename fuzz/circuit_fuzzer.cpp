@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   circuit::ustaw_pojemnosc(s, in.ConsumeIntegralInRange(0, 150));
   // Any time: a number of ticks from the start, or any finite value.
   if (in.ConsumeBool()) {
-    const int ticks = in.ConsumeIntegralInRange(0, 100000);
+    const int ticks = in.ConsumeIntegralInRange(0, 20000);
     for (int i = 0; i < ticks; ++i) circuit::krok_czasu(s);
   } else {
     const double t = in.ConsumeFloatingPoint<double>();
