@@ -37,7 +37,10 @@ format_packages=(clang-format)
 fuzz_packages=(clang libclang-rt-14-dev llvm)
 tidy_packages=(clang-tidy)
 cross_packages=(
-  g++-aarch64-linux-gnu qemu-user
+  # pkgconf:arm64 gives aarch64-linux-gnu-pkg-config, which the toolchain
+  # file requires (libfontconfig-dev:arm64 depends on it today; named here
+  # because the toolchain needs it itself).
+  g++-aarch64-linux-gnu qemu-user pkgconf:arm64
   libfreetype-dev:arm64 libfontconfig-dev:arm64 libjpeg62-turbo-dev:arm64
   libgtest-dev:arm64 libgmock-dev:arm64
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation
