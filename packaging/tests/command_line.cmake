@@ -8,7 +8,7 @@ function(run)
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
             --unset=QT_QPA_PLATFORM ${PROGRAM} ${ARGN}
-    RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
   set(code "${code}" PARENT_SCOPE)
   set(out "${out}" PARENT_SCOPE)
   set(err "${err}" PARENT_SCOPE)
@@ -102,6 +102,7 @@ expect("no display message" "${err}" "${no_display}")
 run(--)
 expect("-- exit code" "${code}:${err}" "1:${no_display}")
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY DEMOS_ZOOM= ${PROGRAM}
-  RESULT_VARIABLE code ERROR_VARIABLE err)
+  COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+          DEMOS_ZOOM= ${PROGRAM}
+  RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 60)
 expect("DEMOS_ZOOM= exit code" "${code}:${err}" "1:${no_display}")
