@@ -73,7 +73,11 @@ ResonanceTable krzywa_rezonansowa(const stan_obwodu& s) {
 }
 
 int punkt_pracy(const stan_obwodu& s) {
-  return static_cast<int>(common::Round((static_cast<Extended>(s.omega) - 100) / 3));
+  const Extended k = (static_cast<Extended>(s.omega) - 100) / 3;
+  // Written so that NaN falls to the first entry.
+  if (!(k >= 1)) return 1;
+  if (k >= kCurvePoints) return kCurvePoints;
+  return static_cast<int>(common::Round(k));
 }
 
 Extended stopnie(const stan_obwodu& s) { return static_cast<Extended>(s.fi) * 180 / kPi; }

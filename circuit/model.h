@@ -67,7 +67,10 @@ void krok_czasu(stan_obwodu& s);
 wynik_obwodu oblicz_obwod(stan_obwodu& s);
 // The resonance table for the present R, L and C (independent of f and t).
 ResonanceTable krzywa_rezonansowa(const stan_obwodu& s);
-// Index of the table point nearest to the present omega.
+// Index of the table point nearest to the present omega, always an index of
+// the table (1 .. kCurvePoints): an omega outside the table's 103 .. 817 rad/s
+// (never reached from the bars, whose 188 .. 691 rad/s give 29 .. 197), NaN
+// included, gives the nearer end, so a caller may index the table with it.
 int punkt_pracy(const stan_obwodu& s);
 // fi in degrees, as the readout prints it (not stored).
 common::Extended stopnie(const stan_obwodu& s);

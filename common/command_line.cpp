@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/utf.h"
 #include "common/version.h"
 
 namespace common {
@@ -25,10 +26,36 @@ std::string OptionColumn(const CommandLineOption& option) {
   return column;
 }
 
+// An argument as an error line shows it: in single quotes, a quote or a
+// backslash inside escaped with a backslash, a control character (C0, DEL, C1)
+// or a byte that is not UTF-8 as \xHH, and only its first
+// kShownCharacters characters, followed by "..." after the quote when cut.
+// Nothing a terminal would act on reaches it, and the line stays one line.
+constexpr std::size_t kShownCharacters = 64;
+
 std::string Quoted(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
   std::string quoted = "'";
-  quoted += text;
+  std::size_t i = 0;
+  for (std::size_t shown = 0; i < text.size() && shown < kShownCharacters; ++shown) {
+    const std::size_t start = i;
+    const char32_t c = utf::NextCodePoint(text, i);
+    // A malformed byte decodes as U+FFFD of length 1; the real U+FFFD has 3.
+    const bool malformed = c == 0xFFFD && i - start == 1;
+    if (malformed || c < 0x20 || (c >= 0x7F && c < 0xA0)) {
+      for (std::size_t k = start; k < i; ++k) {
+        const auto byte = static_cast<unsigned char>(text[k]);
+        quoted += "\\x";
+        quoted += kHex[byte >> 4];
+        quoted += kHex[byte & 0xF];
+      }
+    } else {
+      if (c == '\'' || c == '\\') quoted += '\\';
+      quoted += text.substr(start, i - start);
+    }
+  }
   quoted += '\'';
+  if (i < text.size()) quoted += "...";
   return quoted;
 }
 
@@ -106,6 +133,13 @@ CommandLineOutcome ParseCommandLine(const ProgramIdentity& program,
   std::vector<const CommandLineOption*> given;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
+    if (arg == "--") {
+      // The end of the options: what follows would be operands, and the
+      // programs take none.
+      if (i + 1 < args.size())
+        return Refuse(program, options, "unexpected argument " + Quoted(args[i + 1]));
+      break;
+    }
     if (arg.size() < 2 || arg.front() != '-') {
       return Refuse(program, options, "unexpected argument " + Quoted(arg));
     }
@@ -156,7 +190,8 @@ CommandLineOutcome ParseCommandLine(const ProgramIdentity& program,
     if (option.environment.empty() || !option.apply || !environment) continue;
     if (std::find(given.begin(), given.end(), &option) != given.end()) continue;
     const std::optional<std::string> value = environment(option.environment);
-    if (!value) continue;
+    // Set but empty counts as unset, as the shell's VAR= reads.
+    if (!value || value->empty()) continue;
     if (const std::string error = option.apply(*value); !error.empty()) {
       return Refuse(program, options, "variable " + std::string(option.environment) + ": " + error);
     }

@@ -8,15 +8,20 @@
 // a program appends its own entries (StandardOptions() + its own). An entry
 // is either a flag or takes a value ("--name VALUE" or "--name=VALUE"), and a
 // value-taking entry may name an environment variable that supplies the
-// value when the option is not on the command line (the command line wins).
+// value when the option is not on the command line (the command line wins);
+// a variable set to the empty string counts as unset.
 //
 // Rules:
 //  - Arguments are read left to right. --help prints the usage on stdout and
 //    --version "<program> <version>", both ending the program with 0; what
-//    follows them is not read.
+//    follows them is not read. "--" ends the options; the programs take no
+//    operands, so anything after it is a stray argument.
 //  - An unknown option, a stray argument, a flag given a value, a missing
 //    value or a value the entry refuses ends the program with 2: one line
-//    "<program>: <what is wrong>" and the usage, both on stderr.
+//    "<program>: <what is wrong>" and the usage, both on stderr. The line
+//    quotes the argument with control characters and bytes that are not
+//    UTF-8 escaped (\xHH), a quote or backslash with a backslash, and cut
+//    after its first 64 characters, marked by "..." after the closing quote.
 //  - Otherwise the program runs; the entries have stored their values.
 #include <functional>
 #include <optional>

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/geometry.h"
 #include "common/numbers.h"
 
 namespace motion {
@@ -16,7 +17,15 @@ constexpr Extended kDistancePixelsPerMetre = 1.25L;  // exact
 constexpr std::int32_t kCarColumnAtZero = 345;       // the car's left edge at 0 m
 constexpr std::int32_t kVelocityZeroRow = 150;
 
-std::int32_t RoundToInt(Extended x) { return static_cast<std::int32_t>(common::Round(x)); }
+// Round(x), kept within +-2^40 so that it is defined for any x (NaN gives
+// some value); every figure of a run lies far inside.
+common::i64 RoundBounded(Extended x) {
+  return common::Round(std::clamp(x, Extended(-0x1p40L), Extended(0x1p40L)));
+}
+
+// Round(x) saturated to the int range: a far time or position set by hand
+// gives the nearest int, never a wrapped or overflowing one.
+std::int32_t RoundToInt(Extended x) { return common::ClampToInt(RoundBounded(x)); }
 
 }  // namespace
 
@@ -100,7 +109,7 @@ bool RunIsOver(const MotionState& st) { return st.t > 14.0 || st.x_auta > 702; }
 std::int32_t SampleCount(double t) { return RoundToInt(kSamplesPerSecond * Extended(t)); }
 
 std::int32_t CarColumn(Extended x) {
-  return RoundToInt(x * Extended(kTrackPixelsPerMetre)) + kCarColumnAtZero;
+  return common::ClampToInt(RoundBounded(x * Extended(kTrackPixelsPerMetre)) + kCarColumnAtZero);
 }
 
 std::int32_t DistanceRow(const MotionState& st, std::int32_t k) {

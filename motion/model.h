@@ -79,7 +79,9 @@ void UpdateFrame(MotionState& st);
 // beyond column 702.
 bool RunIsOver(const MotionState& st);
 
-// Pixel rules.
+// Pixel rules. Each whole-number result saturates to the int range, so a
+// state set by hand to a far time or position gives the nearest int column,
+// row or count (never an overflow).
 // Samples covered by a frame at time t: Round(26 t) (none when <= 0).
 std::int32_t SampleCount(double t);
 // Left edge of the car picture for a position in metres: Round(1.8 x) + 345.

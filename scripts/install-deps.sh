@@ -7,6 +7,8 @@
 #     build    (the default) the build, the tests (the packaging tests'
 #              validators among them) and the snapshot tool
 #     format   clang-format, for the format check of scripts/test.sh
+#     fuzz     clang with its sanitizer and libFuzzer runtimes, and llvm for
+#              llvm-symbolizer (readable reports), for the fuzz stage
 #     tidy     clang-tidy, for scripts/tidy.sh
 #     cross    the aarch64 cross toolchain, qemu-user and the arm64 libraries
 #              the cores link, for the aarch64 stage of scripts/test.sh; these
@@ -25,15 +27,20 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   # The packaging tests: dpkg-dev (dpkg-shlibdeps computes the package's
-  # dependencies, dpkg-deb reads it), desktop-file-utils and appstream (the
-  # validators of the desktop entries and metadata), man-db (the manual
-  # pages' check).
-  dpkg-dev desktop-file-utils appstream man-db
+  # dependencies, dpkg-deb reads it), file (CPack's Debian generator finds
+  # the programs among the installed files with it), desktop-file-utils and
+  # appstream (the validators of the desktop entries and metadata), man-db
+  # (the manual pages' check).
+  dpkg-dev file desktop-file-utils appstream man-db
 )
 format_packages=(clang-format)
+fuzz_packages=(clang libclang-rt-14-dev llvm)
 tidy_packages=(clang-tidy)
 cross_packages=(
-  g++-aarch64-linux-gnu qemu-user
+  # pkgconf:arm64 gives aarch64-linux-gnu-pkg-config, which the toolchain
+  # file requires (libfontconfig-dev:arm64 depends on it today; named here
+  # because the toolchain needs it itself).
+  g++-aarch64-linux-gnu qemu-user pkgconf:arm64
   libfreetype-dev:arm64 libfontconfig-dev:arm64 libjpeg62-turbo-dev:arm64
   libgtest-dev:arm64 libgmock-dev:arm64
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation
@@ -51,11 +58,12 @@ for set_name in "$@"; do
   case "$set_name" in
     build) wanted+=("${packages[@]}") ;;
     format) wanted+=("${format_packages[@]}") ;;
+    fuzz) wanted+=("${fuzz_packages[@]}") ;;
     tidy) wanted+=("${tidy_packages[@]}") ;;
     cross) wanted+=("${cross_packages[@]}"); foreign_arch=arm64 ;;
     package) wanted+=("${package_packages[@]}") ;;
     tools) wanted+=("${tools_packages[@]}") ;;
-    *) echo "usage: scripts/install-deps.sh [build|format|tidy|cross|package|tools]..." >&2; exit 2 ;;
+    *) echo "usage: scripts/install-deps.sh [build|format|fuzz|tidy|cross|package|tools]..." >&2; exit 2 ;;
   esac
 done
 

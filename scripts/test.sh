@@ -3,30 +3,36 @@
 # The test command: installs what is missing, then runs the guards of the tree
 # in order, cheapest first, and stops at the first that fails:
 #
-#   format   every tracked C/C++ source and header is as clang-format writes it,
-#            and every tracked script is executable (the README calls them so)
+#   format   every C/C++ source and header is as clang-format writes it, and
+#            every script is executable (the README calls them so); in a git
+#            checkout the tracked files and modes, otherwise (a source tarball)
+#            the files found in the tree outside build folders
 #   release  optimised build (preset ci) with warnings as errors, every test
 #   asan     AddressSanitizer + UBSan + LeakSanitizer build (preset ci-asan)
 #            with warnings as errors, every test, the GUI ones included
 #   aarch64  the cores without Qt cross-built for aarch64 (preset ci-aarch64)
 #            with warnings as errors, their tests under qemu-user
+#   fuzz     the libFuzzer harnesses of fuzz/ built with clang, AddressSanitizer
+#            and UBSan (preset ci-fuzz), each run for a fixed time as a test;
+#            any finding fails it
 #
-#   scripts/test.sh [STAGE...]   (default: all four, in that order)
+#   scripts/test.sh [STAGE...]   (default: all five, in that order)
 #
 # The builds live in build/ci* so that warnings are errors here and never in a
 # developer's own builds (build/release, build/asan, ...). GUI tests run on
-# Qt's offscreen platform, so no display is needed.
+# Qt's offscreen platform, so no display is needed. The last line counts the
+# tests that passed in all stages: "ctest: N passed, 0 failed".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-all_stages=(format release asan aarch64)
+all_stages=(format release asan aarch64 fuzz)
 if [ $# -eq 0 ]; then
   set -- "${all_stages[@]}"
 fi
 for stage in "$@"; do
   case "$stage" in
-    format | release | asan | aarch64) ;;
-    *) echo "usage: scripts/test.sh [format|release|asan|aarch64]..." >&2; exit 2 ;;
+    format | release | asan | aarch64 | fuzz) ;;
+    *) echo "usage: scripts/test.sh [format|release|asan|aarch64|fuzz]..." >&2; exit 2 ;;
   esac
 done
 selected=" $* "
@@ -50,12 +56,36 @@ stage_done() {
   echo "==== test.sh: stage $current passed ($((SECONDS - stage_started)) s) ===="
 }
 
+# Whether the tree is a git checkout (a source tarball is not): then the
+# checks read the tracked files, otherwise the files in the tree.
+in_checkout() {
+  command -v git >/dev/null &&
+    [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ]
+}
+
+# The files in the tree whose names match the find tests given, outside .git
+# and build folders (build/, dist/ and any folder holding a CMakeCache.txt).
+tree_files() {
+  local prune=(-name .git -o -path ./build -o -path ./dist) dir
+  while IFS= read -r dir; do
+    prune+=(-o -path "$dir")
+  done < <(find . -name CMakeCache.txt -printf '%h\n')
+  find . \( "${prune[@]}" \) -prune -o -type f \( "$@" \) -print | sed 's|^\./||' | LC_ALL=C sort
+}
+
 check_format() {
   bash scripts/install-deps.sh format
-  local files=() unformatted=() out status=0
-  mapfile -t files < <(git ls-files -- '*.c' '*.cc' '*.cpp' '*.cxx' '*.h' '*.hh' '*.hpp')
+  local files=() unformatted=() out status=0 source
+  if in_checkout; then
+    source="tracked"
+    mapfile -t files < <(git ls-files -- '*.c' '*.cc' '*.cpp' '*.cxx' '*.h' '*.hh' '*.hpp')
+  else
+    source="found in the tree (no git checkout)"
+    mapfile -t files < <(tree_files -name '*.c' -o -name '*.cc' -o -name '*.cpp' -o -name '*.cxx' \
+      -o -name '*.h' -o -name '*.hh' -o -name '*.hpp')
+  fi
   if [ ${#files[@]} -eq 0 ]; then
-    echo "no tracked C/C++ files: the format check needs a git checkout"
+    echo "no C/C++ files ${source}"
     return 1
   fi
   out=$(clang-format --dry-run --Werror --style=file "${files[@]}" 2>&1) || status=$?
@@ -71,39 +101,51 @@ check_format() {
     printf '%s\n' "$out"
     return 1
   fi
-  echo "${#files[@]} files are as clang-format writes them ($(clang-format --version))"
+  echo "${#files[@]} files ${source} are as clang-format writes them ($(clang-format --version))"
 }
 
 # A script that lost its executable bit (an easy slip in a merge) makes the
-# README's first commands fail with "Permission denied" on a fresh clone.
+# README's first commands fail with "Permission denied" on a fresh clone. In a
+# checkout the bit recorded in git counts, otherwise the file's own mode.
 check_scripts_executable() {
-  local not_executable
-  not_executable=$(git ls-files -s -- '*.sh' '*.py' .ci/run | awk '$1 != "100755" {print $4}')
-  if [ -n "$not_executable" ]; then
-    echo "tracked scripts without the executable bit:"
-    printf '  %s\n' $not_executable
-    echo "Fix with: git update-index --chmod=+x $(echo $not_executable)"
+  local not_executable=() file
+  if in_checkout; then
+    mapfile -t not_executable < <(git ls-files -s -- '*.sh' '*.py' .ci/run |
+      awk '$1 != "100755" {print $4}')
+  else
+    while IFS= read -r file; do
+      [ -x "$file" ] || not_executable+=("$file")
+    done < <(tree_files -name '*.sh' -o -name '*.py' -o -path ./.ci/run)
+  fi
+  if [ ${#not_executable[@]} -gt 0 ]; then
+    echo "scripts without the executable bit:"
+    printf '  %s\n' "${not_executable[@]}"
+    if in_checkout; then
+      echo "Fix with: git update-index --chmod=+x ${not_executable[*]}"
+    else
+      echo "Fix with: chmod +x ${not_executable[*]}"
+    fi
     return 1
   fi
-  echo "every tracked script is executable"
+  echo "every script is executable"
 }
 
-# Configures and builds PRESET, then runs its tests and counts them.
+# Configures and builds PRESET, then runs its tests: a preset without tests
+# fails (--no-tests=error). The tests that passed are counted from ctest's
+# JUnit report; those ctest skipped are named and not counted.
 build_and_test() {
-  local preset=$1 log
+  local preset=$1 report passed skipped
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
-  log=$(mktemp)
-  ctest --preset "$preset" -j "$jobs" | tee "$log"
-  # "100% tests passed, 0 tests failed out of N": a stage that ran no test fails.
-  local ran
-  ran=$(sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' "$log")
-  rm -f "$log"
-  if [ "${ran:-0}" -eq 0 ]; then
-    echo "no test ran in preset $preset"
-    return 1
+  report=$(mktemp)
+  ctest --preset "$preset" -j "$jobs" --no-tests=error --output-junit "$report"
+  passed=$(grep -c '<testcase .*status="run"' "$report" || true)
+  skipped=$(grep -c '<testcase .*status="\(notrun\|disabled\)"' "$report" || true)
+  rm -f "$report"
+  if [ "$skipped" -gt 0 ]; then
+    echo "preset $preset: $passed passed, $skipped did not run (see above)"
   fi
-  tests_run=$((tests_run + ran))
+  tests_run=$((tests_run + passed))
 }
 
 if [[ $selected == *" format "* ]]; then
@@ -115,11 +157,15 @@ fi
 
 # Everything the build stages need, in one installation.
 sets=()
-if [[ $selected == *" release "* || $selected == *" asan "* || $selected == *" aarch64 "* ]]; then
+if [[ $selected == *" release "* || $selected == *" asan "* || $selected == *" aarch64 "* ||
+  $selected == *" fuzz "* ]]; then
   sets+=(build)
 fi
 if [[ $selected == *" aarch64 "* ]]; then
   sets+=(cross)
+fi
+if [[ $selected == *" fuzz "* ]]; then
+  sets+=(fuzz)
 fi
 if [ ${#sets[@]} -gt 0 ]; then
   banner install "packages for ${sets[*]}"
@@ -142,6 +188,12 @@ fi
 if [[ $selected == *" aarch64 "* ]]; then
   banner aarch64 "cores cross-built for aarch64, warnings are errors, tests under qemu-user"
   build_and_test ci-aarch64
+  stage_done
+fi
+
+if [[ $selected == *" fuzz "* ]]; then
+  banner fuzz "libFuzzer harnesses with AddressSanitizer + UBSan, each for a fixed time"
+  build_and_test ci-fuzz
   stage_done
 fi
 

@@ -292,6 +292,43 @@ TEST(CircuitModelTest, ResonanceTable) {
   EXPECT_EQ(krzywa_rezonansowa(InitialState())[29], 39);
 }
 
+// Where omega lies exactly on a table point (omega = 3 k + 100), the curve
+// passes through the operating point: the entry is the current oblicz_obwod
+// computes, in pixels. A table computed at a shifted omega fails here on the
+// curve's flanks.
+TEST(CircuitModelTest, ResonanceTableMeetsTheOperatingPoint) {
+  for (int pr : {0, 20})
+    for (int pl : {0, 50, 150})
+      for (int pc : {0, 50, 150}) {
+        const ResonanceTable table = krzywa_rezonansowa(StateForBars(0, pr, pl, pc));
+        for (int pf = 0; pf <= 800; ++pf) {
+          stan_obwodu s = StateForBars(pf, pr, pl, pc);
+          if (static_cast<int>(s.omega - 100) % 3 != 0) continue;
+          oblicz_obwod(s);
+          const int k = punkt_pracy(s);
+          ASSERT_EQ(table[k], common::Round(140 * static_cast<common::Extended>(s.I0)))
+              << "R " << pr << ", L " << pl << ", C " << pc << ", omega " << s.omega;
+        }
+      }
+}
+
+// The operating point indexes the table for any omega, also one no bar gives.
+TEST(CircuitModelTest, OperatingPointStaysInsideTheTable) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const struct {
+    double omega;
+    int k;
+  } cases[] = {
+      {103, 1}, {104.4, 1},   {816, 239},  {817, 239},   {0, 1},      {-1e300, 1}, {102, 1},
+      {50, 1},  {818.6, 239}, {2000, 239}, {1e300, 239}, {kInf, 239}, {-kInf, 1},  {kUnchecked, 1},
+  };
+  for (const auto& c : cases) {
+    stan_obwodu s = InitialState();
+    s.omega = c.omega;
+    EXPECT_EQ(punkt_pracy(s), c.k) << c.omega;
+  }
+}
+
 TEST(CircuitModelTest, ResonanceTableDependsOnRLCOnly) {
   stan_obwodu s = InitialState();
   const ResonanceTable before = krzywa_rezonansowa(s);

@@ -108,6 +108,12 @@ TEST_F(CommandLineTest, BadArgumentsEndTheProgramWithTwoAndOneLineBeforeTheUsage
       // Read left to right: the bad one comes before --help.
       {{"--bogus", "--help"}, {}, "unknown option '--bogus'"},
       {{}, {{"DEMO_SIZE", "0"}}, "variable DEMO_SIZE: must be from 1 to 4"},
+      // "--" ends the options; the programs take no operands.
+      {{"--", "x"}, {}, "unexpected argument 'x'"},
+      {{"--", "--help"}, {}, "unexpected argument '--help'"},
+      {{"--", "--"}, {}, "unexpected argument '--'"},
+      {{"--bogus", "--"}, {}, "unknown option '--bogus'"},
+      {{"---"}, {}, "unknown option '---'"},
   };
   for (const Case& c : cases) {
     const std::string name = c.args.empty() ? "(environment)" : std::string(c.args[0]);
@@ -134,6 +140,11 @@ TEST_F(CommandLineTest, ValuesComeFromTheCommandLineBeforeTheEnvironment) {
       // A variable the command line overrides is not read at all.
       {{"--size=3"}, {{"DEMO_SIZE", "bad"}}, 3},
       {{}, {{"OTHER", "4"}}, 1},
+      // Set but empty (VAR= in a shell or a desktop entry) is unset.
+      {{}, {{"DEMO_SIZE", ""}}, 1},
+      // "--" alone ends the options; those before it count.
+      {{"--"}, {}, 1},
+      {{"--size=2", "--"}, {{"DEMO_SIZE", "3"}}, 2},
   };
   for (const Case& c : cases) {
     size_ = 1;
@@ -141,6 +152,46 @@ TEST_F(CommandLineTest, ValuesComeFromTheCommandLineBeforeTheEnvironment) {
     EXPECT_TRUE(outcome.run);
     EXPECT_EQ(outcome.output + outcome.errors, "");
     EXPECT_EQ(size_, c.size) << (c.args.empty() ? "(no arguments)" : c.args[0]);
+  }
+}
+
+// An error line shows the argument quoted, escaped and cut, whatever its bytes:
+// never a control character or a byte that is not UTF-8 for the terminal, and
+// never longer than a line.
+TEST_F(CommandLineTest, ErrorLinesQuoteArgumentsSafely) {
+  const std::string long_option = "--" + std::string(128 * 1024, 'a');
+  const std::string shown_of_long = "'--" + std::string(62, 'a') + "'...";
+  const std::string polish_long = "-" + std::string(63, 'x') + "\u0105\u0105";
+  struct Case {
+    std::string arg;
+    std::string line;
+  };
+  const Case cases[] = {
+      {long_option, "unknown option " + shown_of_long},
+      {long_option + "=1", "unknown option " + shown_of_long},
+      // Exactly 64 characters are shown whole; the 65th is cut, counted in
+      // characters and never inside one.
+      {"--" + std::string(62, 'b'), "unknown option '--" + std::string(62, 'b') + "'"},
+      {polish_long, "unknown option '" + polish_long.substr(0, 64) + "'..."},
+      {"--\x1b[31mred", "unknown option '--\\x1B[31mred'"},
+      {"--a\nb\tc\x7f", "unknown option '--a\\x0Ab\\x09c\\x7F'"},
+      // Invalid UTF-8: a lone continuation byte, a truncated sequence, an
+      // overlong encoding, a surrogate; C1 controls are escaped too.
+      {"--\x80\xff", "unknown option '--\\x80\\xFF'"},
+      {"--\xc4", "unknown option '--\\xC4'"},
+      {"--\xc0\xaf", "unknown option '--\\xC0\\xAF'"},
+      {"--\xed\xa0\x80", "unknown option '--\\xED\\xA0\\x80'"},
+      {"--\xc2\x9b", "unknown option '--\\xC2\\x9B'"},
+      // Valid UTF-8 stays as it is; quotes and backslashes are escaped.
+      {"--zo\u0142\u0107\xef\xbf\xbd", "unknown option '--zo\u0142\u0107\xef\xbf\xbd'"},
+      {"it's\\", "unexpected argument 'it\\'s\\\\'"},
+      {std::string("-\0x", 3), "unknown option '-\\x00x'"},
+      {"--size=" + std::string(1000, '9'), "option '--size': must be from 1 to 4"},
+  };
+  for (const Case& c : cases) {
+    const CommandLineOutcome outcome = Parse({c.arg});
+    EXPECT_EQ(outcome.exit_code, 2) << c.line;
+    EXPECT_EQ(outcome.errors.substr(0, outcome.errors.find('\n')), "demo: " + c.line);
   }
 }
 
@@ -164,7 +215,8 @@ TEST(ZoomOptionTest, WholeNumbersFromOneToFour) {
       {{"--zoom", "2x"}, nullptr, 0, "demo: option '--zoom': must be a whole number from 1 to 4"},
       {{"--zoom", "1.5"}, nullptr, 0, "demo: option '--zoom': must be a whole number from 1 to 4"},
       {{}, "9", 0, "demo: variable DEMOS_ZOOM: must be a whole number from 1 to 4"},
-      {{}, "", 0, "demo: variable DEMOS_ZOOM: must be a whole number from 1 to 4"},
+      {{}, "", 1, ""},
+      {{"--zoom=2"}, "", 2, ""},
   };
   for (const Case& c : cases) {
     int zoom = 1;

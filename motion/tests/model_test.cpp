@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace motion {
 namespace {
@@ -146,6 +147,34 @@ INSTANTIATE_TEST_SUITE_P(Table, CarColumnTest,
                                            CarColumnCase{-50, 255},  // -90
                                            CarColumnCase{-192, -1},  // -345.6 -> -346
                                            CarColumnCase{-300, -195}));
+
+// Far positions (a state set by hand) saturate to the int range instead of
+// overflowing past it or wrapping around.
+TEST(CarColumnTest, FarPositionsSaturate) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  const struct {
+    Extended metres;
+    std::int32_t x_auta;
+  } cases[] = {
+      {(0x1p31L - 100) / 1.8L, kMax},  // the column of the car's edge is past the int range
+      {0x1p31L / 1.8L, kMax},          // the scaled position is past the int range
+      {1e300L, kMax},
+      {-0x1p31L / 1.8L, kMin + 345},
+      {-(0x1p31L + 400) / 1.8L, kMin},
+      {-1e300L, kMin},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(CarColumn(c.metres), c.x_auta) << static_cast<double>(c.metres);
+
+  MotionState st = Loaded(10, 0);
+  st.t = static_cast<double>((0x1p31L - 100) / 18);  // 10 m/s
+  UpdateFrame(st);
+  EXPECT_EQ(st.x_auta, kMax);
+  EXPECT_TRUE(RunIsOver(st));
+  EXPECT_EQ(SampleCount(st.t), kMax);
+  EXPECT_EQ(SampleCount(-1e300), kMin);
+}
 
 TEST(CarColumnTest, AfterSixtyTicksAtTenAndFive) {
   MotionState st = Loaded(10, 5);

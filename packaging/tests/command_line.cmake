@@ -8,7 +8,7 @@ function(run)
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
             --unset=QT_QPA_PLATFORM ${PROGRAM} ${ARGN}
-    RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
   set(code "${code}" PARENT_SCOPE)
   set(out "${out}" PARENT_SCOPE)
   set(err "${err}" PARENT_SCOPE)
@@ -56,6 +56,21 @@ foreach(case "--bogus|unknown option '--bogus'" "-x|unknown option '-x'"
   expect("${arg} stderr" "${err}" "${NAME}: ${line}\n${usage}")
 endforeach()
 
+# An argument in an error line is quoted with its control characters escaped
+# and cut after 64 characters, however long it is.
+string(ASCII 27 escape)
+string(REPEAT "a" 100000 long)
+string(REPEAT "a" 62 shown)
+foreach(case "--${escape}c|unknown option '--\\x1Bc'"
+             "--${long}|unknown option '--${shown}'..."
+             "--;--version|unexpected argument '--version'")
+  string(REPLACE "|" ";" case "${case}")
+  list(POP_BACK case line)
+  run(${case})
+  expect("${line} exit code" "${code}" 2)
+  expect("${line} stderr" "${err}" "${NAME}: ${line}\n${usage}")
+endforeach()
+
 # The first of --help and --version wins; nothing after it is read.
 run(--version --bogus)
 expect("--version --bogus exit code" "${code}" 0)
@@ -77,8 +92,17 @@ if(EXISTS /dev/full)
          "${NAME}: cannot write to the standard output\n")
 endif()
 
-# Without options and without a display: one line, 1.
+# Without options and without a display: one line, 1. "--" ends the options,
+# and DEMOS_ZOOM set but empty counts as unset: the program goes on to the
+# display in both.
+set(no_display "${NAME}: cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set\n")
 run()
 expect("no display exit code" "${code}" 1)
-expect("no display message" "${err}"
-       "${NAME}: cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set\n")
+expect("no display message" "${err}" "${no_display}")
+run(--)
+expect("-- exit code" "${code}:${err}" "1:${no_display}")
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+          DEMOS_ZOOM= ${PROGRAM}
+  RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 60)
+expect("DEMOS_ZOOM= exit code" "${code}:${err}" "1:${no_display}")

@@ -1,0 +1,35 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Writes the seed corpora in fuzz/corpus/<harness>/: a handful of small
+# inputs per harness, the starting points of each fuzzing run. Run from the
+# repository root after changing how a harness reads its input; the
+# harnesses' own findings stay in the build tree.
+import pathlib
+
+root = pathlib.Path(__file__).resolve().parent / "corpus"
+banner = (pathlib.Path(__file__).resolve().parent.parent / "infowin/resources/banner.jpg").read_bytes()
+
+seeds = {
+    # FuzzedDataProvider reads strings from the front and numbers from the end.
+    "numbers": [b"", b",\x00\x00\x00", b"\xd9\xab" + bytes(range(1, 24)),
+                b"\x01." + b"\xff" * 20, b"sep" + bytes([0x80, 0x00, 0x7f] * 8)],
+    "utf": ["zażółć gęślą jaźń".encode(), "Ω µ ω ϕ \U0001F600".encode(),
+            b"\xc0\xaf\xe0\x80\xaf\xed\xa0\x80\xf4\x90\x80\x80", b"\xe2\x82", b"\x80\xbf\xfe\xff"],
+    "command_line": [b"", b"\x00--zoom\x002", b"x3", b"x\x00--help", b"\x00--\x00x",
+                     b"\x00--zoom=9\x00-h", b"\x00--version", b"\x00--\x1b[31m\xff"],
+    "banner": [banner, banner[:700], banner[:2] + b"\x00" * 40, b"\xff\xd8\xff\xe0"],
+    "rich_text": [bytes(range(0, 64)), b"\x03" * 8 + "Ω₀ x²\r\n".encode() * 4,
+                  bytes([7, 0, 1, 3, 4, 5, 14]) * 12, b"Times New Roman\x00\x02\x06" * 3],
+    "circuit": [b"", bytes([0xcb, 0x00, 0x32, 0x32, 0x01]), bytes(range(255, 200, -1)),
+                b"\x00" * 32, b"\xff" * 32],
+    "motion": [b"", bytes([0x05, 0x02, 0x01, 0xff, 0x01]), bytes([1, 2] * 20),
+               b"\x02" + b"\xff" * 16, bytes(range(40))],
+}
+
+for name, inputs in seeds.items():
+    folder = root / name
+    folder.mkdir(parents=True, exist_ok=True)
+    for old in folder.iterdir():
+        old.unlink()
+    for i, data in enumerate(inputs):
+        (folder / f"seed-{i}").write_bytes(data)
