@@ -3,7 +3,6 @@
 // Conversions between the core's pictures and fonts and Qt's.
 #include <QColor>
 #include <QFont>
-#include <QIcon>
 #include <QImage>
 
 #include "common/bitmap.h"
@@ -14,12 +13,9 @@ namespace common::qt {
 
 // A QImage sharing the bitmap's pixels (valid while the bitmap is unchanged).
 QImage AsQImage(const Bitmap& bitmap);
-// A deep copy of a QImage into a Bitmap.
-Bitmap FromQImage(const QImage& image);
 // A QFont for the face mapping and height rules of the core's text engine.
 // Symbol-face texts must be passed through SymbolToUnicode by the caller.
 QFont ToQFont(const TFont& font);
-QIcon ToQIcon(const Bitmap& bitmap);
 QColor ToQColor(TColor color);
 
 }  // namespace common::qt
