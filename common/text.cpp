@@ -14,7 +14,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -25,6 +24,7 @@
 
 #include "common/detail/raster.h"
 #include "common/detail/text_engine.h"
+#include "common/log.h"
 #include "common/utf.h"
 
 namespace common {
@@ -191,7 +191,7 @@ struct TextEngine::Impl {
 
   void Warn(const std::string& name, const std::string& message) {
     if (!warned.insert(Lower(name)).second) return;
-    std::fprintf(stderr, "warning: font \"%s\": %s\n", name.c_str(), message.c_str());
+    Log("warning: font \"" + name + "\": " + message);
   }
 
   bool Match(const std::string& family, bool bold, bool italic, Candidate& out) {

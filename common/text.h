@@ -8,8 +8,9 @@
 //   "Times New Roman"                    -> Liberation Serif
 //   "Symbol": its Latin letters become the Greek letters they show
 //             (W -> Ω, m -> µ, w -> ω, j -> ϕ, ...) in the default face.
-// A face that cannot be found gives one warning on stderr and a fallback face;
-// with no usable face at all, text is measured as empty and draws nothing.
+// A face that cannot be found gives one warning in the log (common/log.h) and
+// a fallback face; with no usable face at all, text is measured as empty and
+// draws nothing.
 #include <string>
 #include <string_view>
 

@@ -42,6 +42,7 @@
 #include <string>
 
 #include "circuit/qt/main_window.h"
+#include "common/log.h"
 #include "common/numbers.h"
 #include "common/qt/application.h"
 #include "common/qt/timer.h"
@@ -214,6 +215,7 @@ int Usage() {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   if (argc < 2) return Usage();
+  common::SetLogSink(common::StderrLogSink());
   const std::string program = argv[1];
   std::function<std::unique_ptr<QWidget>()> create;
   if (program == "ohmwave") {

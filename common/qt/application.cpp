@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/font.h"
+#include "common/log.h"
 #include "common/numbers.h"
 #include "common/qt/qt_bridge.h"
 #include "common/qt/style.h"
@@ -125,6 +126,7 @@ std::unique_ptr<DemoApplication> CreateApplication(int& argc, char** argv,
 
 int RunDemo(int& argc, char** argv, const QString& program_name,
             const std::function<std::unique_ptr<QWidget>()>& create_main, Zoom zoom) {
+  common::SetLogSink(common::StderrLogSink());
   static QByteArray program = program_name.toUtf8();
   g_program = program.constData();
   if (!DisplayAvailable(g_program)) return 1;
