@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/kit_texts.h"
 #include "common/version.h"
 
 namespace common {
@@ -57,10 +58,10 @@ std::vector<CommandLineOption> StandardOptions() {
   options[0].kind = Kind::kHelp;
   options[0].long_name = "--help";
   options[0].short_name = "-h";
-  options[0].help = "show this help and exit";
+  options[0].help = KitText().help_option;
   options[1].kind = Kind::kVersion;
   options[1].long_name = "--version";
-  options[1].help = "show the version and exit";
+  options[1].help = KitText().version_option;
   return options;
 }
 
@@ -69,20 +70,19 @@ CommandLineOption ZoomOption(int& zoom) {
   option.long_name = "--zoom";
   option.value_name = "N";
   option.environment = kZoomVariable;
-  option.help = "draw every window N times larger (1 to 4), for projectors";
+  option.help = KitText().zoom_option;
   option.apply = [&zoom](std::string_view value) -> std::string {
     if (value.size() == 1 && value[0] >= '1' && value[0] < '1' + kMaxZoom) {
       zoom = value[0] - '0';
       return {};
     }
-    return "must be a whole number from 1 to " + std::to_string(kMaxZoom);
+    return FillText(KitText().zoom_out_of_range, {std::to_string(kMaxZoom)});
   };
   return option;
 }
 
 std::string Usage(const ProgramIdentity& program, std::span<const CommandLineOption> options) {
-  std::string text = "Usage: " + std::string(program.name) + " [OPTION]...\n";
-  text += std::string(program.summary) + "\n\nOptions:\n";
+  std::string text = FillText(KitText().usage_head, {program.name, program.summary});
   std::size_t width = 0;
   for (const CommandLineOption& option : options)
     width = std::max(width, OptionColumn(option).size());
@@ -91,11 +91,10 @@ std::string Usage(const ProgramIdentity& program, std::span<const CommandLineOpt
     column.resize(width + 2, ' ');
     text += column + std::string(option.help);
     if (!option.environment.empty())
-      text += " (or the variable " + std::string(option.environment) + ")";
+      text += FillText(KitText().usage_variable, {option.environment});
     text += "\n";
   }
-  text += "\nThe manual page " + std::string(program.name) +
-          "(1) describes the controls, the menu and the exit status.\n";
+  text += FillText(KitText().usage_foot, {program.name});
   return text;
 }
 
@@ -107,7 +106,7 @@ CommandLineOutcome ParseCommandLine(const ProgramIdentity& program,
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     if (arg.size() < 2 || arg.front() != '-') {
-      return Refuse(program, options, "unexpected argument " + Quoted(arg));
+      return Refuse(program, options, FillText(KitText().unexpected_argument, {Quoted(arg)}));
     }
     const CommandLineOption* option = nullptr;
     std::optional<std::string_view> value;
@@ -118,15 +117,15 @@ CommandLineOutcome ParseCommandLine(const ProgramIdentity& program,
     } else {
       option = Find(options, &CommandLineOption::short_name, arg);
     }
-    if (!option) return Refuse(program, options, "unknown option " + Quoted(arg));
+    if (!option) return Refuse(program, options, FillText(KitText().unknown_option, {Quoted(arg)}));
     const std::string shown = Quoted(option->long_name);
     if (option->value_name.empty()) {
-      if (value) return Refuse(program, options, "option " + shown + " takes no value");
+      if (value)
+        return Refuse(program, options, FillText(KitText().option_takes_no_value, {shown}));
     } else if (!value) {
       if (i + 1 == args.size()) {
-        return Refuse(
-            program, options,
-            "option " + shown + " needs a value (" + std::string(option->value_name) + ")");
+        return Refuse(program, options,
+                      FillText(KitText().option_needs_value, {shown, option->value_name}));
       }
       value = args[++i];
     }
@@ -146,7 +145,7 @@ CommandLineOutcome ParseCommandLine(const ProgramIdentity& program,
     }
     if (option->apply) {
       if (const std::string error = option->apply(value.value_or("")); !error.empty())
-        return Refuse(program, options, "option " + shown + ": " + error);
+        return Refuse(program, options, FillText(KitText().option_refused, {shown, error}));
     }
     given.push_back(option);
   }
@@ -158,7 +157,8 @@ CommandLineOutcome ParseCommandLine(const ProgramIdentity& program,
     const std::optional<std::string> value = environment(option.environment);
     if (!value) continue;
     if (const std::string error = option.apply(*value); !error.empty()) {
-      return Refuse(program, options, "variable " + std::string(option.environment) + ": " + error);
+      return Refuse(program, options,
+                    FillText(KitText().variable_refused, {option.environment, error}));
     }
   }
   return {};
@@ -177,8 +177,8 @@ std::optional<int> HandleCommandLine(const ProgramIdentity& program,
   if (!outcome.output.empty()) {
     // A help or version text that cannot be written is a failure, not a 0.
     if (std::fputs(outcome.output.c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
-      std::fprintf(stderr, "%.*s: cannot write to the standard output\n",
-                   static_cast<int>(program.name.size()), program.name.data());
+      const std::string message = FillText(KitText().cannot_write_output, {program.name});
+      std::fprintf(stderr, "%s\n", message.c_str());
       return 1;
     }
   }

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Conversions between the core's pictures and fonts and Qt's.
+// Conversions between the core's pictures, fonts and texts and Qt's.
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QString>
+#include <string_view>
 
 #include "common/bitmap.h"
 #include "common/colors.h"
@@ -17,5 +19,7 @@ QImage AsQImage(const Bitmap& bitmap);
 // Symbol-face texts must be passed through SymbolToUnicode by the caller.
 QFont ToQFont(const TFont& font);
 QColor ToQColor(TColor color);
+// A UTF-8 text (a table's text) as a QString.
+QString FromText(std::string_view utf8);
 
 }  // namespace common::qt
