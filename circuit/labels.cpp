@@ -7,13 +7,11 @@ namespace circuit {
 
 using common::Extended;
 
-std::string ReadoutNumber(Extended x) { return common::FloatToStrF(x, common::ffFixed, 3, 1); }
+std::string ReadoutNumber(Extended x) { return common::FloatToStrF(x, 3, 1); }
 
 std::string FrequencyNumber(const stan_obwodu& s) { return common::FloatToStr(s.f); }
 
-std::string ResistanceNumber(const stan_obwodu& s) {
-  return common::FloatToStrF(s.R, common::ffFixed, 3, 1);
-}
+std::string ResistanceNumber(const stan_obwodu& s) { return common::FloatToStrF(s.R, 3, 1); }
 
 std::string InductanceNumber(const stan_obwodu& s) {
   return common::FloatToStr(static_cast<Extended>(s.L) * 1000);

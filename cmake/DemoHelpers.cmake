@@ -5,7 +5,7 @@
 # needed); the others GoogleTest's. A suite that hangs fails after 5 minutes.
 function(demo_add_test)
   cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS" ${ARGN})
-  add_executable(${T_NAME} ${T_SOURCES})
+  add_executable(${T_NAME} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/common/testing/log_to_stderr.cpp)
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
   if(T_GUI)
     target_link_libraries(${T_NAME} PRIVATE common_qt_test_main)

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/kit_texts.h"
 #include "common/utf.h"
 #include "common/version.h"
 
@@ -84,10 +85,10 @@ std::vector<CommandLineOption> StandardOptions() {
   options[0].kind = Kind::kHelp;
   options[0].long_name = "--help";
   options[0].short_name = "-h";
-  options[0].help = "show this help and exit";
+  options[0].help = KitText().help_option;
   options[1].kind = Kind::kVersion;
   options[1].long_name = "--version";
-  options[1].help = "show the version and exit";
+  options[1].help = KitText().version_option;
   return options;
 }
 
@@ -96,20 +97,19 @@ CommandLineOption ZoomOption(int& zoom) {
   option.long_name = "--zoom";
   option.value_name = "N";
   option.environment = kZoomVariable;
-  option.help = "draw every window N times larger (1 to 4), for projectors";
+  option.help = KitText().zoom_option;
   option.apply = [&zoom](std::string_view value) -> std::string {
     if (value.size() == 1 && value[0] >= '1' && value[0] < '1' + kMaxZoom) {
       zoom = value[0] - '0';
       return {};
     }
-    return "must be a whole number from 1 to " + std::to_string(kMaxZoom);
+    return FillText(KitText().zoom_out_of_range, {std::to_string(kMaxZoom)});
   };
   return option;
 }
 
 std::string Usage(const ProgramIdentity& program, std::span<const CommandLineOption> options) {
-  std::string text = "Usage: " + std::string(program.name) + " [OPTION]...\n";
-  text += std::string(program.summary) + "\n\nOptions:\n";
+  std::string text = FillText(KitText().usage_head, {program.name, program.summary});
   std::size_t width = 0;
   for (const CommandLineOption& option : options)
     width = std::max(width, OptionColumn(option).size());
@@ -118,11 +118,10 @@ std::string Usage(const ProgramIdentity& program, std::span<const CommandLineOpt
     column.resize(width + 2, ' ');
     text += column + std::string(option.help);
     if (!option.environment.empty())
-      text += " (or the variable " + std::string(option.environment) + ")";
+      text += FillText(KitText().usage_variable, {option.environment});
     text += "\n";
   }
-  text += "\nThe manual page " + std::string(program.name) +
-          "(1) describes the controls, the menu and the exit status.\n";
+  text += FillText(KitText().usage_foot, {program.name});
   return text;
 }
 
@@ -137,11 +136,12 @@ CommandLineOutcome ParseCommandLine(const ProgramIdentity& program,
       // The end of the options: what follows would be operands, and the
       // programs take none.
       if (i + 1 < args.size())
-        return Refuse(program, options, "unexpected argument " + Quoted(args[i + 1]));
+        return Refuse(program, options,
+                      FillText(KitText().unexpected_argument, {Quoted(args[i + 1])}));
       break;
     }
     if (arg.size() < 2 || arg.front() != '-') {
-      return Refuse(program, options, "unexpected argument " + Quoted(arg));
+      return Refuse(program, options, FillText(KitText().unexpected_argument, {Quoted(arg)}));
     }
     const CommandLineOption* option = nullptr;
     std::optional<std::string_view> value;
@@ -152,15 +152,15 @@ CommandLineOutcome ParseCommandLine(const ProgramIdentity& program,
     } else {
       option = Find(options, &CommandLineOption::short_name, arg);
     }
-    if (!option) return Refuse(program, options, "unknown option " + Quoted(arg));
+    if (!option) return Refuse(program, options, FillText(KitText().unknown_option, {Quoted(arg)}));
     const std::string shown = Quoted(option->long_name);
     if (option->value_name.empty()) {
-      if (value) return Refuse(program, options, "option " + shown + " takes no value");
+      if (value)
+        return Refuse(program, options, FillText(KitText().option_takes_no_value, {shown}));
     } else if (!value) {
       if (i + 1 == args.size()) {
-        return Refuse(
-            program, options,
-            "option " + shown + " needs a value (" + std::string(option->value_name) + ")");
+        return Refuse(program, options,
+                      FillText(KitText().option_needs_value, {shown, option->value_name}));
       }
       value = args[++i];
     }
@@ -180,7 +180,7 @@ CommandLineOutcome ParseCommandLine(const ProgramIdentity& program,
     }
     if (option->apply) {
       if (const std::string error = option->apply(value.value_or("")); !error.empty())
-        return Refuse(program, options, "option " + shown + ": " + error);
+        return Refuse(program, options, FillText(KitText().option_refused, {shown, error}));
     }
     given.push_back(option);
   }
@@ -193,7 +193,8 @@ CommandLineOutcome ParseCommandLine(const ProgramIdentity& program,
     // Set but empty counts as unset, as the shell's VAR= reads.
     if (!value || value->empty()) continue;
     if (const std::string error = option.apply(*value); !error.empty()) {
-      return Refuse(program, options, "variable " + std::string(option.environment) + ": " + error);
+      return Refuse(program, options,
+                    FillText(KitText().variable_refused, {option.environment, error}));
     }
   }
   return {};
@@ -212,8 +213,8 @@ std::optional<int> HandleCommandLine(const ProgramIdentity& program,
   if (!outcome.output.empty()) {
     // A help or version text that cannot be written is a failure, not a 0.
     if (std::fputs(outcome.output.c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
-      std::fprintf(stderr, "%.*s: cannot write to the standard output\n",
-                   static_cast<int>(program.name.size()), program.name.data());
+      const std::string message = FillText(KitText().cannot_write_output, {program.name});
+      std::fprintf(stderr, "%s\n", message.c_str());
       return 1;
     }
   }

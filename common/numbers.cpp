@@ -114,7 +114,7 @@ std::string FloatToStr(Extended x) {
   return General(std::signbit(x), ToDecimal(x, 15, 1 << 20), 15);
 }
 
-std::string FloatToStrF(Extended x, TFloatFormat /*format*/, int precision, int digits) {
+std::string FloatToStrF(Extended x, int precision, int digits) {
   if (!std::isfinite(x)) return Special(x);
   precision = std::clamp(precision, 1, kMaxDigits);
   digits = std::clamp(digits, 0, kMaxDigits);

@@ -18,13 +18,10 @@ std::int64_t Round(Extended x);
 // lies in -3 .. 15 digits before the point, otherwise "d.dddE[-]x".
 std::string FloatToStr(Extended x);
 
-enum class TFloatFormat { ffFixed };
-inline constexpr TFloatFormat ffFixed = TFloatFormat::ffFixed;
-
 // Fixed format with at most `precision` significant digits and exactly
 // `digits` decimals; falls back to general format with `precision` digits
 // when the integer part needs more than `precision` digits.
-std::string FloatToStrF(Extended x, TFloatFormat format, int precision, int digits);
+std::string FloatToStrF(Extended x, int precision, int digits);
 
 std::string IntToStr(std::int32_t n);
 

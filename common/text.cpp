@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/text.h"
 
-#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_SIZES_H
@@ -14,8 +13,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -25,78 +22,12 @@
 
 #include "common/detail/raster.h"
 #include "common/detail/text_engine.h"
+#include "common/face_names.h"
+#include "common/font_source.h"
+#include "common/log.h"
 #include "common/utf.h"
 
 namespace common {
-
-namespace {
-
-constexpr const char* kDefaultFamily = "DejaVu Sans";
-
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return out;
-}
-
-struct FaceAlias {
-  std::string_view name;  // lower case
-  std::string_view family;
-};
-
-constexpr FaceAlias kAliases[] = {
-    {"tahoma", "DejaVu Sans Condensed"},
-    {"ms sans serif", "DejaVu Sans Condensed"},
-    {"verdana", "DejaVu Sans"},
-    {"arial", "Liberation Sans"},
-    {"times new roman", "Liberation Serif"},
-    {"symbol", "DejaVu Sans Condensed"},
-};
-
-// The Greek letters the Symbol face shows for the Latin letters A..Z, a..z.
-constexpr char32_t kSymbolUpper[26] = {0x0391, 0x0392, 0x03A7, 0x0394, 0x0395, 0x03A6, 0x0393,
-                                       0x0397, 0x0399, 0x03D1, 0x039A, 0x039B, 0x039C, 0x039D,
-                                       0x039F, 0x03A0, 0x0398, 0x03A1, 0x03A3, 0x03A4, 0x03A5,
-                                       0x03C2, 0x03A9, 0x039E, 0x03A8, 0x0396};
-constexpr char32_t kSymbolLower[26] = {0x03B1, 0x03B2, 0x03C7, 0x03B4, 0x03B5, 0x03C6, 0x03B3,
-                                       0x03B7, 0x03B9, 0x03D5, 0x03BA, 0x03BB, 0x00B5, 0x03BD,
-                                       0x03BF, 0x03C0, 0x03B8, 0x03C1, 0x03C3, 0x03C4, 0x03C5,
-                                       0x03D6, 0x03C9, 0x03BE, 0x03C8, 0x03B6};
-
-char32_t SymbolChar(char32_t c) {
-  if (c >= 'A' && c <= 'Z') return kSymbolUpper[c - 'A'];
-  if (c >= 'a' && c <= 'z') return kSymbolLower[c - 'a'];
-  return c;
-}
-
-}  // namespace
-
-std::string SubstituteFace(std::string_view name) {
-  const std::string lower = Lower(name);
-  for (const FaceAlias& alias : kAliases) {
-    if (alias.name == lower) return std::string(alias.family);
-  }
-  return std::string(name);
-}
-
-bool IsSymbolFace(std::string_view name) { return Lower(name) == "symbol"; }
-
-std::string SymbolToUnicode(std::string_view latin) {
-  std::string out;
-  out.reserve(latin.size() * 2);
-  for (std::size_t i = 0; i < latin.size();) {
-    const std::size_t start = i;
-    const char32_t cp = utf::NextCodePoint(latin, i);
-    if (cp == 0xFFFD) {
-      out.append(latin.substr(start, i - start));  // keep bytes we cannot read
-    } else {
-      utf::AppendUtf8(out, SymbolChar(cp));
-    }
-  }
-  return out;
-}
 
 namespace detail {
 
@@ -146,16 +77,6 @@ struct FontKeyHash {
   }
 };
 
-// A face fontconfig offers for a request.
-struct Candidate {
-  std::string file;
-  int index = 0;
-  std::string family;  // its first family name
-  bool exact = false;  // one of its family names is the one asked for
-  int weight = FC_WEIGHT_REGULAR;
-  int slant = FC_SLANT_ROMAN;
-};
-
 struct ResolvedFace {
   FT_Face face = nullptr;
   bool synth_bold = false;
@@ -167,11 +88,11 @@ struct ResolvedFace {
 struct TextEngine::Impl {
   mutable std::mutex mutex;
   FT_Library library = nullptr;
-  FcConfig* config = nullptr;  // null: fontconfig's current configuration
-  bool own_config = false;
+  std::unique_ptr<FontSource> source;
   std::size_t rendered = 0;
 
-  std::map<std::pair<std::string, int>, FT_Face> files;  // null: failed to load
+  // Per font file: (path, bytes, face index); null: failed to load.
+  std::map<std::tuple<std::string, const unsigned char*, int>, FT_Face> files;
   std::map<std::tuple<std::string, bool, bool>, ResolvedFace> resolved;
   std::map<std::tuple<FT_Face, bool, bool, long>, std::unique_ptr<GlyphSet>> glyph_sets;
   std::unordered_map<FontKey, std::unique_ptr<FontEntry>, FontKeyHash> fonts;
@@ -186,54 +107,31 @@ struct TextEngine::Impl {
       if (face) FT_Done_Face(face);  // also frees the face's sizes
     }
     if (library) FT_Done_FreeType(library);
-    if (own_config && config) FcConfigDestroy(config);
   }
 
   void Warn(const std::string& name, const std::string& message) {
-    if (!warned.insert(Lower(name)).second) return;
-    std::fprintf(stderr, "warning: font \"%s\": %s\n", name.c_str(), message.c_str());
+    if (!warned.insert(LowerAscii(name)).second) return;
+    Log("warning: font \"" + name + "\": " + message);
   }
 
-  bool Match(const std::string& family, bool bold, bool italic, Candidate& out) {
-    FcPattern* pattern = FcPatternCreate();
-    if (!pattern) return false;
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(config, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(config, pattern, &result);
-    FcPatternDestroy(pattern);
-    if (!match) return false;
-    bool ok = false;
-    FcChar8* file = nullptr;
-    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file) {
-      ok = true;
-      out = Candidate{};
-      out.file = reinterpret_cast<const char*>(file);
-      FcPatternGetInteger(match, FC_INDEX, 0, &out.index);
-      FcPatternGetInteger(match, FC_WEIGHT, 0, &out.weight);
-      FcPatternGetInteger(match, FC_SLANT, 0, &out.slant);
-      const std::string wanted = Lower(family);
-      FcChar8* name = nullptr;
-      for (int k = 0; FcPatternGetString(match, FC_FAMILY, k, &name) == FcResultMatch; ++k) {
-        const std::string got = reinterpret_cast<const char*>(name);
-        if (k == 0) out.family = got;
-        if (Lower(got) == wanted) out.exact = true;
-      }
-    }
-    FcPatternDestroy(match);
-    return ok;
+  bool Match(const std::string& family, bool bold, bool italic, FaceFile& out) {
+    if (!source) return false;
+    std::optional<FaceFile> found = source->Find({family, bold, italic});
+    if (!found) return false;
+    out = std::move(*found);
+    return true;
   }
 
-  FT_Face Load(const Candidate& c) {
-    const auto key = std::make_pair(c.file, c.index);
+  FT_Face Load(const FaceFile& c) {
+    const auto key = std::make_tuple(c.path, c.path.empty() ? c.data.data() : nullptr, c.index);
     auto it = files.find(key);
     if (it != files.end()) return it->second;
     FT_Face face = nullptr;
-    if (FT_New_Face(library, c.file.c_str(), c.index, &face) != 0) face = nullptr;
+    const FT_Error error =
+        c.path.empty() ? FT_New_Memory_Face(library, c.data.data(),
+                                            static_cast<FT_Long>(c.data.size()), c.index, &face)
+                       : FT_New_Face(library, c.path.c_str(), c.index, &face);
+    if (error != 0) face = nullptr;
     if (face && (!FT_IS_SCALABLE(face) || face->units_per_EM == 0)) {
       FT_Done_Face(face);
       face = nullptr;
@@ -244,29 +142,29 @@ struct TextEngine::Impl {
   }
 
   // The face for a name: the free family it stands for, else the default
-  // family, else whatever fontconfig offers; one warning per name when it is
-  // not the family asked for.
+  // family, else whatever the source offers; one warning per name when it
+  // is not the family asked for.
   ResolvedFace Resolve(const std::string& name, bool bold, bool italic) {
-    const auto key = std::make_tuple(Lower(name), bold, italic);
+    const auto key = std::make_tuple(LowerAscii(name), bold, italic);
     auto it = resolved.find(key);
     if (it != resolved.end()) return it->second;
 
     const std::string family = SubstituteFace(name);
     // In order of preference; only the first is the face asked for.
-    std::vector<Candidate> candidates;
-    Candidate asked;
+    std::vector<FaceFile> candidates;
+    FaceFile asked;
     const bool found = library && Match(family, bold, italic, asked);
     if (found && asked.exact) candidates.push_back(asked);
-    Candidate fallback;
-    if (library && Lower(family) != Lower(kDefaultFamily) &&
-        Match(kDefaultFamily, bold, italic, fallback) && fallback.exact) {
+    FaceFile fallback;
+    if (library && LowerAscii(family) != LowerAscii(kDefaultFamily) &&
+        Match(std::string(kDefaultFamily), bold, italic, fallback) && fallback.exact) {
       candidates.push_back(fallback);
     }
     if (found && !asked.exact) candidates.push_back(asked);
 
     ResolvedFace rf;
-    const Candidate* used = nullptr;
-    for (const Candidate& cand : candidates) {
+    const FaceFile* used = nullptr;
+    for (const FaceFile& cand : candidates) {
       if (FT_Face face = Load(cand)) {
         rf.face = face;
         used = &cand;
@@ -275,17 +173,21 @@ struct TextEngine::Impl {
     }
     if (!used) {
       Warn(name, (candidates.empty() ? std::string("no font file found")
-                                     : "cannot load " + candidates.front().file) +
+                                     : "cannot load " + Describe(candidates.front())) +
                      "; its text is not drawn");
     } else {
       if (!(used == &candidates.front() && used->exact && found && asked.exact)) {
         Warn(name, "not found, using \"" + used->family + "\" instead");
       }
-      rf.synth_bold = bold && used->weight < FC_WEIGHT_DEMIBOLD;
-      rf.synth_italic = italic && used->slant == FC_SLANT_ROMAN;
+      rf.synth_bold = bold && !used->bold;
+      rf.synth_italic = italic && !used->italic;
     }
     resolved.emplace(key, rf);
     return rf;
+  }
+
+  static std::string Describe(const FaceFile& file) {
+    return file.path.empty() ? "the font data of \"" + file.family + "\"" : file.path;
   }
 
   std::unique_ptr<FontEntry> MakeEntry(const FontKey& key) {
@@ -424,7 +326,7 @@ struct TextEngine::Impl {
 
   char32_t Next(const FontEntry& entry, std::string_view s, std::size_t& i) {
     const char32_t cp = utf::NextCodePoint(s, i);
-    return entry.symbol ? SymbolChar(cp) : cp;
+    return entry.symbol ? SymbolLetter(cp) : cp;
   }
 
   i64 Measure(FontEntry& entry, std::string_view s) {
@@ -435,7 +337,10 @@ struct TextEngine::Impl {
   }
 };
 
-TextEngine::TextEngine() : impl_(std::make_unique<Impl>()) {
+TextEngine::TextEngine() : TextEngine(SystemFontSource()) {}
+
+TextEngine::TextEngine(std::unique_ptr<FontSource> source) : impl_(std::make_unique<Impl>()) {
+  impl_->source = std::move(source);
   if (FT_Init_FreeType(&impl_->library) != 0) {
     impl_->library = nullptr;
     return;
@@ -444,28 +349,6 @@ TextEngine::TextEngine() : impl_(std::make_unique<Impl>()) {
   // text lands on whole pixels as crisp as the desktop's own dialog text.
   FT_UInt interpreter = TT_INTERPRETER_VERSION_35;
   FT_Property_Set(impl_->library, "truetype", "interpreter-version", &interpreter);
-}
-
-TextEngine::TextEngine(const std::vector<std::string>& font_dirs) : TextEngine() {
-  impl_->config = FcConfigCreate();
-  impl_->own_config = impl_->config != nullptr;
-  if (!impl_->config) {
-    // Without a configuration of its own it must not fall back to the
-    // system's fonts: no faces at all.
-    if (impl_->library) FT_Done_FreeType(impl_->library);
-    impl_->library = nullptr;
-    return;
-  }
-  // File by file rather than FcConfigAppFontAddDir: a configuration without
-  // cache folders would complain on stderr about caching a folder.
-  for (const std::string& dir : font_dirs) {
-    std::error_code ec;
-    for (const auto& item : std::filesystem::directory_iterator(dir, ec)) {
-      if (!item.is_regular_file(ec)) continue;
-      const std::string file = item.path().string();
-      FcConfigAppFontAddFile(impl_->config, reinterpret_cast<const FcChar8*>(file.c_str()));
-    }
-  }
 }
 
 TextEngine::~TextEngine() = default;

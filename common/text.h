@@ -1,30 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Text through FreeType, with faces found by fontconfig. The Windows face
-// names the programs use are mapped onto free faces:
-//   "Tahoma", "MS Sans Serif"            -> DejaVu Sans Condensed
-//   "Verdana"                            -> DejaVu Sans
-//   "Arial"                              -> Liberation Sans
-//   "Times New Roman"                    -> Liberation Serif
-//   "Symbol": its Latin letters become the Greek letters they show
-//             (W -> Ω, m -> µ, w -> ω, j -> ϕ, ...) in the default face.
-// A face that cannot be found gives one warning on stderr and a fallback face;
-// with no usable face at all, text is measured as empty and draws nothing.
+// Text through FreeType, with faces from the system's font source (fontconfig,
+// font_source.h). The Windows face names the programs use are mapped onto
+// free faces (face_names.h).
+// A face that cannot be found gives one warning in the log (common/log.h) and
+// a fallback face; with no usable face at all, text is measured as empty and
+// draws nothing.
 #include <string>
 #include <string_view>
 
 #include "common/bitmap.h"
+#include "common/face_names.h"
 #include "common/font.h"
 #include "common/geometry.h"
 
 namespace common {
-
-// The free family that stands for a face name; unknown names pass through.
-std::string SubstituteFace(std::string_view name);
-bool IsSymbolFace(std::string_view name);
-// UTF-8 text with every Latin letter replaced by the Greek letter the Symbol
-// face shows in its place; other characters are kept.
-std::string SymbolToUnicode(std::string_view latin);
 
 struct TextMetrics {
   int ascent = 0;      // pixels above the baseline in the cell

@@ -86,16 +86,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   common::SetDecimalSeparator(".");
   const std::string general = common::FloatToStr(x);
-  const std::string fixed = common::FloatToStrF(x, common::ffFixed, precision, digits);
+  const std::string fixed = common::FloatToStrF(x, precision, digits);
   const std::string whole = common::IntToStr(n);
 
   common::SetDecimalSeparator(separator);
   const std::string shown = separator.empty() ? "." : separator;
   FUZZ_CHECK(common::DecimalSeparator() == shown, "separator kept");
   FUZZ_CHECK(common::FloatToStr(x) == WithSeparator(general, shown), general.c_str());
-  FUZZ_CHECK(
-      common::FloatToStrF(x, common::ffFixed, precision, digits) == WithSeparator(fixed, shown),
-      fixed.c_str());
+  FUZZ_CHECK(common::FloatToStrF(x, precision, digits) == WithSeparator(fixed, shown),
+             fixed.c_str());
   FUZZ_CHECK(common::IntToStr(n) == whole, whole.c_str());
   common::SetDecimalSeparator(".");
 

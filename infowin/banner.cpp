@@ -9,9 +9,10 @@
 // clang-format on
 
 #include <csetjmp>
-#include <iostream>
 #include <optional>
 #include <vector>
+
+#include "common/log.h"
 
 namespace infowin {
 namespace {
@@ -153,7 +154,7 @@ const common::Bitmap* BannerPicture() {
       state.picture = std::move(result.picture);
     } else {
       state.picture.reset();
-      std::cerr << "banner picture not shown: " << result.error << std::endl;
+      common::Log("banner picture not shown: " + result.error);
     }
   }
   return state.picture ? &*state.picture : nullptr;

@@ -29,7 +29,8 @@ JpegResult DecodeJpeg(std::span<const unsigned char> data, int width, int height
 
 // The banner picture, decoded once per process from the embedded bytes (or
 // those given to SetBannerJpeg). nullptr when it cannot be decoded; then one
-// line "banner picture not shown: <reason>" goes to stderr, once per decoding.
+// line "banner picture not shown: <reason>" goes to the log (common/log.h),
+// once per decoding.
 const common::Bitmap* BannerPicture();
 
 // Replaces the bytes BannerPicture decodes (the data must outlive their use)

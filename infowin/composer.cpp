@@ -64,7 +64,7 @@ Document ComposeText(const TextWriter& write) {
 }
 
 void StartText(Composer& c) {
-  c.ustaw_czcionke(238, "Times New Roman", 10);
+  c.ustaw_czcionke(kEastEuropeCharset, "Times New Roman", 10);
   c.ustaw_kolor(common::clBlack, 0);
 }
 
@@ -75,9 +75,9 @@ void WriteIndex(Composer& c, int position, std::string_view text) {
 }
 
 void WriteSymbol(Composer& c, std::string_view letter) {
-  c.ustaw_czcionke(2, "Symbol", 10);
+  c.ustaw_czcionke(kSymbolCharset, "Symbol", 10);
   c.dopisz(letter);
-  c.ustaw_czcionke(238, "Times New Roman", 10);
+  c.ustaw_czcionke(kEastEuropeCharset, "Times New Roman", 10);
 }
 
 }  // namespace infowin

@@ -6,7 +6,7 @@
 // dopisz (write a run). Paragraphs begin with RichEdit1.LinesAdd(text).
 //
 //   Composer c;
-//   c.ustaw_czcionke(238, "Times New Roman", 10);
+//   c.ustaw_czcionke(kEastEuropeCharset, "Times New Roman", 10);
 //   c.ustaw_kolor(common::clBlack, 0);
 //   c.dopisz("U(t)=U");
 //   c.ustaw_indeks(-1); c.dopisz("0"); c.ustaw_indeks(0);
@@ -52,14 +52,16 @@ class Composer {
 using TextWriter = std::function<void(Composer&)>;
 
 // The calling patterns the texts are written in.
-// The opening of a text: ustaw_czcionke(238, "Times New Roman", 10), then
-// ustaw_kolor(clBlack, no effect), both before the box has a window.
+// The opening of a text: ustaw_czcionke(kEastEuropeCharset, "Times New
+// Roman", 10), then ustaw_kolor(clBlack, no effect), both before the box has
+// a window.
 void StartText(Composer& c);
 // An index run: ustaw_indeks(position), the run, ustaw_indeks(0); position
 // -1 for a subscript, 1 for a superscript.
 void WriteIndex(Composer& c, int position, std::string_view text);
-// A one-letter run in the Symbol face: ustaw_czcionke(2, "Symbol", 10), the
-// run, ustaw_czcionke(238, "Times New Roman", 10).
+// A one-letter run in the Symbol face: ustaw_czcionke(kSymbolCharset,
+// "Symbol", 10), the run, ustaw_czcionke(kEastEuropeCharset, "Times New
+// Roman", 10).
 void WriteSymbol(Composer& c, std::string_view letter);
 
 // Writes `write` into a fresh composer and returns the text. An empty

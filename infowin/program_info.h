@@ -4,13 +4,14 @@
 // another, handed to them by the program in one record: the title, the
 // copyright notice, the author's web address and the link's target, the
 // About notice, the few layout differences, and the Description text as a
-// writer. Also what every program shares: the series label, the author's
-// name in the notices, and the check a link's target must pass.
+// writer. Also the check a link's target must pass. What every program
+// shows alike (the series label, the author's name) is in info_texts.h.
 #include <array>
 #include <string>
 #include <string_view>
 
 #include "infowin/composer.h"
+#include "infowin/info_texts.h"
 
 namespace infowin {
 
@@ -39,14 +40,6 @@ struct ProgramInfo {
   // the Description window opens.
   TextWriter write_description;
 };
-
-// The series label of every program.
-inline constexpr std::string_view kSeriesLabel = "ORBELA";
-
-// The author's first name and surname in the genitive ("the property of
-// ..."), as the About notices name him.
-inline constexpr std::string_view kAuthorFirstNameGenitive = "Adama";
-inline constexpr std::string_view kAuthorSurnameGenitive = "Próbnego";
 
 // True only for a plain absolute web address: "http://" or "https://"
 // (either case), a host of letters, digits, '-' and '.', an optional

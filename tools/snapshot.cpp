@@ -28,7 +28,6 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QPixmapCache>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
@@ -42,6 +41,7 @@
 #include <string>
 
 #include "circuit/qt/main_window.h"
+#include "common/log.h"
 #include "common/numbers.h"
 #include "common/qt/application.h"
 #include "common/qt/timer.h"
@@ -214,6 +214,7 @@ int Usage() {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   if (argc < 2) return Usage();
+  common::SetLogSink(common::StderrLogSink());
   const std::string program = argv[1];
   std::function<std::unique_ptr<QWidget>()> create;
   if (program == "ohmwave") {
@@ -226,8 +227,6 @@ int main(int argc, char** argv) {
 
   common::qt::DemoApplication app(argc, argv, QString::fromStdString(program));
   common::qt::ApplyApplicationDefaults();
-  if (qEnvironmentVariableIsSet("PIXCACHE"))
-    QPixmapCache::setCacheLimit(qEnvironmentVariableIntValue("PIXCACHE"));
 
   QString out = QDir::currentPath();
   QStringList steps;

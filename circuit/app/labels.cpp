@@ -3,50 +3,49 @@
 
 #include "circuit/app/texts.h"
 #include "circuit/labels.h"
-#include "common/app/changes.h"
+#include "common/kit_texts.h"
 
 namespace circuit {
 
-using common::app::Fill;
+using common::FillText;
 
 std::string FrequencyCaption(const stan_obwodu& s) {
-  return Fill(Texts().frequency_caption, {FrequencyNumber(s)});
+  return FillText(Texts().frequency_caption, {FrequencyNumber(s)});
 }
 
 std::string ResistanceCaption(const stan_obwodu& s) {
-  return Fill(Texts().resistance_caption, {ResistanceNumber(s)});
+  return FillText(Texts().resistance_caption, {ResistanceNumber(s)});
 }
 
 std::string InductanceCaption(const stan_obwodu& s) {
-  return Fill(Texts().inductance_caption, {InductanceNumber(s)});
+  return FillText(Texts().inductance_caption, {InductanceNumber(s)});
 }
 
 std::string CapacitanceCaption(const stan_obwodu& s) {
-  return Fill(Texts().capacitance_caption, {CapacitanceNumber(s)});
+  return FillText(Texts().capacitance_caption, {CapacitanceNumber(s)});
 }
 
 std::string FrequencyValue(const stan_obwodu& s) {
-  return Fill(Texts().frequency_value, {FrequencyNumber(s)});
+  return FillText(Texts().frequency_value, {FrequencyNumber(s)});
 }
 
 std::string ResistanceValue(const stan_obwodu& s) {
-  return Fill(Texts().resistance_value, {ResistanceNumber(s)});
+  return FillText(Texts().resistance_value, {ResistanceNumber(s)});
 }
 
 std::string InductanceValue(const stan_obwodu& s) {
-  return Fill(Texts().inductance_value, {InductanceNumber(s)});
+  return FillText(Texts().inductance_value, {InductanceNumber(s)});
 }
 
 std::string CapacitanceValue(const stan_obwodu& s) {
-  return Fill(Texts().capacitance_value, {CapacitanceNumber(s)});
+  return FillText(Texts().capacitance_value, {CapacitanceNumber(s)});
 }
 
 std::string DrawingDescription(const stan_obwodu& s, const wynik_obwodu& w) {
-  const std::string I0 = ReadoutNumber(s.I0);
-  return Fill(
+  return FillText(
       Texts().drawing_description,
-      {ReadoutNumber(s.U0), I0, ReadoutNumber(w.UR), ReadoutNumber(w.UC), ReadoutNumber(w.UL),
-       ReadoutNumber(stopnie(s)), ReadoutNumber(s.omega), FrequencyValue(s), I0});
+      {ReadoutNumber(s.U0), ReadoutNumber(s.I0), ReadoutNumber(w.UR), ReadoutNumber(w.UC),
+       ReadoutNumber(w.UL), ReadoutNumber(stopnie(s)), ReadoutNumber(s.omega), FrequencyValue(s)});
 }
 
 }  // namespace circuit

@@ -3,7 +3,8 @@
 // Every text ohmwave shows outside its drawings and information windows:
 // the window's caption, the labels, the menu, the names and descriptions for
 // assistive technology, and the command line's summary. One table per
-// language; "{}" in a text stands for a number (common::app::Fill).
+// language; {0}, {1}, ... in a text stand for numbers (common::FillText).
+#include <array>
 #include <string_view>
 
 namespace circuit {
@@ -11,6 +12,12 @@ namespace circuit {
 struct CircuitTexts {
   std::string_view window_caption;
   std::string_view command_summary;  // --help
+
+  // The About window: the copyright line and the notice's lines, in which
+  // {0} is the program's title and {1} {2} the author's first name and
+  // surname in the genitive.
+  std::string_view copyright;
+  std::array<std::string_view, 10> about_notice;
 
   // Design captions of the labels and the fixed texts FormCreate writes.
   std::string_view ftext1, rtext1, StaticText1, ltext1, ctext1, ctext2, ctext3;

@@ -8,6 +8,10 @@ const CircuitTexts kCircuitTextsPl = {
     .command_summary =
         "A series RLC circuit driven by a sine voltage: resonance curve and waveforms\n"
         "(an interactive demonstration with a Polish interface).",
+    .copyright = "© A. Próbny 2004-2006",
+    .about_notice = {"Program \"{0}\" zwany w dalszej części ",
+                     "\"programem\" jest własnością {1} {2}. ", " ", " ", " ", " ", " ", " ", " ",
+                     ""},
 
     .ftext1 = "f = ",
     .rtext1 = "R =",
@@ -24,14 +28,14 @@ const CircuitTexts kCircuitTextsPl = {
     .start_inductance = "L = 100",
     .start_capacitance = "C = 100",
 
-    .frequency_caption = "f = {} [Hz]",
-    .resistance_caption = "R = {}",
-    .inductance_caption = "L = {}",
-    .capacitance_caption = "C = {}",
-    .frequency_value = "{} Hz",
-    .resistance_value = "{} \u03A9",
-    .inductance_value = "{} mH",
-    .capacitance_value = "{} \u00B5F",
+    .frequency_caption = "f = {0} [Hz]",
+    .resistance_caption = "R = {0}",
+    .inductance_caption = "L = {0}",
+    .capacitance_caption = "C = {0}",
+    .frequency_value = "{0} Hz",
+    .resistance_value = "{0} \u03A9",
+    .inductance_value = "{0} mH",
+    .capacitance_value = "{0} \u00B5F",
 
     .Pauza1 = "Pauza",
     .Kontynuacja1 = "Kontynuacja",
@@ -50,9 +54,9 @@ const CircuitTexts kCircuitTextsPl = {
     .microfarad_unit_name = "jednostka: mikrofarad",
     .resonance_curve_name = "Krzywa rezonansowa",
     .drawing_description =
-        "Amplitudy: U0 = {} V, I0 = {} A, URmax = {} V, UCmax = {} V, ULmax = {} V. "
-        "Przesunięcie fazowe \u03C6 = {}\u00B0, częstość \u03C9 = {} rad/s. "
-        "Punkt pracy na krzywej rezonansowej: f = {}, I0 = {} A.",
+        "Amplitudy: U0 = {0} V, I0 = {1} A, URmax = {2} V, UCmax = {3} V, ULmax = {4} V. "
+        "Przesunięcie fazowe \u03C6 = {5}\u00B0, częstość \u03C9 = {6} rad/s. "
+        "Punkt pracy na krzywej rezonansowej: f = {7}, I0 = {1} A.",
 };
 
 namespace {

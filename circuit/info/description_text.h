@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Description text of ohmwave (the series RLC circuit): six paragraphs,
-// written with the composer's operations exactly as the Description window
-// writes them. InfoSettings().write_description is this function.
+// kept as a table of composer steps (infowin/text_steps.h) that plays the
+// composer's operations exactly as the Description window writes them.
+// InfoSettings().write_description is this function.
 #include "infowin/composer.h"
 
 namespace circuit {

@@ -78,9 +78,4 @@ class Changes {
   std::vector<Change> steps_;
 };
 
-// A text with "{}" markers, each replaced by the next value in turn: the
-// shape of every caption and message that carries numbers, so that a
-// language can put the number where its grammar wants it.
-std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values);
-
 }  // namespace common::app

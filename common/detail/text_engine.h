@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The FreeType + fontconfig renderer behind text.h; private to common/
-// (namespace common::detail). The free functions of text.h use one engine
-// over the system's fonts; tests can build engines over chosen font folders
-// (or none) to see the fallbacks.
+// The FreeType renderer behind text.h; private to common/ (namespace
+// common::detail). It asks a FontSource (font_source.h) for the face files.
+// The free functions of text.h use one engine over SystemFontSource(); tests
+// can build engines over chosen font folders (or none) to see the fallbacks,
+// or over registered font files.
 //
 // Sizes: Height < 0 asks for an em of -Height pixels; Height > 0 for a cell
 // (ascent + descent) of Height pixels, the em being scaled to fit; Height 0
@@ -22,6 +23,7 @@
 
 #include "common/bitmap.h"
 #include "common/font.h"
+#include "common/font_source.h"
 #include "common/text.h"
 
 namespace common::detail {
@@ -30,10 +32,13 @@ inline constexpr int kMaxPixels = 1000;
 
 class TextEngine {
  public:
-  // Faces from the system's fontconfig configuration.
+  // Faces from SystemFontSource().
   TextEngine();
-  // Faces only from the font files in these folders (not their subfolders).
+  // Faces only from the font files in these folders (not their subfolders),
+  // through fontconfig.
   explicit TextEngine(const std::vector<std::string>& font_dirs);
+  // Faces from `source` (none when it is null).
+  explicit TextEngine(std::unique_ptr<FontSource> source);
   ~TextEngine();
   TextEngine(const TextEngine&) = delete;
   TextEngine& operator=(const TextEngine&) = delete;

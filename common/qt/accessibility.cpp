@@ -7,8 +7,10 @@
 #include <QScrollBar>
 #include <cmath>
 
+#include "common/kit_texts.h"
 #include "common/qt/controls.h"
 #include "common/qt/image_control.h"
+#include "common/qt/qt_bridge.h"
 
 namespace common::qt {
 namespace {
@@ -130,8 +132,8 @@ void SetAccessibleDescription(QWidget* widget, const QString& description, bool 
 }
 
 void NameScrollBars(QAbstractScrollArea* area) {
-  area->verticalScrollBar()->setAccessibleName(QStringLiteral("Przewijanie w pionie"));
-  area->horizontalScrollBar()->setAccessibleName(QStringLiteral("Przewijanie w poziomie"));
+  area->verticalScrollBar()->setAccessibleName(FromText(KitText().vertical_scrolling));
+  area->horizontalScrollBar()->setAccessibleName(FromText(KitText().horizontal_scrolling));
 }
 
 void AnnounceReading(QWidget* bar, const BarReading& reading) {

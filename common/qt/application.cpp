@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "common/font.h"
+#include "common/kit_texts.h"
+#include "common/log.h"
 #include "common/numbers.h"
 #include "common/qt/qt_bridge.h"
 #include "common/qt/style.h"
@@ -19,6 +21,12 @@ namespace common::qt {
 namespace {
 
 const char* g_program = "program";
+
+// One line on stderr, at once.
+void PrintLine(const std::string& line) {
+  std::fprintf(stderr, "%s\n", line.c_str());
+  std::fflush(stderr);
+}
 
 // While the application object is being created: a platform that cannot be
 // initialised ends the program with one plain line instead of an abort, and
@@ -29,14 +37,12 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context,
     const QByteArray display = qgetenv("DISPLAY");
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (!platform.isEmpty()) {
-      std::fprintf(stderr,
-                   "%s: cannot open a display: the Qt platform \"%s\" could not be started\n",
-                   g_program, platform.constData());
+      PrintLine(FillText(KitText().no_platform, {g_program, platform.constData()}));
     } else if (!display.isEmpty()) {
-      std::fprintf(stderr, "%s: cannot open the display \"%s\"\n", g_program, display.constData());
+      PrintLine(FillText(KitText().no_display_named, {g_program, display.constData()}));
     } else {
-      std::fprintf(stderr, "%s: cannot open a display (%s)\n", g_program,
-                   qPrintable(message.section('\n', 0, 0)));
+      PrintLine(FillText(KitText().no_display_because,
+                         {g_program, message.section('\n', 0, 0).toStdString()}));
     }
     std::fflush(stderr);
     std::_Exit(1);
@@ -61,7 +67,7 @@ bool DemoApplication::notify(QObject* receiver, QEvent* event) {
                     QMessageBox::Ok);
     box.exec();
   } catch (...) {
-    QMessageBox box(QMessageBox::Critical, program_name_, QStringLiteral("Nieznany błąd"),
+    QMessageBox box(QMessageBox::Critical, program_name_, FromText(KitText().unknown_error),
                     QMessageBox::Ok);
     box.exec();
   }
@@ -79,8 +85,7 @@ bool DisplayAvailable(const char* program) {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
       qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-    std::fprintf(stderr, "%s: cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set\n",
-                 program);
+    PrintLine(FillText(KitText().no_display_set, {program}));
     return false;
   }
 #else
@@ -125,6 +130,7 @@ std::unique_ptr<DemoApplication> CreateApplication(int& argc, char** argv,
 
 int RunDemo(int& argc, char** argv, const QString& program_name,
             const std::function<std::unique_ptr<QWidget>()>& create_main, Zoom zoom) {
+  common::SetLogSink(common::StderrLogSink());
   static QByteArray program = program_name.toUtf8();
   g_program = program.constData();
   if (!DisplayAvailable(g_program)) return 1;
@@ -142,8 +148,8 @@ int RunDemo(int& argc, char** argv, const QString& program_name,
     const int fitting =
         screen ? FittingZoom(requested, zoom.window_size + frame, at_one) : requested;
     if (fitting != requested) {
-      std::fprintf(stderr, "%s: the window does not fit the screen at zoom %d; using zoom %d\n",
-                   g_program, requested, fitting);
+      PrintLine(FillText(KitText().zoom_not_fitting,
+                         {g_program, std::to_string(requested), std::to_string(fitting)}));
       app_object.reset();
       app_object = CreateApplication(argc, argv, program_name, fitting);
     }

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <algorithm>
 
+#include "common/kit_texts.h"
 #include "common/qt/form.h"
 #include "common/qt/qt_bridge.h"
 
@@ -236,7 +237,7 @@ MenuFocusKeeper* KeeperOf(QMenuBar* bar) {
 QMenuBar* SetUpMenuBar(QMainWindow* form) {
   QMenuBar* bar = form->menuBar();
   bar->setObjectName("MainMenu1");
-  bar->setAccessibleName("Menu");
+  bar->setAccessibleName(FromText(KitText().menu_bar));
   new MenuFocusKeeper(bar);
   return bar;
 }
@@ -275,7 +276,7 @@ QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption) {
 }
 
 QPushButton* MakeOkButton(QDialog* dialog, const QRect& place) {
-  auto* button = new QPushButton("OK", dialog);
+  auto* button = new QPushButton(FromText(KitText().ok_button), dialog);
   button->setObjectName("OKButton");
   button->setGeometry(place);
   button->setDefault(true);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/qt/qt_bridge.h"
 
-#include <QPixmap>
-
 #include "common/text.h"
 
 namespace common::qt {
@@ -10,17 +8,6 @@ namespace common::qt {
 QImage AsQImage(const Bitmap& bitmap) {
   return QImage(reinterpret_cast<const uchar*>(bitmap.Data()), bitmap.Width(), bitmap.Height(),
                 static_cast<qsizetype>(bitmap.Width()) * 4, QImage::Format_RGB32);
-}
-
-Bitmap FromQImage(const QImage& image) {
-  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-  Bitmap bitmap(rgb.width(), rgb.height());
-  for (int y = 0; y < rgb.height(); ++y) {
-    const auto* src = reinterpret_cast<const TColor*>(rgb.constScanLine(y));
-    TColor* dst = bitmap.Row(y);
-    for (int x = 0; x < rgb.width(); ++x) dst[x] = src[x] | 0xFF000000u;
-  }
-  return bitmap;
 }
 
 QFont ToQFont(const TFont& font) {
@@ -41,6 +28,8 @@ QColor ToQColor(TColor color) {
   return QColor(RedOf(rgb), GreenOf(rgb), BlueOf(rgb));
 }
 
-QIcon ToQIcon(const Bitmap& bitmap) { return QIcon(QPixmap::fromImage(AsQImage(bitmap).copy())); }
+QString FromText(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 
 }  // namespace common::qt

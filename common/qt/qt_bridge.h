@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Conversions between the core's pictures and fonts and Qt's.
+// Conversions between the core's pictures, fonts and texts and Qt's.
 #include <QColor>
 #include <QFont>
-#include <QIcon>
 #include <QImage>
+#include <QString>
+#include <string_view>
 
 #include "common/bitmap.h"
 #include "common/colors.h"
@@ -14,12 +15,11 @@ namespace common::qt {
 
 // A QImage sharing the bitmap's pixels (valid while the bitmap is unchanged).
 QImage AsQImage(const Bitmap& bitmap);
-// A deep copy of a QImage into a Bitmap.
-Bitmap FromQImage(const QImage& image);
 // A QFont for the face mapping and height rules of the core's text engine.
 // Symbol-face texts must be passed through SymbolToUnicode by the caller.
 QFont ToQFont(const TFont& font);
-QIcon ToQIcon(const Bitmap& bitmap);
 QColor ToQColor(TColor color);
+// A UTF-8 text (a table's text) as a QString.
+QString FromText(std::string_view utf8);
 
 }  // namespace common::qt

@@ -128,10 +128,10 @@ TEST_F(FloatToStrFTest, FixedFormatWithBothSeparators) {
   };
   for (const FixedCase& c : cases) {
     SetDecimalSeparator(".");
-    EXPECT_EQ(FloatToStrF(c.x, ffFixed, c.precision, c.digits), c.point)
+    EXPECT_EQ(FloatToStrF(c.x, c.precision, c.digits), c.point)
         << static_cast<double>(c.x) << " P" << c.precision << " D" << c.digits;
     SetDecimalSeparator(",");
-    EXPECT_EQ(FloatToStrF(c.x, ffFixed, c.precision, c.digits), WithComma(c.point))
+    EXPECT_EQ(FloatToStrF(c.x, c.precision, c.digits), WithComma(c.point))
         << static_cast<double>(c.x);
   }
 }
@@ -144,10 +144,10 @@ TEST_F(FloatToStrFTest, AMultiByteSeparatorIsWrittenWhole) {
   EXPECT_EQ(FloatToStr(30.1L), "30" + arabic + "1");
   EXPECT_EQ(FloatToStr(0.0001L), "0" + arabic + "0001");
   EXPECT_EQ(FloatToStr(1.5e-7L), "1" + arabic + "5E-7");
-  EXPECT_EQ(FloatToStrF(-73.79L, ffFixed, 3, 1), "-73" + arabic + "8");
-  EXPECT_EQ(FloatToStrF(0.0L, ffFixed, 4, 2), "0" + arabic + "00");
-  EXPECT_EQ(FloatToStrF(1234.5L, ffFixed, 3, 1), "1" + arabic + "23E3");
-  EXPECT_EQ(FloatToStrF(19.48L, ffFixed, 4, 0), "19");
+  EXPECT_EQ(FloatToStrF(-73.79L, 3, 1), "-73" + arabic + "8");
+  EXPECT_EQ(FloatToStrF(0.0L, 4, 2), "0" + arabic + "00");
+  EXPECT_EQ(FloatToStrF(1234.5L, 3, 1), "1" + arabic + "23E3");
+  EXPECT_EQ(FloatToStrF(19.48L, 4, 0), "19");
   // An empty separator would glue the digits together: the point stands in.
   SetDecimalSeparator("");
   EXPECT_EQ(FloatToStr(30.1L), "30.1");

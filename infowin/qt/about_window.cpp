@@ -4,15 +4,17 @@
 #include <QTextDocument>
 
 #include "common/qt/qt_bridge.h"
+#include "infowin/info_texts.h"
 
 namespace infowin::qt {
 
 using common::qt::ApplyFont;
+using common::qt::FromText;
 using common::qt::MakeFont;
 using common::qt::StaticText;
 
 Tform2::Tform2(QWidget* owner, const ProgramInfo& info)
-    : InfoDialog(owner, "O programie", 396, 265,
+    : InfoDialog(owner, FromText(InfoText().about_caption), 396, 265,
                  MakeFont("MS Sans Serif", -9, common::clWindowText)) {
   setObjectName("form2");
 
@@ -35,7 +37,7 @@ Tform2::Tform2(QWidget* owner, const ProgramInfo& info)
   QStringList lines;
   for (const std::string& line : info.notice) lines << QString::fromStdString(line);
   Memo1->setPlainText(lines.join('\n'));
-  Memo1->setAccessibleName("Informacja o programie");
+  Memo1->setAccessibleName(FromText(InfoText().about_notice));
 
   const Decoration decoration = MakeDecoration(this,
                                                {"StaticText8",

@@ -9,8 +9,9 @@
 #include <QTextDocument>
 #include <cmath>
 
-#include "common/text.h"
 #include "common/qt/qt_bridge.h"
+#include "common/text.h"
+#include "infowin/info_texts.h"
 #include "infowin/qt/info_windows.h"
 
 namespace infowin::qt {
@@ -108,11 +109,12 @@ void WriteDocument(QTextEdit* box, const Document& text) {
 }
 
 using common::qt::ApplyFont;
+using common::qt::FromText;
 using common::qt::MakeFont;
 using common::qt::StaticText;
 
 Tform3::Tform3(QWidget* owner, const ProgramInfo& info)
-    : InfoDialog(owner, "Opis programu", 421, 317,
+    : InfoDialog(owner, FromText(InfoText().description_caption), 421, 317,
                  MakeFont("MS Sans Serif", -11, common::clWindowText)),
       link_target_(info.link_target) {
   setObjectName("form3");
@@ -120,7 +122,7 @@ Tform3::Tform3(QWidget* owner, const ProgramInfo& info)
   Label2 = new LinkLabel(QString::fromStdString(info.author_address), this);
   Label2->setObjectName("Label2");
   ApplyFont(Label2, MakeFont("Arial", -11, common::clWindowText, common::fsUnderline));
-  Label2->setToolTip("Połącz się ze stroną internetową");
+  Label2->setToolTip(FromText(InfoText().link_hint));
   Label2->setAccessibleDescription(Label2->toolTip());
   Label2->setCursor(Qt::ArrowCursor);
   Label2->setTextFormat(Qt::PlainText);
@@ -142,7 +144,7 @@ Tform3::Tform3(QWidget* owner, const ProgramInfo& info)
   RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   RichEdit1->document()->setDocumentMargin(2);
-  RichEdit1->setAccessibleName("Opis programu");
+  RichEdit1->setAccessibleName(FromText(InfoText().description_text));
 
   const Decoration decoration = MakeDecoration(this,
                                                {"StaticText8",

@@ -13,13 +13,17 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "common/kit_texts.h"
 #include "common/qt/form.h"
 #include "common/qt/qt_bridge.h"
 #include "infowin/banner.h"
+#include "infowin/info_texts.h"
 #include "infowin/program_info.h"
 
 namespace infowin::qt {
 namespace {
+
+using common::qt::FromText;
 
 // The link label as assistive technology sees it: a link, named by its
 // address unless it has a name of its own, whose press action opens it.
@@ -161,16 +165,17 @@ Decoration MakeDecoration(QWidget* parent, const DecorationPlaces& places, const
   using common::qt::MakeFont;
   using common::qt::StaticText;
   Decoration d;
-  d.freeware = new StaticText(parent, places.freeware_name, "Freeware", places.freeware,
-                              MakeFont("Arial", places.freeware_height, common::clRed));
-  d.series = new StaticText(
-      parent, places.series_name, QString::fromUtf8(kSeriesLabel.data(), kSeriesLabel.size()),
-      places.series, MakeFont("Verdana", -22, common::clMaroon, common::fsBold));
+  const InfoTexts& texts = InfoText();
+  d.freeware =
+      new StaticText(parent, places.freeware_name, FromText(texts.freeware), places.freeware,
+                     MakeFont("Arial", places.freeware_height, common::clRed));
+  d.series = new StaticText(parent, places.series_name, FromText(texts.series_label), places.series,
+                            MakeFont("Verdana", -22, common::clMaroon, common::fsBold));
   d.title = new StaticText(parent, places.title_name, title, places.title,
                            MakeFont("Verdana", -12, common::clBlack, common::fsBold));
-  d.title->setAccessibleName("Tytuł programu: " + title);
-  d.series->setAccessibleName("Seria: " + d.series->text());
-  d.freeware->setAccessibleName("Freeware: program bezpłatny");
+  d.title->setAccessibleName(FromText(common::FillText(texts.title_name, {title.toStdString()})));
+  d.series->setAccessibleName(FromText(common::FillText(texts.series_name, {texts.series_label})));
+  d.freeware->setAccessibleName(FromText(texts.freeware_name));
   return d;
 }
 
@@ -183,7 +188,8 @@ QLabel* MakeCopyright(QWidget* parent, const char* name, const QString& text, in
   label->setWordWrap(true);
   label->setContentsMargins(0, 0, 0, 0);
   label->setGeometry(left, top, width, std::max(height, label->heightForWidth(width)));
-  label->setAccessibleName("Prawa autorskie: " + text);
+  label->setAccessibleName(
+      FromText(common::FillText(InfoText().copyright_name, {text.toStdString()})));
   return label;
 }
 
@@ -196,7 +202,7 @@ QLabel* MakeBanner(QWidget* parent, int left, int top) {
     image->setPixmap(QPixmap::fromImage(common::qt::AsQImage(*banner).copy()));
   }
   image->setGeometry(left, top, kBannerWidth, kBannerHeight);
-  image->setAccessibleName("Baner: postać wskazująca tablicę");
+  image->setAccessibleName(FromText(InfoText().banner_name));
   return image;
 }
 

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <utility>
 
+#include "infowin/info_texts.h"
 #include "infowin/qt/about_window.h"
 #include "infowin/qt/description_window.h"
 
@@ -49,8 +50,7 @@ bool OpenWebAddress(const std::string& address) {
   const QString scheme = url.scheme().toLower();
   if (!IsWebAddress(address) || !url.isValid() || (scheme != "http" && scheme != "https") ||
       url.host().isEmpty() || !url.userInfo().isEmpty()) {
-    std::cerr << "web page not opened: its address is not a plain http or https address"
-              << std::endl;
+    std::cerr << InfoText().web_address_refused << std::endl;
     return false;
   }
   Hook()(url);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "common/testing/captured_log.h"
+
 namespace infowin {
 namespace {
 
@@ -149,6 +151,16 @@ TEST(Banner, PictureDecodedOnceAndABadOneReportedOnOneLine) {
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(picture->Width(), kBannerWidth);
   EXPECT_EQ(BannerPicture(), picture);
+}
+
+TEST(Banner, ABadPictureIsReportedThroughTheLogHook) {
+  const std::vector<unsigned char> garbage = {0xFF, 0xD8, 0xFF, 0xE0, 1, 2, 3, 4, 5};
+  common::testing::CapturedLog log;
+  SetBannerJpeg(garbage);
+  EXPECT_EQ(BannerPicture(), nullptr);
+  SetBannerJpeg({});
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.Lines()[0].rfind("banner picture not shown: ", 0), 0u) << log.Lines()[0];
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 // the window's caption, the scale labels, the menu, the message of a
 // refused start, the readout's lines, the names and descriptions for
 // assistive technology, and the command line's summary. One table per
-// language; "{}" in a text stands for a number (common::app::Fill).
+// language; {0}, {1}, ... in a text stand for numbers (common::FillText).
+#include <array>
 #include <string_view>
 
 namespace motion {
@@ -12,6 +13,12 @@ namespace motion {
 struct MotionTexts {
   std::string_view window_caption;
   std::string_view command_summary;  // --help
+
+  // The About window: the copyright line and the notice's lines, in which
+  // {0} is the program's title and {1} {2} the author's first name and
+  // surname in the genitive.
+  std::string_view copyright;
+  std::array<std::string_view, 10> about_notice;
 
   // The labels of the two track bars. The acceleration's caption keeps three
   // blanks where the exponent (StaticText9) stands, just after the text

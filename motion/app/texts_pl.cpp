@@ -8,6 +8,11 @@ const MotionTexts kMotionTextsPl = {
     .command_summary =
         "Straight-line motion with constant acceleration: a car on a track with distance\n"
         "and velocity charts (an interactive demonstration with a Polish interface).",
+    .copyright = "© A. Próbny 2003-2006",
+    .about_notice = {"Program \"{0}\" zwany w ",
+                     "dalszej części \"programem\" jest własnością {1} ",
+                     "{2}. Program jest typu freeware, co oznacza, że może ", "być  ", " ", " ",
+                     " ", " ", " ", ""},
 
     .StaticText1 = "0",
     .StaticText2 = "-5",
@@ -32,9 +37,9 @@ const MotionTexts kMotionTextsPl = {
     .message_title = "Błąd",
     .no_motion_message = "Wybierz prędkość początkową lub przyspieszenie różne od zera !",
 
-    .velocity_line = " v = {} [m/s]",
-    .distance_line = " s = {} [m]",
-    .position_line = " x = {} [m]",
+    .velocity_line = " v = {0} [m/s]",
+    .distance_line = " s = {0} [m]",
+    .position_line = " x = {0} [m]",
 
     .track_name = "Tor ruchu samochodu",
     .distance_chart_name = "Wykres drogi od czasu",
@@ -45,13 +50,13 @@ const MotionTexts kMotionTextsPl = {
     .acceleration_name = "Przyspieszenie a",
     .initial_velocity_name = "Prędkość początkowa v0",
     .exponent_name = "m/s\u00B2",
-    .acceleration_value = "{} m/s\u00B2",
-    .initial_velocity_value = "{} m/s",
-    .track_description = "Samochód w położeniu x = {} m, prędkość v = {} m/s, zwrócony w {}",
+    .acceleration_value = "{0} m/s\u00B2",
+    .initial_velocity_value = "{0} m/s",
+    .track_description = "Samochód w położeniu x = {0} m, prędkość v = {1} m/s, zwrócony w {2}",
     .facing_right = "prawo.",
     .facing_left = "lewo.",
-    .distance_description = "Po czasie t = {} s droga s = {} m.",
-    .velocity_description = "Po czasie t = {} s prędkość v = {} m/s.",
+    .distance_description = "Po czasie t = {0} s droga s = {1} m.",
+    .velocity_description = "Po czasie t = {0} s prędkość v = {1} m/s.",
 };
 
 namespace {

@@ -3,31 +3,27 @@
 
 #include <string>
 
+#include "common/kit_texts.h"
+#include "infowin/info_texts.h"
+#include "motion/app/texts.h"
 #include "motion/info/description_text.h"
 
 namespace motion {
 namespace {
 
 infowin::ProgramInfo MakeInfoSettings() {
-  using infowin::kAuthorFirstNameGenitive;
-  using infowin::kAuthorSurnameGenitive;
+  const MotionTexts& t = Texts();
+  const infowin::InfoTexts& shared = infowin::InfoText();
   infowin::ProgramInfo info;
   info.title = "Pelvaro";
-  info.copyright = "© A. Próbny 2003-2006";
+  info.copyright = t.copyright;
   info.author_address = "https://www.example.org/~aprobny/";
   info.link_target = info.author_address;
-  info.notice = {
-      "Program \"" + info.title + "\" zwany w ",
-      "dalszej części \"programem\" jest własnością " + std::string(kAuthorFirstNameGenitive) + " ",
-      std::string(kAuthorSurnameGenitive) + ". Program jest typu freeware, co oznacza, że może ",
-      "być  ",
-      " ",
-      " ",
-      " ",
-      " ",
-      " ",
-      "",
-  };
+  for (std::size_t i = 0; i < info.notice.size(); ++i) {
+    info.notice[i] = common::FillText(
+        t.about_notice[i],
+        {info.title, shared.author_first_name_genitive, shared.author_surname_genitive});
+  }
   info.layout = {.title_width = 220,
                  .description_series_left = 304,
                  .about_series_top = 28,

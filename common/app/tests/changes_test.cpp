@@ -6,23 +6,6 @@
 namespace common::app {
 namespace {
 
-TEST(FillTest, MarkersTakeTheValuesInTurn) {
-  struct Case {
-    const char* pattern;
-    std::initializer_list<std::string_view> values;
-    const char* expected;
-  };
-  const Case cases[] = {
-      {"f = {} [Hz]", {"30,1"}, "f = 30,1 [Hz]"},
-      {"{} m/s, {} m", {"5", "-3"}, "5 m/s, -3 m"},
-      {"no marker", {"x"}, "no marker"},
-      {"more {} markers {} than values", {"1"}, "more 1 markers {} than values"},
-      {"a lone { brace and }{", {}, "a lone { brace and }{"},
-      {"{}{}", {"ab", "cd"}, "abcd"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(Fill(c.pattern, c.values), c.expected) << c.pattern;
-}
-
 TEST(ChangesTest, QueriesReadTheLastStepOfTheirKind) {
   Changes c;
   EXPECT_TRUE(c.Empty());

@@ -75,13 +75,13 @@ TEST(ImageControlTest, RepaintsWhatWasDrawnAfterAHandlerAndATick) {
   EXPECT_EQ(log.Painted(), QRegion(5, 6, 10, 4));
 }
 
-TEST(QtBridgeTest, BitmapRoundTripsThroughQImage) {
+TEST(QtBridgeTest, QImageSharesTheBitmapsPixels) {
   Bitmap bitmap(3, 2);
   bitmap.SetPixel(1, 1, RGB(10, 20, 30));
-  const Bitmap back = FromQImage(AsQImage(bitmap));
-  ASSERT_EQ(back.Width(), 3);
-  EXPECT_EQ(back.Pixel(1, 1), RGB(10, 20, 30));
-  EXPECT_EQ(back.Pixel(0, 0), clWhite);
+  const QImage image = AsQImage(bitmap);
+  ASSERT_EQ(image.size(), QSize(3, 2));
+  EXPECT_EQ(image.pixelColor(1, 1), QColor(10, 20, 30));
+  EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::white));
 }
 
 // At a zoom of N (Qt scaling the whole application), each pixel of the

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The face names the programs use, mapped onto free faces, and the letters
+// of the Symbol face; pure tables, no font engine.
+//   "Tahoma", "MS Sans Serif"            -> DejaVu Sans Condensed
+//   "Verdana"                            -> DejaVu Sans
+//   "Arial"                              -> Liberation Sans
+//   "Times New Roman"                    -> Liberation Serif
+//   "Symbol": its Latin letters become the Greek letters they show
+//             (W -> Ω, m -> µ, w -> ω, j -> ϕ, ...) in the default face.
+// Names compare without regard to ASCII case.
+#include <string>
+#include <string_view>
+
+namespace common {
+
+// The family a face falls back to when its own is missing.
+inline constexpr std::string_view kDefaultFamily = "DejaVu Sans";
+
+// The free family that stands for a face name; unknown names pass through.
+std::string SubstituteFace(std::string_view name);
+bool IsSymbolFace(std::string_view name);
+// The character the Symbol face shows for `c` (a Greek letter for a Latin
+// one); other characters are kept.
+char32_t SymbolLetter(char32_t c);
+// UTF-8 text with every Latin letter replaced by the Greek letter the Symbol
+// face shows in its place; other characters are kept.
+std::string SymbolToUnicode(std::string_view latin);
+// ASCII letters in lower case; other bytes are kept.
+std::string LowerAscii(std::string_view s);
+
+}  // namespace common

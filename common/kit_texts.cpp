@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/kit_texts.h"
+
+#include <cstddef>
+
+namespace common {
+
+const KitTexts kKitTextsPl = {
+    .unknown_error = "Nieznany błąd",
+    .vertical_scrolling = "Przewijanie w pionie",
+    .horizontal_scrolling = "Przewijanie w poziomie",
+    .menu_bar = "Menu",
+    .ok_button = "OK",
+
+    .usage_head = "Usage: {0} [OPTION]...\n{1}\n\nOptions:\n",
+    .usage_variable = " (or the variable {0})",
+    .usage_foot =
+        "\nThe manual page {0}(1) describes the controls, the menu and the exit status.\n",
+    .help_option = "show this help and exit",
+    .version_option = "show the version and exit",
+    .zoom_option = "draw every window N times larger (1 to 4), for projectors",
+    .zoom_out_of_range = "must be a whole number from 1 to {0}",
+    .unexpected_argument = "unexpected argument {0}",
+    .unknown_option = "unknown option {0}",
+    .option_takes_no_value = "option {0} takes no value",
+    .option_needs_value = "option {0} needs a value ({1})",
+    .option_refused = "option {0}: {1}",
+    .variable_refused = "variable {0}: {1}",
+    .cannot_write_output = "{0}: cannot write to the standard output",
+
+    .no_platform = "{0}: cannot open a display: the Qt platform \"{1}\" could not be started",
+    .no_display_named = "{0}: cannot open the display \"{1}\"",
+    .no_display_because = "{0}: cannot open a display ({1})",
+    .no_display_set = "{0}: cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set",
+    .zoom_not_fitting = "{0}: the window does not fit the screen at zoom {1}; using zoom {2}",
+};
+
+namespace {
+
+const KitTexts* g_kit_texts = &kKitTextsPl;
+
+}  // namespace
+
+const KitTexts& KitText() { return *g_kit_texts; }
+
+void ChooseKitTexts(const KitTexts& texts) { g_kit_texts = &texts; }
+
+std::string FillText(std::string_view pattern, std::initializer_list<std::string_view> values) {
+  std::string out;
+  out.reserve(pattern.size());
+  for (std::size_t i = 0; i < pattern.size();) {
+    if (pattern[i] == '{') {
+      std::size_t j = i + 1;
+      std::size_t n = 0;
+      while (j < pattern.size() && pattern[j] >= '0' && pattern[j] <= '9' && j - i <= 3) {
+        n = n * 10 + static_cast<std::size_t>(pattern[j] - '0');
+        ++j;
+      }
+      if (j > i + 1 && j < pattern.size() && pattern[j] == '}' && n < values.size()) {
+        out += values.begin()[n];
+        i = j + 1;
+        continue;
+      }
+    }
+    out += pattern[i++];
+  }
+  return out;
+}
+
+}  // namespace common

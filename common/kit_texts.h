@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Every text the shared kit shows or prints, as one table per language: the
+// window kit's names and captions, the command line's help and errors, and
+// the start-up messages. The table in use is chosen once at start (Polish
+// unless chosen otherwise); code reads its texts through KitText().
+//
+// A text with parts filled in at run time marks them {0}, {1}, ... (in any
+// order, each as often as needed); FillText puts the values in.
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace common {
+
+struct KitTexts {
+  // The window kit.
+  std::string_view unknown_error;         // a message box after an unknown failure
+  std::string_view vertical_scrolling;    // the accessible names of a text box's bars
+  std::string_view horizontal_scrolling;  //
+  std::string_view menu_bar;              // the accessible name of the menu bar
+  std::string_view ok_button;             // the OK button's caption
+
+  // The command line. {0} is the program's name where it appears.
+  std::string_view usage_head;             // {0} name, {1} the program's summary
+  std::string_view usage_variable;         // after an option's help: {0} its variable
+  std::string_view usage_foot;             // {0} name
+  std::string_view help_option;            // --help
+  std::string_view version_option;         // --version
+  std::string_view zoom_option;            // --zoom=N
+  std::string_view zoom_out_of_range;      // {0} the largest zoom
+  std::string_view unexpected_argument;    // {0} the argument, quoted
+  std::string_view unknown_option;         // {0} the option, quoted
+  std::string_view option_takes_no_value;  // {0} the option, quoted
+  std::string_view option_needs_value;     // {0} the option, quoted; {1} its value's name
+  std::string_view option_refused;         // {0} the option, quoted; {1} why
+  std::string_view variable_refused;       // {0} the variable; {1} why
+  std::string_view cannot_write_output;    // {0} name
+
+  // Start-up, on stderr. {0} is the program's name.
+  std::string_view no_platform;         // {1} the Qt platform asked for
+  std::string_view no_display_named;    // {1} the display's name
+  std::string_view no_display_because;  // {1} the platform's reason
+  std::string_view no_display_set;      //
+  std::string_view zoom_not_fitting;    // {1} the zoom asked for, {2} the zoom used
+};
+
+extern const KitTexts kKitTextsPl;
+
+// The table in use; kKitTextsPl until ChooseKitTexts. The table must live
+// as long as the program.
+const KitTexts& KitText();
+void ChooseKitTexts(const KitTexts& texts);
+
+// `pattern` with each {N} replaced by values[N]; a {N} without a value and
+// any other brace are kept as they stand.
+std::string FillText(std::string_view pattern, std::initializer_list<std::string_view> values);
+
+}  // namespace common

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/kit_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/command_line.h"
+
+namespace common {
+namespace {
+
+TEST(FillTextTest, PutsTheValuesInPlace) {
+  struct Case {
+    std::string_view pattern;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"option {0} needs a value ({1})", "option '--zoom' needs a value (N)"},
+      {"{1} before {0}, {0} again", "N before '--zoom', '--zoom' again"},
+      {"no parts", "no parts"},
+      {"{2} has no value, {x} and { are kept, {", "{2} has no value, {x} and { are kept, {"},
+      {"{0}{1}", "'--zoom'N"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FillText(c.pattern, {"'--zoom'", "N"}), c.expected) << c.pattern;
+}
+
+TEST(KitTextsTest, PolishTableByDefaultWithTheKitsTexts) {
+  EXPECT_EQ(&KitText(), &kKitTextsPl);
+  EXPECT_EQ(kKitTextsPl.unknown_error, "Nieznany błąd");
+  EXPECT_EQ(kKitTextsPl.vertical_scrolling, "Przewijanie w pionie");
+  EXPECT_EQ(kKitTextsPl.horizontal_scrolling, "Przewijanie w poziomie");
+  EXPECT_EQ(kKitTextsPl.ok_button, "OK");
+}
+
+// The command line reads its texts from the table chosen.
+TEST(KitTextsTest, TheCommandLineSpeaksTheChosenTable) {
+  KitTexts other = kKitTextsPl;
+  other.usage_head = "Sposób: {0}\n{1}\n";
+  other.usage_foot = "";
+  other.help_option = "pomoc";
+  other.unknown_option = "nieznana opcja {0}";
+  ChooseKitTexts(other);
+  const ProgramIdentity program = {"demo", "Pokaz."};
+  const std::vector<CommandLineOption> options = StandardOptions();
+  const std::string usage = Usage(program, options);
+  const std::vector<std::string_view> args = {"--nope"};
+  const CommandLineOutcome refused = ParseCommandLine(program, options, args, nullptr);
+  ChooseKitTexts(kKitTextsPl);
+
+  EXPECT_EQ(usage.rfind("Sposób: demo\nPokaz.\n", 0), 0u) << usage;
+  EXPECT_NE(usage.find("pomoc"), std::string::npos) << usage;
+  EXPECT_EQ(refused.errors.rfind("demo: nieznana opcja '--nope'\n", 0), 0u) << refused.errors;
+  EXPECT_EQ(&KitText(), &kKitTextsPl);
+}
+
+}  // namespace
+}  // namespace common

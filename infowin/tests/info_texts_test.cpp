@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "infowin/info_texts.h"
+
+#include <gtest/gtest.h>
+
+#include "common/kit_texts.h"
+#include "infowin/program_info.h"
+
+namespace infowin {
+namespace {
+
+TEST(InfoTextsTest, PolishTableByDefaultWithTheWindowsTexts) {
+  EXPECT_EQ(&InfoText(), &kInfoTextsPl);
+  EXPECT_EQ(kInfoTextsPl.about_caption, "O programie");
+  EXPECT_EQ(kInfoTextsPl.description_caption, "Opis programu");
+  EXPECT_EQ(kInfoTextsPl.freeware, "Freeware");
+  EXPECT_EQ(kInfoTextsPl.series_label, "ORBELA");
+  EXPECT_EQ(common::FillText(kInfoTextsPl.title_name, {"Kelvora"}), "Tytuł programu: Kelvora");
+  EXPECT_EQ(kInfoTextsPl.link_hint, "Połącz się ze stroną internetową");
+  // The older names read the same table.
+  EXPECT_EQ(InfoText().author_first_name_genitive, "Adama");
+  EXPECT_EQ(InfoText().author_surname_genitive, "Próbnego");
+}
+
+TEST(InfoTextsTest, ChoosingATableChangesWhatIsRead) {
+  InfoTexts other = kInfoTextsPl;
+  other.about_caption = "About";
+  ChooseInfoTexts(other);
+  EXPECT_EQ(InfoText().about_caption, "About");
+  ChooseInfoTexts(kInfoTextsPl);
+  EXPECT_EQ(InfoText().about_caption, "O programie");
+}
+
+}  // namespace
+}  // namespace infowin
