@@ -15,7 +15,7 @@ namespace {
 // panels with the legends (the readout changes only when a bar moves).
 void BM_rys_wykresy_czas(benchmark::State& state) {
   common::Bitmap area(600, 520);
-  common::Canvas canvas(area);
+  common::RasterCanvas canvas(area);
   circuit::stan_obwodu s = circuit::InitialState();
   for (auto _ : state) {
     circuit::krok_czasu(s);
@@ -32,7 +32,7 @@ BENCHMARK(BM_rys_wykresy_czas);
 // longest).
 void BM_CircuitBarMove(benchmark::State& state) {
   common::Bitmap area(600, 520);
-  common::Canvas canvas(area);
+  common::RasterCanvas canvas(area);
   circuit::stan_obwodu s = circuit::InitialState();
   int position = 0;
   for (auto _ : state) {
@@ -50,7 +50,7 @@ BENCHMARK(BM_CircuitBarMove);
 // The resonance panel, redrawn on every scroll-bar change.
 void BM_rys_wykresy(benchmark::State& state) {
   common::Bitmap area(600, 520);
-  common::Canvas canvas(area);
+  common::RasterCanvas canvas(area);
   const circuit::stan_obwodu s = circuit::InitialState();
   for (auto _ : state) {
     circuit::rys_wykresy(canvas, s);

@@ -37,7 +37,7 @@ void FrameFloor(benchmark::State& state, const std::vector<Target>& targets,
   std::vector<common::Bitmap> images;
   images.reserve(targets.size());
   for (const Target& t : targets) images.emplace_back(t.width, t.height);
-  std::vector<common::Canvas> canvases;
+  std::vector<common::RasterCanvas> canvases;
   canvases.reserve(images.size());
   for (common::Bitmap& image : images) canvases.emplace_back(image);
   for (auto _ : state) {

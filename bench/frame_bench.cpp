@@ -52,7 +52,7 @@ std::vector<Label> Labels() {
 
 void BM_Frame(benchmark::State& state) {
   common::Bitmap area(kAreaWidth, kAreaHeight);
-  common::Canvas target(area);
+  common::RasterCanvas target(area);
   // Five curves of 180 two-pixel steps each, precomputed like a model's table.
   std::vector<common::TPoint> path;
   for (int curve = 0; curve < 5; ++curve) {
@@ -70,7 +70,7 @@ void BM_Frame(benchmark::State& state) {
     common::Bitmap panel;
     panel.SetHeight(kPanelHeight);
     panel.SetWidth(kPanelWidth);
-    common::Canvas c(panel);
+    common::RasterCanvas c(panel);
     c.Pen.Width = 2;
     std::size_t p = 0;
     for (int curve = 0; curve < 5; ++curve) {
@@ -96,7 +96,7 @@ BENCHMARK(BM_Frame);
 // drawing area.
 void BM_Floor(benchmark::State& state) {
   common::Bitmap area(kAreaWidth, kAreaHeight);
-  common::Canvas target(area);
+  common::RasterCanvas target(area);
   for (auto _ : state) {
     common::Bitmap panel;
     panel.SetHeight(kPanelHeight);

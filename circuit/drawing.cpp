@@ -15,6 +15,7 @@ namespace circuit {
 using common::Bitmap;
 using common::Canvas;
 using common::Extended;
+using common::Panel;
 using common::TColor;
 
 namespace {
@@ -23,14 +24,6 @@ namespace {
 constexpr double kVoltScale = 4.0;      // pixels per volt
 constexpr double kCurrentScale = 1.2;   // times 75: pixels per ampere
 constexpr Extended kHalfPi = 1.57075L;  // half of 3.1415
-
-// Off-screen panel: height first, then width; fresh bitmaps are white.
-Bitmap NewPanel(int width, int height) {
-  Bitmap b;
-  b.SetHeight(height);
-  b.SetWidth(width);
-  return b;
-}
 
 // A graph panel's white inside, black frame and the grey axes through the
 // centre row and the centre column.
@@ -77,10 +70,12 @@ void DrawMarker(Canvas& c, int centre, const Waveform& w, double f) {
   c.LineTo(184, centre - m);
 }
 
-// Voltage-drop panel: U_R, U_C, U_L around row 100, markers U_C, U_L, U_R.
-Bitmap DropsPanel(const stan_obwodu& s, const wynik_obwodu& w, const WaveformSampler& sampler) {
-  Bitmap panel = NewPanel(360, 200);
-  Canvas c(panel);
+// Voltage-drop panel (360 x 200 at (235, 315)): U_R, U_C, U_L around row
+// 100, markers U_C, U_L, U_R.
+void DropsPanel(Canvas& area, const stan_obwodu& s, const wynik_obwodu& w,
+                const WaveformSampler& sampler) {
+  Panel panel(area, 235, 315, 360, 200);
+  Canvas& c = *panel;
   FramedPanel(c, 360, 200, 100);
   const Extended t = s.t;
   const Extended fi = s.fi;
@@ -93,13 +88,13 @@ Bitmap DropsPanel(const stan_obwodu& s, const wynik_obwodu& w, const WaveformSam
   DrawMarker(c, 100, curves[1], s.f);
   DrawMarker(c, 100, curves[2], s.f);
   DrawMarker(c, 100, curves[0], s.f);
-  return panel;
+  panel.Place();
 }
 
-// Supply panel: U and I around row 70, markers U, I.
-Bitmap SupplyPanel(const stan_obwodu& s, const WaveformSampler& sampler) {
-  Bitmap panel = NewPanel(360, 140);
-  Canvas c(panel);
+// Supply panel (360 x 140 at (235, 170)): U and I around row 70, markers U, I.
+void SupplyPanel(Canvas& area, const stan_obwodu& s, const WaveformSampler& sampler) {
+  Panel panel(area, 235, 170, 360, 140);
+  Canvas& c = *panel;
   FramedPanel(c, 360, 140, 70);
   const Extended t = s.t;
   Waveform curves[2] = {
@@ -109,7 +104,7 @@ Bitmap SupplyPanel(const stan_obwodu& s, const WaveformSampler& sampler) {
   DrawWaveforms(c, 70, curves, sampler);
   DrawMarker(c, 70, curves[0], s.f);
   DrawMarker(c, 70, curves[1], s.f);
-  return panel;
+  panel.Place();
 }
 
 // One readout row "<letter><index>= <value>": the letter in the present
@@ -137,11 +132,12 @@ void GreekRow(Canvas& c, int y, const char* letter, int equals_x, const std::str
   c.TextOut(equals_x + 10, y, value);
 }
 
-// Readout panel: amplitudes, phase shift and angular frequency, all bold.
-// The first "U" keeps the panel's default height and colour.
-Bitmap ReadoutPanel(const Readout& r) {
-  Bitmap panel = NewPanel(170, 170);
-  Canvas c(panel);
+// Readout panel (170 x 170 at (15, 200)): amplitudes, phase shift and
+// angular frequency, all bold. The first "U" keeps the panel's default
+// height and colour.
+void ReadoutPanel(Canvas& area, const Readout& r) {
+  Panel panel(area, 15, 200, 170, 170);
+  Canvas& c = *panel;
   c.Font.Style = common::fsBold;
   ReadoutRow(c, 10, "U", 18, "0", 28, r.U0);
   c.Font.Color = common::clFuchsia;
@@ -154,7 +150,7 @@ Bitmap ReadoutPanel(const Readout& r) {
   ReadoutRow(c, 98, "U", 18, "Lmax", 48, r.UL);
   GreekRow(c, 130, "j", 22, r.fi);
   GreekRow(c, 150, "w", 24, r.omega);
-  return panel;
+  panel.Place();
 }
 
 // "U(t)" and "I(t)" beside the supply panel, in the area canvas's font.
@@ -325,26 +321,24 @@ void WaveformSampler::Rows(Extended centre, Extended S, Extended phi,
 }
 
 void rys_tlo(Canvas& area) {
-  Bitmap b = NewPanel(600, 520);
-  Canvas c(b);
-  c.Brush.Color = common::clWhite;
-  c.Pen.Color = common::clBlack;
-  c.Rectangle(0, 0, 600, 520);
-  area.Draw(0, 0, b);
+  Panel panel(area, 0, 0, 600, 520);
+  panel->Brush.Color = common::clWhite;
+  panel->Pen.Color = common::clBlack;
+  panel->Rectangle(0, 0, 600, 520);
+  panel.Place();
 }
 
 void rys_obwod(Canvas& area, const Bitmap& picture) {
-  Bitmap b = NewPanel(250, 200);
-  Canvas c(b);
-  c.Draw(1, 1, picture);
-  area.Draw(10, 10, b);
+  Panel panel(area, 10, 10, 250, 200);
+  panel->Draw(1, 1, picture);
+  panel.Place();
 }
 
 void rys_wykresy(Canvas& area, const stan_obwodu& s) {
   const ResonanceTable e = krzywa_rezonansowa(s);
 
-  Bitmap b = NewPanel(270, 160);
-  Canvas c(b);
+  Panel panel(area, 325, 5, 270, 160);
+  Canvas& c = *panel;
   c.Brush.Color = common::clWhite;
   c.Pen.Color = common::clBlack;
   c.Rectangle(30, 0, 270, 160);
@@ -368,19 +362,17 @@ void rys_wykresy(Canvas& area, const stan_obwodu& s) {
   c.Font.Height = 14;
   c.TextOut(260, 165, "f");
 
-  area.Draw(325, 5, b);
+  panel.Place();
 }
 
 void rys_wykresy_czas(Canvas& area, const stan_obwodu& s, const wynik_obwodu& w,
                       const Readout* readout) {
   const WaveformSampler sampler(s.f);
-  const Bitmap drops = DropsPanel(s, w, sampler);
-  const Bitmap supply = SupplyPanel(s, sampler);
-  area.Draw(235, 170, supply);
+  SupplyPanel(area, s, sampler);
   SupplyLegends(area);
-  area.Draw(235, 315, drops);
+  DropsPanel(area, s, w, sampler);
   DropLegends(area);
-  if (readout) area.Draw(15, 200, ReadoutPanel(*readout));
+  if (readout) ReadoutPanel(area, *readout);
 }
 
 }  // namespace circuit

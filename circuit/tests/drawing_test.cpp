@@ -22,6 +22,7 @@ namespace {
 
 using common::Bitmap;
 using common::Canvas;
+using common::RasterCanvas;
 using common::TColor;
 
 // A waveform redraw as the window makes one: the circuit's quantities
@@ -54,7 +55,7 @@ class DrawingAreaTest : public ::testing::Test {
   }
 
   Bitmap area_{600, 520};
-  Canvas canvas_{area_};
+  RasterCanvas canvas_{area_};
   std::string saved_ = common::DecimalSeparator();
 };
 
@@ -157,7 +158,7 @@ Box DiscBox(const stan_obwodu& s) {
   stan_obwodu far = s;
   ustaw_czestotliwosc(far, s.omega < 450 ? 800 : 0);
   Bitmap a(600, 520), b(600, 520);
-  Canvas ca(a), cb(b);
+  RasterCanvas ca(a), cb(b);
   rys_wykresy(ca, s);
   rys_wykresy(cb, far);
   Box box;
@@ -211,7 +212,7 @@ TEST_F(DrawingAreaTest, ResonancePanelIsRedrawnFromScratch) {
   rys_wykresy(canvas_, s);
   rys_wykresy(canvas_, InitialState());
   Bitmap fresh(600, 520);
-  Canvas c(fresh);
+  RasterCanvas c(fresh);
   rys_wykresy(c, InitialState());
   EXPECT_EQ(Differences(fresh, 0, 0, 599, 519), 0);
 }
@@ -294,7 +295,7 @@ TEST_F(DrawingAreaTest, ATimerStepMovesTheCurvesButNotTheReadout) {
 // later ones (the legends' font height changes between the first two).
 TEST_F(DrawingAreaTest, ATickWithoutTheReadoutGivesTheSamePicture) {
   Bitmap redrawn(600, 520);
-  Canvas redrawn_canvas(redrawn);
+  RasterCanvas redrawn_canvas(redrawn);
   stan_obwodu s = InitialState();
   UpdateAndDraw(canvas_, s);
   UpdateAndDraw(redrawn_canvas, s);
@@ -310,7 +311,7 @@ TEST_F(DrawingAreaTest, ATickWithoutTheReadoutGivesTheSamePicture) {
 // A text drawn alone on a white area with the given font.
 Bitmap Text(int x, int y, const common::TFont& font, const std::string& s) {
   Bitmap b(600, 520);
-  Canvas c(b);
+  RasterCanvas c(b);
   c.Font = font;
   c.TextOut(x, y, s);
   return b;
@@ -398,7 +399,7 @@ TEST_F(DrawingAreaTest, ReadoutPanelTextsInTheirFontsAndPlaces) {
   common::SetDecimalSeparator(".");
   Bitmap expected(170, 170);
   {
-    Canvas c(expected);
+    RasterCanvas c(expected);
     for (const PanelText& t : texts) {
       c.Font = Font(t.height, t.color);
       c.Font.Name = t.face;
@@ -427,7 +428,7 @@ TEST_F(DrawingAreaTest, LegendsTakeTheAreasFontHeightFromThePreviousRedraw) {
     // The green "U" with its subscript and "(t)".
     Bitmap ur = Text(195, 325, Font(height, common::clGreen), "U");
     {
-      Canvas c(ur);
+      RasterCanvas c(ur);
       c.Font = Font(12, common::clGreen);
       c.TextOut(203, 333, "R");
       c.Font.Height = 14;
@@ -442,7 +443,7 @@ TEST_F(DrawingAreaTest, LegendsTakeTheAreasFontHeightFromThePreviousRedraw) {
     };
     for (const Drop& d : {Drop{common::clRed, 350, "C"}, Drop{common::clBlue, 375, "L"}}) {
       Bitmap b = Text(195, d.y, Font(14, d.color), "U");
-      Canvas c(b);
+      RasterCanvas c(b);
       c.Font = Font(12, d.color);
       c.TextOut(203, d.y + 8, d.subscript);
       c.Font.Height = 14;

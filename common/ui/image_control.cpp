@@ -24,7 +24,7 @@ ImageControl::ImageControl(QWidget* parent, int left, int top, int width, int he
 Bitmap& ImageControl::Picture() {
   if (!picture_) {
     picture_ = std::make_unique<Bitmap>(width(), height());
-    canvas_ = std::make_unique<Canvas>(*picture_);
+    canvas_ = std::make_unique<RasterCanvas>(*picture_);
     setAttribute(Qt::WA_OpaquePaintEvent);
     update();
   }
@@ -59,7 +59,7 @@ ImageControl::RepaintAtEnd::~RepaintAtEnd() {
   if (--open_scopes == 0) RepaintAllDrawn();
 }
 
-Canvas& ImageControl::GetCanvas() {
+RasterCanvas& ImageControl::GetCanvas() {
   Picture();
   // What the caller draws is known only once it has drawn: the rectangle is
   // collected when the open RepaintAtEnd scope ends, or else when the event

@@ -17,7 +17,7 @@ class ImageControl : public QWidget {
  public:
   ImageControl(QWidget* parent, int left, int top, int width, int height);
 
-  Canvas& GetCanvas();
+  RasterCanvas& GetCanvas();
 
   // While one lives, what is drawn on the canvases handed out is asked to be
   // repainted when the last one ends, instead of by a queued call when the
@@ -46,7 +46,7 @@ class ImageControl : public QWidget {
   static void RepaintAllDrawn();
 
   std::unique_ptr<Bitmap> picture_;
-  std::unique_ptr<Canvas> canvas_;
+  std::unique_ptr<RasterCanvas> canvas_;
   bool repaint_pending_ = false;
 };
 

@@ -18,6 +18,7 @@ namespace {
 
 using common::Bitmap;
 using common::Canvas;
+using common::RasterCanvas;
 using common::TColor;
 
 struct PixelRect {  // inclusive pixel rectangle
@@ -64,7 +65,7 @@ bool IsBlue(TColor p) {
 // no panel uses, so a panel that does not cover it all shows.
 struct Target {
   Bitmap picture;
-  Canvas canvas{picture};
+  RasterCanvas canvas{picture};
   Target(int w, int h) : picture(w, h) { picture.Fill(common::clFuchsia); }
 };
 

@@ -30,6 +30,7 @@ namespace {
 
 using common::Bitmap;
 using common::Canvas;
+using common::RasterCanvas;
 
 // A waveform redraw as the window makes one: the circuit's quantities
 // brought up to date, then the panels drawn.
@@ -59,7 +60,7 @@ int Differences(const Bitmap& a, const Bitmap& b, Region r) {
 // after one more redraw of the resonance and waveform panels for `s`.
 Bitmap Expected(const stan_obwodu* s) {
   Bitmap area(600, 520);
-  Canvas c(area);
+  RasterCanvas c(area);
   rys_tlo(c);
   rys_obwod(c, CircuitPicture());
   stan_obwodu start = InitialState();
@@ -265,7 +266,7 @@ TEST_F(MainWindowTest, PausedAnimationKeepsTimeWhileBarsStillRedraw) {
   {
     // The area canvas's own settings (the legend font) carry over.
     const Canvas& area = form_->rysunek->GetCanvas();
-    Canvas c(expected);
+    RasterCanvas c(expected);
     c.Pen = area.Pen;
     c.Brush = area.Brush;
     c.Font = area.Font;
