@@ -651,6 +651,54 @@ TEST(CanvasTest, PolygonFillFollowsTheAlternateRule) {
   EXPECT_EQ(b.Pixel(2, 2), clWhite);
 }
 
+// Whether the point (x, y) lies inside the polygon by the alternate rule,
+// left and top edges included: an odd number of its edges cross row y at
+// or left of x (an edge holds its upper end's row, not its lower end's).
+bool InsideByParity(const std::vector<TPoint>& points, int x, int y) {
+  int crossings = 0;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    TPoint p = points[i];
+    TPoint q = points[(i + 1) % points.size()];
+    if (p.y == q.y) continue;
+    if (p.y > q.y) std::swap(p, q);
+    if (y < p.y || y >= q.y) continue;
+    // The crossing p.x + (y - p.y) (q.x - p.x) / (q.y - p.y) <= x.
+    const i64 dy = q.y - p.y;
+    crossings += i64{p.x} * dy + i64{y - p.y} * (q.x - p.x) <= i64{x} * dy;
+  }
+  return crossings % 2 == 1;
+}
+
+TEST(CanvasTest, PolygonFillStartsAndEndsWhereItsEdgesCrossTheRows) {
+  // Edges that cross the rows between whole columns, both slants, on the
+  // left and on the right of the filled spans: every pixel the outline does
+  // not cover is brushed exactly when its point lies inside.
+  const std::vector<std::vector<TPoint>> polygons = {
+      {{20, 2}, {31, 36}, {2, 14}, {38, 14}, {9, 36}},
+      {{1, 1}, {8, 38}, {38, 30}, {19, 3}},
+      {{3, 37}, {37, 2}, {29, 37}, {12, 20}},
+  };
+  for (const auto& points : polygons) {
+    Bitmap b(41, 41);
+    RasterCanvas c(b);
+    c.Brush.Color = kBrush;
+    c.Pen.Color = clBlue;
+    c.Polygon(points);
+    int wrong = 0;
+    int brushed = 0;
+    for (int y = 0; y < 41; ++y) {
+      for (int x = 0; x < 41; ++x) {
+        if (b.Pixel(x, y) == clBlue) continue;
+        brushed += b.Pixel(x, y) == kBrush;
+        wrong += (b.Pixel(x, y) == kBrush) != InsideByParity(points, x, y);
+      }
+    }
+    EXPECT_EQ(wrong, 0) << "polygon of " << points.size() << " points from " << points[0].x << ","
+                        << points[0].y;
+    EXPECT_GT(brushed, 100);
+  }
+}
+
 // ---------------------------------------------------------------- text
 
 TEST(CanvasTest, TextOutFillsTheCellAndMovesThePen) {
