@@ -223,64 +223,8 @@ int SampleRow(Extended centre, Extended S, Extended phase) {
   return static_cast<int>(common::Round(centre - S * std::sin(phase)));
 }
 
-// ---- Waveform rows by stepping the phase ------------------------------------
-//
-// The exact row of column x is Round(V_e), V_e = centre - S * sin(P) in
-// extended precision, where P = a + phi rounded to extended and a = (x f)/600
-// (x f is exact in extended: x < 2^9 and f has 53 bits). Here the sine comes
-// from the angle sum instead: with sin(phi) and cos(phi) once per waveform and
-// a table (C_k, S_k) ~ (cos a_k, sin a_k) for the columns x_k = 2k + 1, once
-// per frequency, the double value
-//   v = centre - S * (sin(phi) C_k + cos(phi) S_k)
-// costs two products and a sum. If |v - V_e| <= B and v lies farther than B
-// from every half, then no half lies between v and V_e (nor at V_e), so
-// Round(v) = Round(V_e); otherwise the row is evaluated the exact way
-// (SampleRow). The proof of B follows; u = 2^-53, A = 359 |f| / 600 bounds
-// every |a_k|, and the library's double sin and cos are taken to be within
-// 2 ulp, so 2u, of the true values (glibc documents 1 ulp), its extended
-// sine within 2^-62 + |P| 2^-64 (glibc reduces the argument exactly and is
-// within 2 ulp of extended; the |P| term would even allow a 66-bit pi).
-// Extended has 64 significant bits or more (more where long double is
-// wider), so each extended rounding is within 2^-64 = u / 2048 relative.
-//
-// The table. (C_0, S_0) = (1, 0) exactly; z_1 = (C_1, S_1) = (cos d, sin d)
-// with d = a_1 rounded to double; then z_{k+1} = z_k w, a complex product in
-// double, with w = (cos D, sin D), D = 2f/600 rounded to double.
-//  (1) z_k aims at the angle t_k = d + (k - 1) D, and t_k - a_k is the sum
-//      of d - a_1 (<= A u), of the extended roundings of a_1 and a_k
-//      (<= A u / 2048 each), and of (k - 1)(D - 2f/600) (<= (k - 1) (2|f|/600)
-//      1.001 u < 1.001 A u), so |t_k - a_k| <= 2.01 A u.
-//  (2) |w - exp(iD)| <= 2 sqrt(2) u < 3u. Each component of a product is
-//      c cw - s sw (or s cw + c sw) with three roundings, off by at most
-//      2.01 u (|c cw| + |s sw|) <= 2.01 u |z| |w| (Cauchy-Schwarz), so the
-//      complex product is off by r_k <= 3u |z_k| |w|. With e_k = z_k -
-//      exp(i t_k): e_{k+1} = e_k w + exp(i t_k) (w - exp(iD)) + r_k, so
-//      |e_{k+1}| <= (1 + 7u) |e_k| + 6.1u, and from |e_1| < 3u,
-//      |e_k| <= 6.2 k u <= 1110 u for k <= 179.
-//  So each entry is within T = (1110 + 2.01 A) u of cos a_k and sin a_k
-//  (cos and sin change by no more than their angle).
-// One row, with |phi| the waveform's phase and a = a_k:
-//  (3) sin(phi) and cos(phi) in double: phi rounded to double (off by
-//      |phi| u), then the library (2u): within (|phi| + 2) u.
-//  (4) q = sin(phi) C_k + cos(phi) S_k against sin(phi + a) = sin phi cos a +
-//      cos phi sin a: each product is off by (|phi| + 2) u (1 + T) + T, the
-//      two products and the sum are rounded (operands below 1.001: 5u), so
-//      |q - sin(phi + a)| <= (2.01 |phi| + 9.1) u + 2T.
-//  (5) P is phi + a rounded to extended: |sin P - sin(phi + a)| <=
-//      (|phi| + A) u / 2048. Let Q be the sum of (4) and (5); |q| <= 1.001.
-//  (6) v against V = centre - S sin P (real arithmetic): centre to double
-//      (|centre| u), S to double (|S| u, times |q|), |S| Q, the product
-//      rounded (1.002 |S| u) and the difference rounded (1.001 u (|centre| +
-//      1.003 |S|)): |v - V| <= 2.01 |centre| u + |S| (Q + 3.01 u).
-//  (7) V_e against V: the extended sine (|S| (2^-62 + |P| 2^-64)), the
-//      product and the difference rounded (2^-64 each, relative):
-//      |V_e - V| <= |S| (0.003 + (|phi| + A + 1) / 2048) u + 0.001 |centre| u.
-// With T in, (6) + (7) <= u (2.02 |centre| + |S| (2.011 |phi| + 4.03 A +
-// 2233)). B below rounds these factors up, which also covers the roundings of
-// computing B itself. The steps use T <= 2^-30, Q <= 0.001 and finite
-// values, which A <= 2^20 and |phi| < 2^40 ensure; other frequencies give no
-// table and other phases no fast row (nor does a bound of a half or more),
-// and every row is then evaluated the exact way.
+// Waveform rows by stepping the phase: docs/waveform-rows.md has the method
+// and the proof of the bound used in Rows.
 
 WaveformSampler::WaveformSampler(double f)
     : f_(f), reach_(359 * std::fabs(f) / 600), stepped_(reach_ <= 0x1p20) {

@@ -41,7 +41,7 @@ int SampleRow(common::Extended centre, common::Extended S, common::Extended phas
 // with x = 2k + 1 and (x f)/600 formed in extended precision, except row 0
 // (column 1), which is SampleRow(centre, S, phi). The same rows as those
 // calls, from one table of the columns' angles shared by every waveform of
-// that frequency (drawing.cpp has the proof).
+// that frequency (docs/waveform-rows.md has the proof).
 class WaveformSampler {
  public:
   static constexpr int kSamples = 180;
