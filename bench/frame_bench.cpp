@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of one animation frame through the shared drawing core, and the
 // floor it is compared with: the same pixels only filled and copied.
-// Program frames elsewhere in this folder are read as a ratio to BM_Floor.
+// BM_Frame is read as a ratio to BM_Floor; the programs' frames have
+// like-for-like floors of their own (floor_bench.cpp).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
