@@ -16,7 +16,7 @@ namespace {
 // panels with the legends (the readout changes only when a bar moves).
 void BM_rys_wykresy_czas(benchmark::State& state) {
   common::Bitmap area(600, 520);
-  common::Canvas canvas(area);
+  common::RasterCanvas canvas(area);
   circuit::stan_obwodu s = circuit::InitialState();
   for (auto _ : state) {
     circuit::krok_czasu(s);
@@ -57,7 +57,7 @@ BENCHMARK(BM_CircuitAppTick);
 // The resonance panel, redrawn on every scroll-bar change.
 void BM_rys_wykresy(benchmark::State& state) {
   common::Bitmap area(600, 520);
-  common::Canvas canvas(area);
+  common::RasterCanvas canvas(area);
   const circuit::stan_obwodu s = circuit::InitialState();
   for (auto _ : state) {
     circuit::rys_wykresy(canvas, s);

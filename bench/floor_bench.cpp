@@ -30,14 +30,14 @@ struct Target {
 // bitmap made fresh, drawn onto itself, which copies nothing.
 enum class Place { kOwnBitmap, kTarget };
 
-// Every panel created as the drawing routines create it (height first, then
-// width) and drawn onto its target.
+// Every panel created fresh (white) and drawn onto its target: a bitmap of
+// its own copied on, or with Place::kTarget the target's own bitmap.
 void FrameFloor(benchmark::State& state, const std::vector<Target>& targets,
                 Place place = Place::kOwnBitmap) {
   std::vector<common::Bitmap> images;
   images.reserve(targets.size());
   for (const Target& t : targets) images.emplace_back(t.width, t.height);
-  std::vector<common::Canvas> canvases;
+  std::vector<common::RasterCanvas> canvases;
   canvases.reserve(images.size());
   for (common::Bitmap& image : images) canvases.emplace_back(image);
   for (auto _ : state) {

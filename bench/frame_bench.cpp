@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of one animation frame through the shared drawing core, and the
 // floor it is compared with: the same pixels only filled and copied.
-// Program frames elsewhere in this folder are read as a ratio to BM_Floor.
+// BM_Frame is read as a ratio to BM_Floor; the programs' frames have
+// like-for-like floors of their own (floor_bench.cpp).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -52,7 +53,7 @@ std::vector<Label> Labels() {
 
 void BM_Frame(benchmark::State& state) {
   common::Bitmap area(kAreaWidth, kAreaHeight);
-  common::Canvas target(area);
+  common::RasterCanvas target(area);
   // Five curves of 180 two-pixel steps each, precomputed like a model's table.
   std::vector<common::TPoint> path;
   for (int curve = 0; curve < 5; ++curve) {
@@ -70,7 +71,7 @@ void BM_Frame(benchmark::State& state) {
     common::Bitmap panel;
     panel.SetHeight(kPanelHeight);
     panel.SetWidth(kPanelWidth);
-    common::Canvas c(panel);
+    common::RasterCanvas c(panel);
     c.Pen.Width = 2;
     std::size_t p = 0;
     for (int curve = 0; curve < 5; ++curve) {
@@ -96,7 +97,7 @@ BENCHMARK(BM_Frame);
 // drawing area.
 void BM_Floor(benchmark::State& state) {
   common::Bitmap area(kAreaWidth, kAreaHeight);
-  common::Canvas target(area);
+  common::RasterCanvas target(area);
   for (auto _ : state) {
     common::Bitmap panel;
     panel.SetHeight(kPanelHeight);

@@ -17,9 +17,9 @@ void BM_kinetrak_tick(benchmark::State& state) {
   common::Bitmap rysunek1(780, 140);
   common::Bitmap wykres1(385, 300);
   common::Bitmap wykres2(385, 300);
-  common::Canvas track(rysunek1);
-  common::Canvas distance(wykres1);
-  common::Canvas velocity(wykres2);
+  common::RasterCanvas track(rysunek1);
+  common::RasterCanvas distance(wykres1);
+  common::RasterCanvas velocity(wykres2);
   const common::Bitmap facing_right = motion::CarFacingRight();
   const common::Bitmap facing_left = motion::CarFacingLeft();
 

@@ -53,7 +53,7 @@ void Tilde(Canvas& c, int cx, int cy) {
 
 common::Bitmap CircuitPicture() {
   common::Bitmap b(kPictureWidth, kPictureHeight);
-  Canvas c(b);
+  common::RasterCanvas c(b);
   c.Pen.Width = 2;
 
   // Wires: top with the resistor, right with the coil, left with the

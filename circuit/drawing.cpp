@@ -15,6 +15,7 @@ namespace circuit {
 using common::Bitmap;
 using common::Canvas;
 using common::Extended;
+using common::Panel;
 using common::TColor;
 
 namespace {
@@ -23,14 +24,6 @@ namespace {
 constexpr double kVoltScale = 4.0;      // pixels per volt
 constexpr double kCurrentScale = 1.2;   // times 75: pixels per ampere
 constexpr Extended kHalfPi = 1.57075L;  // half of 3.1415
-
-// Off-screen panel: height first, then width; fresh bitmaps are white.
-Bitmap NewPanel(int width, int height) {
-  Bitmap b;
-  b.SetHeight(height);
-  b.SetWidth(width);
-  return b;
-}
 
 // A graph panel's white inside, black frame and the grey axes through the
 // centre row and the centre column.
@@ -77,10 +70,12 @@ void DrawMarker(Canvas& c, int centre, const Waveform& w, double f) {
   c.LineTo(184, centre - m);
 }
 
-// Voltage-drop panel: U_R, U_C, U_L around row 100, markers U_C, U_L, U_R.
-Bitmap DropsPanel(const stan_obwodu& s, const wynik_obwodu& w, const WaveformSampler& sampler) {
-  Bitmap panel = NewPanel(360, 200);
-  Canvas c(panel);
+// Voltage-drop panel (360 x 200 at (235, 315)): U_R, U_C, U_L around row
+// 100, markers U_C, U_L, U_R.
+void DropsPanel(Canvas& area, const stan_obwodu& s, const wynik_obwodu& w,
+                const WaveformSampler& sampler) {
+  Panel panel(area, 235, 315, 360, 200);
+  Canvas& c = *panel;
   FramedPanel(c, 360, 200, 100);
   const Extended t = s.t;
   const Extended fi = s.fi;
@@ -93,13 +88,13 @@ Bitmap DropsPanel(const stan_obwodu& s, const wynik_obwodu& w, const WaveformSam
   DrawMarker(c, 100, curves[1], s.f);
   DrawMarker(c, 100, curves[2], s.f);
   DrawMarker(c, 100, curves[0], s.f);
-  return panel;
+  panel.Place();
 }
 
-// Supply panel: U and I around row 70, markers U, I.
-Bitmap SupplyPanel(const stan_obwodu& s, const WaveformSampler& sampler) {
-  Bitmap panel = NewPanel(360, 140);
-  Canvas c(panel);
+// Supply panel (360 x 140 at (235, 170)): U and I around row 70, markers U, I.
+void SupplyPanel(Canvas& area, const stan_obwodu& s, const WaveformSampler& sampler) {
+  Panel panel(area, 235, 170, 360, 140);
+  Canvas& c = *panel;
   FramedPanel(c, 360, 140, 70);
   const Extended t = s.t;
   Waveform curves[2] = {
@@ -109,7 +104,7 @@ Bitmap SupplyPanel(const stan_obwodu& s, const WaveformSampler& sampler) {
   DrawWaveforms(c, 70, curves, sampler);
   DrawMarker(c, 70, curves[0], s.f);
   DrawMarker(c, 70, curves[1], s.f);
-  return panel;
+  panel.Place();
 }
 
 // One readout row "<letter><index>= <value>": the letter in the present
@@ -137,11 +132,12 @@ void GreekRow(Canvas& c, int y, const char* letter, int equals_x, const std::str
   c.TextOut(equals_x + 10, y, value);
 }
 
-// Readout panel: amplitudes, phase shift and angular frequency, all bold.
-// The first "U" keeps the panel's default height and colour.
-Bitmap ReadoutPanel(const Readout& r) {
-  Bitmap panel = NewPanel(170, 170);
-  Canvas c(panel);
+// Readout panel (170 x 170 at (15, 200)): amplitudes, phase shift and
+// angular frequency, all bold. The first "U" keeps the panel's default
+// height and colour.
+void ReadoutPanel(Canvas& area, const Readout& r) {
+  Panel panel(area, 15, 200, 170, 170);
+  Canvas& c = *panel;
   c.Font.Style = common::fsBold;
   ReadoutRow(c, 10, "U", 18, "0", 28, r.U0);
   c.Font.Color = common::clFuchsia;
@@ -154,7 +150,7 @@ Bitmap ReadoutPanel(const Readout& r) {
   ReadoutRow(c, 98, "U", 18, "Lmax", 48, r.UL);
   GreekRow(c, 130, "j", 22, r.fi);
   GreekRow(c, 150, "w", 24, r.omega);
-  return panel;
+  panel.Place();
 }
 
 // "U(t)" and "I(t)" beside the supply panel, in the area canvas's font.
@@ -227,64 +223,8 @@ int SampleRow(Extended centre, Extended S, Extended phase) {
   return static_cast<int>(common::Round(centre - S * std::sin(phase)));
 }
 
-// ---- Waveform rows by stepping the phase ------------------------------------
-//
-// The exact row of column x is Round(V_e), V_e = centre - S * sin(P) in
-// extended precision, where P = a + phi rounded to extended and a = (x f)/600
-// (x f is exact in extended: x < 2^9 and f has 53 bits). Here the sine comes
-// from the angle sum instead: with sin(phi) and cos(phi) once per waveform and
-// a table (C_k, S_k) ~ (cos a_k, sin a_k) for the columns x_k = 2k + 1, once
-// per frequency, the double value
-//   v = centre - S * (sin(phi) C_k + cos(phi) S_k)
-// costs two products and a sum. If |v - V_e| <= B and v lies farther than B
-// from every half, then no half lies between v and V_e (nor at V_e), so
-// Round(v) = Round(V_e); otherwise the row is evaluated the exact way
-// (SampleRow). The proof of B follows; u = 2^-53, A = 359 |f| / 600 bounds
-// every |a_k|, and the library's double sin and cos are taken to be within
-// 2 ulp, so 2u, of the true values (glibc documents 1 ulp), its extended
-// sine within 2^-62 + |P| 2^-64 (glibc reduces the argument exactly and is
-// within 2 ulp of extended; the |P| term would even allow a 66-bit pi).
-// Extended has 64 significant bits or more (more where long double is
-// wider), so each extended rounding is within 2^-64 = u / 2048 relative.
-//
-// The table. (C_0, S_0) = (1, 0) exactly; z_1 = (C_1, S_1) = (cos d, sin d)
-// with d = a_1 rounded to double; then z_{k+1} = z_k w, a complex product in
-// double, with w = (cos D, sin D), D = 2f/600 rounded to double.
-//  (1) z_k aims at the angle t_k = d + (k - 1) D, and t_k - a_k is the sum
-//      of d - a_1 (<= A u), of the extended roundings of a_1 and a_k
-//      (<= A u / 2048 each), and of (k - 1)(D - 2f/600) (<= (k - 1) (2|f|/600)
-//      1.001 u < 1.001 A u), so |t_k - a_k| <= 2.01 A u.
-//  (2) |w - exp(iD)| <= 2 sqrt(2) u < 3u. Each component of a product is
-//      c cw - s sw (or s cw + c sw) with three roundings, off by at most
-//      2.01 u (|c cw| + |s sw|) <= 2.01 u |z| |w| (Cauchy-Schwarz), so the
-//      complex product is off by r_k <= 3u |z_k| |w|. With e_k = z_k -
-//      exp(i t_k): e_{k+1} = e_k w + exp(i t_k) (w - exp(iD)) + r_k, so
-//      |e_{k+1}| <= (1 + 7u) |e_k| + 6.1u, and from |e_1| < 3u,
-//      |e_k| <= 6.2 k u <= 1110 u for k <= 179.
-//  So each entry is within T = (1110 + 2.01 A) u of cos a_k and sin a_k
-//  (cos and sin change by no more than their angle).
-// One row, with |phi| the waveform's phase and a = a_k:
-//  (3) sin(phi) and cos(phi) in double: phi rounded to double (off by
-//      |phi| u), then the library (2u): within (|phi| + 2) u.
-//  (4) q = sin(phi) C_k + cos(phi) S_k against sin(phi + a) = sin phi cos a +
-//      cos phi sin a: each product is off by (|phi| + 2) u (1 + T) + T, the
-//      two products and the sum are rounded (operands below 1.001: 5u), so
-//      |q - sin(phi + a)| <= (2.01 |phi| + 9.1) u + 2T.
-//  (5) P is phi + a rounded to extended: |sin P - sin(phi + a)| <=
-//      (|phi| + A) u / 2048. Let Q be the sum of (4) and (5); |q| <= 1.001.
-//  (6) v against V = centre - S sin P (real arithmetic): centre to double
-//      (|centre| u), S to double (|S| u, times |q|), |S| Q, the product
-//      rounded (1.002 |S| u) and the difference rounded (1.001 u (|centre| +
-//      1.003 |S|)): |v - V| <= 2.01 |centre| u + |S| (Q + 3.01 u).
-//  (7) V_e against V: the extended sine (|S| (2^-62 + |P| 2^-64)), the
-//      product and the difference rounded (2^-64 each, relative):
-//      |V_e - V| <= |S| (0.003 + (|phi| + A + 1) / 2048) u + 0.001 |centre| u.
-// With T in, (6) + (7) <= u (2.02 |centre| + |S| (2.011 |phi| + 4.03 A +
-// 2233)). B below rounds these factors up, which also covers the roundings of
-// computing B itself. The steps use T <= 2^-30, Q <= 0.001 and finite
-// values, which A <= 2^20 and |phi| < 2^40 ensure; other frequencies give no
-// table and other phases no fast row (nor does a bound of a half or more),
-// and every row is then evaluated the exact way.
+// Waveform rows by stepping the phase: docs/waveform-rows.md has the method
+// and the proof of the bound used in Rows.
 
 WaveformSampler::WaveformSampler(double f)
     : f_(f), reach_(359 * std::fabs(f) / 600), stepped_(reach_ <= 0x1p20) {
@@ -325,26 +265,24 @@ void WaveformSampler::Rows(Extended centre, Extended S, Extended phi,
 }
 
 void rys_tlo(Canvas& area) {
-  Bitmap b = NewPanel(600, 520);
-  Canvas c(b);
-  c.Brush.Color = common::clWhite;
-  c.Pen.Color = common::clBlack;
-  c.Rectangle(0, 0, 600, 520);
-  area.Draw(0, 0, b);
+  Panel panel(area, 0, 0, 600, 520);
+  panel->Brush.Color = common::clWhite;
+  panel->Pen.Color = common::clBlack;
+  panel->Rectangle(0, 0, 600, 520);
+  panel.Place();
 }
 
 void rys_obwod(Canvas& area, const Bitmap& picture) {
-  Bitmap b = NewPanel(250, 200);
-  Canvas c(b);
-  c.Draw(1, 1, picture);
-  area.Draw(10, 10, b);
+  Panel panel(area, 10, 10, 250, 200);
+  panel->Draw(1, 1, picture);
+  panel.Place();
 }
 
 void rys_wykresy(Canvas& area, const stan_obwodu& s) {
   const ResonanceTable e = krzywa_rezonansowa(s);
 
-  Bitmap b = NewPanel(270, 160);
-  Canvas c(b);
+  Panel panel(area, 325, 5, 270, 160);
+  Canvas& c = *panel;
   c.Brush.Color = common::clWhite;
   c.Pen.Color = common::clBlack;
   c.Rectangle(30, 0, 270, 160);
@@ -368,19 +306,17 @@ void rys_wykresy(Canvas& area, const stan_obwodu& s) {
   c.Font.Height = 14;
   c.TextOut(260, 165, "f");
 
-  area.Draw(325, 5, b);
+  panel.Place();
 }
 
 void rys_wykresy_czas(Canvas& area, const stan_obwodu& s, const wynik_obwodu& w,
                       const Readout* readout) {
   const WaveformSampler sampler(s.f);
-  const Bitmap drops = DropsPanel(s, w, sampler);
-  const Bitmap supply = SupplyPanel(s, sampler);
-  area.Draw(235, 170, supply);
+  SupplyPanel(area, s, sampler);
   SupplyLegends(area);
-  area.Draw(235, 315, drops);
+  DropsPanel(area, s, w, sampler);
   DropLegends(area);
-  if (readout) area.Draw(15, 200, ReadoutPanel(*readout));
+  if (readout) ReadoutPanel(area, *readout);
 }
 
 }  // namespace circuit

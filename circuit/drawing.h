@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The drawing routines of the circuit program. Each one builds its panels in
-// off-screen bitmaps with fresh canvases and copies every panel with one Draw
-// onto `area`, the drawing area's persistent canvas (600 x 520). They read
-// the model and never change it; only rys_wykresy_czas touches the area
-// canvas's own settings (the legend font).
+// The drawing routines of the circuit program. Each one draws its panels as
+// panels of `area` (common::Panel: fresh, white, clipped to the panel and put
+// in place when done), `area` being the drawing area's persistent canvas
+// (600 x 520) of any kind: the raster, or a recording. They read the model
+// and never change it; only rys_wykresy_czas touches the area canvas's own
+// settings (the legend font).
 #include <array>
 #include <span>
 
@@ -40,7 +41,7 @@ int SampleRow(common::Extended centre, common::Extended S, common::Extended phas
 // with x = 2k + 1 and (x f)/600 formed in extended precision, except row 0
 // (column 1), which is SampleRow(centre, S, phi). The same rows as those
 // calls, from one table of the columns' angles shared by every waveform of
-// that frequency (drawing.cpp has the proof).
+// that frequency (docs/waveform-rows.md has the proof).
 class WaveformSampler {
  public:
   static constexpr int kSamples = 180;

@@ -27,7 +27,7 @@ int Centre(double v, double scale, int pen_width) {
 // black when as_mask is set.
 Bitmap Paint(const IconArt& art, int icon_size, int size, bool as_mask) {
   Bitmap bitmap(size, size);
-  Canvas canvas(bitmap);
+  RasterCanvas canvas(bitmap);
   const double scale = size / art.grid;
   for (const IconShape& shape : art.shapes) {
     if (icon_size < shape.min_size) continue;

@@ -9,7 +9,7 @@ common::Bitmap CarFacingRight() {
   common::Bitmap picture;
   picture.SetHeight(kCarHeight);
   picture.SetWidth(kCarWidth);
-  common::Canvas c(picture);
+  common::RasterCanvas c(picture);
 
   // Body: low rear deck, open cockpit, long bonnet sloping to the nose.
   c.Pen.Color = kBodyColor;

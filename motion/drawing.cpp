@@ -19,36 +19,8 @@ using common::clRed;
 using common::clWhite;
 using common::fsBold;
 using common::IntToStr;
+using common::Panel;
 using common::TColor;
-
-// The off-screen panel of a routine, white, to be drawn with a fresh canvas
-// and then onto its image at (0, 0). Where the image has the panel's size, as
-// every image of the window has, the panel is the image's own bitmap made
-// fresh: nothing here reads the image while its panel is drawn, so this gives
-// the pixels of a separate panel copied over the image, without allocating
-// and copying a panel on every tick (the Draw of a bitmap onto itself at
-// (0, 0) copies nothing). For an image of another size it is a bitmap of its
-// own.
-class Panel {
- public:
-  Panel(Canvas& image, int width, int height)
-      : image_(image),
-        bitmap_(image.Target().Width() == width && image.Target().Height() == height
-                    ? image.Target()
-                    : own_) {
-    bitmap_.SetSize(width, height);
-  }
-  Panel(const Panel&) = delete;
-  Panel& operator=(const Panel&) = delete;
-
-  Bitmap& Picture() { return bitmap_; }
-  void DrawOnImage() { image_.Draw(0, 0, bitmap_); }
-
- private:
-  Canvas& image_;
-  Bitmap own_;
-  Bitmap& bitmap_;
-};
 
 int Length(const std::string& text) { return static_cast<int>(text.size()); }
 
@@ -173,8 +145,7 @@ constexpr ChartLayout kVelocityChart = {.axis_x = 20,
                                         .time_top = 152};
 
 // A 385 x 300 chart panel's background, axes, scale and captions.
-void DrawChartPanel(Panel& panel, const ChartLayout& l) {
-  Canvas c(panel.Picture());
+void DrawChartPanel(Canvas& c, const ChartLayout& l) {
   PanelBackground(c, 385, 300);
   Axes(c, l.axis_x, l.axis_bottom, l.time_row, l.time_right);
   ValueMarks(c, l.axis_x, l.marks_first_row, l.marks_step);
@@ -188,8 +159,8 @@ void DrawChartPanel(Panel& panel, const ChartLayout& l) {
 
 void rysuj(const MotionState& st, Canvas& rysunek1, const Bitmap& facing_right,
            const Bitmap& facing_left) {
-  Panel panel(rysunek1, 780, 140);
-  Canvas c(panel.Picture());
+  Panel panel(rysunek1, 0, 0, 780, 140);
+  Canvas& c = *panel;
   PanelBackground(c, 780, 140);
 
   // Track axis with a mark and a label every 50 m from -200 m to 200 m.
@@ -227,32 +198,32 @@ void rysuj(const MotionState& st, Canvas& rysunek1, const Bitmap& facing_right,
   const int tip = static_cast<int>(common::Round(Extended(p) + (right ? 7 : -8)));
   c.Polygon({{h, 21}, {h, 29}, {tip, 25}});
 
-  panel.DrawOnImage();
+  panel.Place();
 }
 
 void rysuj1(const MotionState& st, Canvas& wykres1) {
-  Panel panel(wykres1, 385, 300);
-  DrawChartPanel(panel, kDistanceChart);
+  Panel panel(wykres1, 0, 0, 385, 300);
+  Canvas& c = *panel;
+  DrawChartPanel(c, kDistanceChart);
   // The distance line, folded at the reversal so it never falls.
-  Canvas c(panel.Picture());
   c.Pen.Color = clRed;
   c.Pen.Width = 2;
   c.MoveTo(21, 280);
   const std::int32_t n = SampleCount(st.t);
   for (std::int32_t k = 1; k <= n; ++k) c.LineTo(21 + k, ChartDistanceRow(st, k));
-  panel.DrawOnImage();
+  panel.Place();
 }
 
 void rysuj2(const MotionState& st, Canvas& wykres2) {
-  Panel panel(wykres2, 385, 300);
-  DrawChartPanel(panel, kVelocityChart);
-  Canvas c(panel.Picture());
+  Panel panel(wykres2, 0, 0, 385, 300);
+  Canvas& c = *panel;
+  DrawChartPanel(c, kVelocityChart);
   c.Pen.Color = clBlue;
   c.Pen.Width = 2;
   c.MoveTo(20, VelocityStartRow(st));
   const std::int32_t n = SampleCount(st.t);
   for (std::int32_t m = 1; m <= n; ++m) c.LineTo(20 + m, ChartVelocityRow(st, m));
-  panel.DrawOnImage();
+  panel.Place();
 }
 
 }  // namespace motion

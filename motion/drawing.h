@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The three panels of the motion program. Each routine builds its panel in a
-// fresh off-screen bitmap and copies it with one Draw onto the canvas of its
-// image control at (0, 0); a panel of the image's size is built in the
-// image's own bitmap, made fresh, which gives the same pixels without a copy.
-// They read the motion state, which UpdateFrame has brought up to date, and
+// The three panels of the motion program. Each routine draws its panel as a
+// panel at (0, 0) of its image's canvas (common::Panel: fresh, white, clipped
+// to the panel and put in place when done), a canvas of any kind; the raster
+// canvas makes a panel of the image's size in the image's own bitmap, so
+// nothing is copied. They read the motion state, which UpdateFrame has brought up to date, and
 // never change it.
 #include "common/bitmap.h"
 #include "common/canvas.h"

@@ -78,7 +78,7 @@ class App : public common::app::Program {
   void Repaint(common::app::Changes& changes);
 
   common::Bitmap area_;
-  common::Canvas area_canvas_;
+  common::RasterCanvas area_canvas_;
   common::app::TimerSetting timer_;
   // The area canvas's font as the last drawing of the waveforms found it.
   common::TFont legend_font_;

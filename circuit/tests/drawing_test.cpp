@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <map>
 #include <random>
 #include <string>
 
@@ -16,12 +18,15 @@
 #include "common/canvas.h"
 #include "common/colors.h"
 #include "common/numbers.h"
+#include "common/recording.h"
+#include "common/tests/recording_checks.h"
 
 namespace circuit {
 namespace {
 
 using common::Bitmap;
 using common::Canvas;
+using common::RasterCanvas;
 using common::TColor;
 
 // A waveform redraw as the window makes one: the circuit's quantities
@@ -54,7 +59,7 @@ class DrawingAreaTest : public ::testing::Test {
   }
 
   Bitmap area_{600, 520};
-  Canvas canvas_{area_};
+  RasterCanvas canvas_{area_};
   std::string saved_ = common::DecimalSeparator();
 };
 
@@ -157,7 +162,7 @@ Box DiscBox(const stan_obwodu& s) {
   stan_obwodu far = s;
   ustaw_czestotliwosc(far, s.omega < 450 ? 800 : 0);
   Bitmap a(600, 520), b(600, 520);
-  Canvas ca(a), cb(b);
+  RasterCanvas ca(a), cb(b);
   rys_wykresy(ca, s);
   rys_wykresy(cb, far);
   Box box;
@@ -211,7 +216,7 @@ TEST_F(DrawingAreaTest, ResonancePanelIsRedrawnFromScratch) {
   rys_wykresy(canvas_, s);
   rys_wykresy(canvas_, InitialState());
   Bitmap fresh(600, 520);
-  Canvas c(fresh);
+  RasterCanvas c(fresh);
   rys_wykresy(c, InitialState());
   EXPECT_EQ(Differences(fresh, 0, 0, 599, 519), 0);
 }
@@ -294,7 +299,7 @@ TEST_F(DrawingAreaTest, ATimerStepMovesTheCurvesButNotTheReadout) {
 // later ones (the legends' font height changes between the first two).
 TEST_F(DrawingAreaTest, ATickWithoutTheReadoutGivesTheSamePicture) {
   Bitmap redrawn(600, 520);
-  Canvas redrawn_canvas(redrawn);
+  RasterCanvas redrawn_canvas(redrawn);
   stan_obwodu s = InitialState();
   UpdateAndDraw(canvas_, s);
   UpdateAndDraw(redrawn_canvas, s);
@@ -310,7 +315,7 @@ TEST_F(DrawingAreaTest, ATickWithoutTheReadoutGivesTheSamePicture) {
 // A text drawn alone on a white area with the given font.
 Bitmap Text(int x, int y, const common::TFont& font, const std::string& s) {
   Bitmap b(600, 520);
-  Canvas c(b);
+  RasterCanvas c(b);
   c.Font = font;
   c.TextOut(x, y, s);
   return b;
@@ -398,7 +403,7 @@ TEST_F(DrawingAreaTest, ReadoutPanelTextsInTheirFontsAndPlaces) {
   common::SetDecimalSeparator(".");
   Bitmap expected(170, 170);
   {
-    Canvas c(expected);
+    RasterCanvas c(expected);
     for (const PanelText& t : texts) {
       c.Font = Font(t.height, t.color);
       c.Font.Name = t.face;
@@ -427,7 +432,7 @@ TEST_F(DrawingAreaTest, LegendsTakeTheAreasFontHeightFromThePreviousRedraw) {
     // The green "U" with its subscript and "(t)".
     Bitmap ur = Text(195, 325, Font(height, common::clGreen), "U");
     {
-      Canvas c(ur);
+      RasterCanvas c(ur);
       c.Font = Font(12, common::clGreen);
       c.TextOut(203, 333, "R");
       c.Font.Height = 14;
@@ -442,7 +447,7 @@ TEST_F(DrawingAreaTest, LegendsTakeTheAreasFontHeightFromThePreviousRedraw) {
     };
     for (const Drop& d : {Drop{common::clRed, 350, "C"}, Drop{common::clBlue, 375, "L"}}) {
       Bitmap b = Text(195, d.y, Font(14, d.color), "U");
-      Canvas c(b);
+      RasterCanvas c(b);
       c.Font = Font(12, d.color);
       c.TextOut(203, d.y + 8, d.subscript);
       c.Font.Height = 14;
@@ -451,6 +456,143 @@ TEST_F(DrawingAreaTest, LegendsTakeTheAreasFontHeightFromThePreviousRedraw) {
     }
     EXPECT_EQ(canvas_.Font.Height, 14);
   }
+}
+
+// ---- Recording, scaled playback and SVG --------------------------------------
+
+// Every panel as the window draws them: the background, the circuit, a bar
+// move's redraw, then a tick's (without the readout).
+void DrawEveryPanel(Canvas& area, stan_obwodu s, const Bitmap& picture) {
+  rys_tlo(area);
+  rys_obwod(area, picture);
+  rys_wykresy(area, s);
+  UpdateAndDraw(area, s);
+  krok_czasu(s);
+  const wynik_obwodu w = oblicz_obwod(s);
+  rys_wykresy_czas(area, s, w, nullptr);
+}
+
+struct CircuitCase {
+  const char* name;
+  std::function<void(stan_obwodu&)> set;
+};
+
+const CircuitCase kCircuitCases[] = {
+    {"start", [](stan_obwodu&) {}},
+    {"lowest frequency, highest R",
+     [](stan_obwodu& s) {
+       ustaw_czestotliwosc(s, 0);
+       ustaw_opor(s, 20);
+     }},
+    {"highest frequency, smallest L and C",
+     [](stan_obwodu& s) {
+       ustaw_czestotliwosc(s, 800);
+       ustaw_indukcyjnosc(s, 0);
+       ustaw_pojemnosc(s, 0);
+     }},
+    {"near resonance after 40 ticks",
+     [](stan_obwodu& s) {
+       ustaw_czestotliwosc(s, 203);
+       for (int i = 0; i < 40; ++i) krok_czasu(s);
+     }},
+};
+
+struct Drawn {
+  Bitmap raster{600, 520};
+  common::RecordingCanvas recorder{600, 520};
+};
+
+Drawn DrawBoth(const CircuitCase& c) {
+  Drawn d;
+  stan_obwodu s = InitialState();
+  c.set(s);
+  const Bitmap picture = CircuitPicture();
+  RasterCanvas canvas(d.raster);
+  DrawEveryPanel(canvas, s, picture);
+  DrawEveryPanel(d.recorder, s, picture);
+  return d;
+}
+
+TEST(CircuitRecordingTest, PlayedAtFactorOneEveryPanelIsTheRasterPicture) {
+  for (const CircuitCase& c : kCircuitCases) {
+    const Drawn d = DrawBoth(c);
+    const Bitmap played = common::PlayBack(d.recorder.Recorded(), 1.0);
+    ASSERT_EQ(played.Width(), 600);
+    ASSERT_EQ(played.Height(), 520);
+    int differing = 0;
+    for (int y = 0; y < 520; ++y)
+      for (int x = 0; x < 600; ++x) differing += played.Pixel(x, y) != d.raster.Pixel(x, y);
+    EXPECT_EQ(differing, 0) << c.name;
+  }
+}
+
+TEST(CircuitRecordingTest, ScaledPanelsKeepTheirFramesAndOnlyTheirColours) {
+  struct Frame {
+    const char* what;
+    common::Rect box;  // on the area
+  };
+  const Frame frames[] = {
+      {"background", {0, 0, 600, 520}},
+      {"resonance panel", {355, 5, 595, 165}},
+      {"supply panel", {235, 170, 595, 310}},
+      {"voltage-drop panel", {235, 315, 595, 515}},
+  };
+  for (const CircuitCase& c : {kCircuitCases[0], kCircuitCases[3]}) {
+    const Drawn d = DrawBoth(c);
+    const std::set<TColor> drawn = common::testing::Colours(d.raster);
+    for (const double s : {1.5, 2.0}) {
+      const Bitmap scaled = common::PlayBack(d.recorder.Recorded(), s);
+      for (const Frame& f : frames) {
+        common::testing::ExpectScaledFrame(scaled, d.raster, s, f.box, common::clBlack, f.what);
+      }
+      // A blurred enlargement would mix colours; crisp shapes and text
+      // keep to the drawing's own.
+      for (const TColor colour : common::testing::Colours(scaled)) {
+        EXPECT_TRUE(drawn.count(colour)) << Hex(colour) << " at scale " << s << ", " << c.name;
+      }
+    }
+  }
+}
+
+TEST(CircuitRecordingTest, SvgIsWellFormedWithEveryPanelInPlace) {
+  const Drawn d = DrawBoth(kCircuitCases[0]);
+  common::testing::XmlElement root;
+  std::string error;
+  const std::string svg = common::ToSvg(d.recorder.Recorded());
+  ASSERT_TRUE(common::testing::XmlReader(svg).Read(root, error)) << error;
+  EXPECT_EQ(root.Attr("viewBox"), "0 0 600 520");
+
+  // Each panel's box, and its frame (the first rectangle after the white
+  // background) where it has one.
+  std::map<std::string, int> panels;
+  int images = 0;
+  common::testing::Walk(root, nullptr, [&](const auto& e, const auto* parent) {
+    if (e.name == "image") ++images;
+    if (e.name != "svg" || !parent) return;
+    const std::string box =
+        e.Attr("x") + "," + e.Attr("y") + " " + e.Attr("width") + "x" + e.Attr("height");
+    ++panels[box];
+    ASSERT_GE(e.children.size(), 1u) << box;
+    EXPECT_EQ(e.children[0].Attr("fill"), "#ffffff") << box;
+    if (box == "235,170 360x140" || box == "235,315 360x200" || box == "325,5 270x160") {
+      ASSERT_GE(e.children.size(), 2u) << box;
+      const auto& frame = e.children[1];
+      EXPECT_EQ(frame.name, "rect") << box;
+      EXPECT_EQ(frame.Attr("stroke"), "#000000") << box;
+      EXPECT_EQ(frame.Number("x"), box == "325,5 270x160" ? 30.5 : 0.5) << box;
+      EXPECT_EQ(frame.Number("y"), 0.5) << box;
+      EXPECT_EQ(frame.Number("width") + 1, e.Number("width") - (box == "325,5 270x160" ? 30 : 0))
+          << box;
+      EXPECT_EQ(frame.Number("height") + 1, e.Number("height")) << box;
+    }
+  });
+  EXPECT_EQ(panels, (std::map<std::string, int>{{"0,0 600x520", 1},
+                                                {"10,10 250x200", 1},
+                                                {"325,5 270x160", 1},
+                                                {"235,170 360x140", 2},
+                                                {"235,315 360x200", 2},
+                                                {"15,200 170x170", 1}}));
+  EXPECT_EQ(images, 1);  // the circuit picture
 }
 
 }  // namespace

@@ -34,8 +34,6 @@ i128 FloorDiv(i128 num, i64 den) {
 
 i128 CeilDiv(i128 num, i64 den) { return -FloorDiv(-num, den); }
 
-i64 Clamp(i128 v, i64 lo, i64 hi) { return v < lo ? lo : (v > hi ? hi : static_cast<i64>(v)); }
-
 // The smallest box holding the pixels p and q.
 Rect PixelBox(Point64 p, Point64 q) {
   return {std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x) + 1, std::max(p.y, q.y) + 1};
@@ -545,9 +543,11 @@ Rect FillPolygon(Bitmap& bmp, std::span<const Point64> points, TColor color) {
       if (p.y > q.y) std::swap(p, q);
       if (y < p.y || y >= q.y) continue;
       // The first pixel at or right of the crossing, clamped to the clip's
-      // columns (clamping keeps the clipped spans the same).
+      // columns (clamping keeps the clipped spans the same). The crossing
+      // lies between the edge's ends, so it is an i64.
       const i128 num = i128{y - p.y} * (q.x - p.x);
-      xs.push_back(Clamp(i128{p.x} + CeilDiv(num, q.y - p.y), clip.left, clip.right));
+      const i64 crossing = static_cast<i64>(i128{p.x} + CeilDiv(num, q.y - p.y));
+      xs.push_back(std::clamp(crossing, clip.left, clip.right));
     }
     std::sort(xs.begin(), xs.end());
     TColor* row = bmp.Data() + y * stride;

@@ -4,14 +4,19 @@
 // common/ (namespace common::detail; no header outside common/ includes it).
 // Coordinates are 64-bit so that no int input can overflow.
 //
-// One clip step per primitive: each starts from the box its pixels can reach
-// (the shape's extent grown by the pen), intersects it once with the bitmap's
-// bounds, and then walks only the rows, spans and path positions inside that
-// clipped box, so the cost follows what is visible, not the size of the shape.
-// A line solves the visible range of its walk from the clipped box (a 1-pixel
-// line straight from the bounds). Each primitive returns the box it clipped
-// to, for lines and capsules the part actually drawn: every pixel the call
-// may have changed lies inside it, and it is empty when nothing was drawn.
+// One clip step per elementary primitive (a line, a fill of a rectangle, a
+// polygon's fill, an ellipse, a mask, a copy): each starts from the box its
+// pixels can reach (the shape's extent grown by the pen), intersects it once
+// with the bitmap's bounds, and then walks only the rows, spans and path
+// positions inside that clipped box, so the cost follows what is visible, not
+// the size of the shape. A line solves the visible range of its walk from the
+// clipped box (a 1-pixel line straight from the bounds). The composite calls
+// are made of elementary ones and clip once for each: StrokeClosed once per
+// edge, DrawRectangle with a pen wider than 1 once for the fill and once per
+// side (a 1-pixel frame is elementary), and the canvas's Polygon once for the
+// fill plus once per edge. Each call returns the box it clipped to, for lines
+// and capsules the part actually drawn: every pixel the call may have changed
+// lies inside it, and it is empty when nothing was drawn.
 //
 // Pixel rules (GDI-like):
 //  - A line is the Bresenham path from a to b: the major axis advances one

@@ -38,7 +38,7 @@ Bitmap& ImageControl::Picture() {
   if (shown_) return *shown_;
   if (!picture_) {
     picture_ = std::make_unique<Bitmap>(width(), height());
-    canvas_ = std::make_unique<Canvas>(*picture_);
+    canvas_ = std::make_unique<RasterCanvas>(*picture_);
     setAttribute(Qt::WA_OpaquePaintEvent);
     update();
   }
@@ -73,9 +73,9 @@ ImageControl::RepaintAtEnd::~RepaintAtEnd() {
   if (--open_scopes == 0) RepaintAllDrawn();
 }
 
-Canvas& ImageControl::GetCanvas() {
+RasterCanvas& ImageControl::GetCanvas() {
   Picture();
-  if (!canvas_) canvas_ = std::make_unique<Canvas>(*shown_);
+  if (!canvas_) canvas_ = std::make_unique<RasterCanvas>(*shown_);
   // What the caller draws is known only once it has drawn: the rectangle is
   // collected when the open RepaintAtEnd scope ends, or else when the event
   // loop next runs, before Qt paints.

@@ -17,7 +17,7 @@ class ImageControl : public QWidget {
  public:
   ImageControl(QWidget* parent, int left, int top, int width, int height);
 
-  Canvas& GetCanvas();
+  RasterCanvas& GetCanvas();
 
   // Shows a bitmap that someone else owns and draws on (an app layer)
   // instead of a picture of its own; Repaint asks Qt to repaint a rectangle
@@ -53,7 +53,7 @@ class ImageControl : public QWidget {
 
   std::unique_ptr<Bitmap> picture_;
   Bitmap* shown_ = nullptr;
-  std::unique_ptr<Canvas> canvas_;
+  std::unique_ptr<RasterCanvas> canvas_;
   bool repaint_pending_ = false;
 };
 

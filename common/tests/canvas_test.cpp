@@ -48,7 +48,7 @@ struct ArtCase {
 void RunArtCases(const std::vector<ArtCase>& cases) {
   for (const ArtCase& c : cases) {
     Bitmap bmp(c.width, c.height);
-    Canvas canvas(bmp);
+    RasterCanvas canvas(bmp);
     canvas.Brush.Color = kBrush;
     c.draw(canvas);
     EXPECT_EQ(Art(bmp), Picture(c.expected)) << c.name;
@@ -125,12 +125,12 @@ TEST(BitmapTest, WritingEndsTheKnowledgeOfOneColour) {
   };
   for (const Case& k : cases) {
     Bitmap b(6, 6);
-    Canvas c(b);
+    RasterCanvas c(b);
     EXPECT_TRUE(b.IsUniform(clWhite)) << k.name;
     k.write(b, c);
     ASSERT_NE(b.Pixel(2, 2), clWhite) << k.name;
     EXPECT_FALSE(b.IsUniform(clWhite)) << k.name;
-    Canvas fresh(b);
+    RasterCanvas fresh(b);
     fresh.Rectangle(1, 1, 5, 5);
     EXPECT_EQ(b.Pixel(2, 2), clWhite) << k.name;
     EXPECT_EQ(b.Pixel(3, 3), clWhite) << k.name;
@@ -150,7 +150,7 @@ TEST(BitmapTest, WritingEndsTheKnowledgeOfOneColour) {
 
 TEST(CanvasTest, FreshCanvasDefaults) {
   Bitmap b(4, 4);
-  Canvas c(b);
+  RasterCanvas c(b);
   EXPECT_EQ(c.Pen.Color, clBlack);
   EXPECT_EQ(c.Pen.Width, 1);
   EXPECT_EQ(c.Brush.Color, clWhite);
@@ -253,7 +253,7 @@ TEST(CanvasTest, LineToLeavesOutTheEndPoint) {
 
 TEST(CanvasTest, LineToMovesThePenPosition) {
   Bitmap b(10, 10);
-  Canvas c(b);
+  RasterCanvas c(b);
   c.MoveTo(2, 3);
   EXPECT_EQ(c.PenPos, (TPoint{2, 3}));
   c.LineTo(7, -4);
@@ -356,7 +356,7 @@ TEST(CanvasTest, RandomLinesFollowThePathRule) {
         for (int u = x + lo; u <= x + hi; ++u) expected.SetPixel(u, v, clBlack);
     }
     Bitmap b(kW, kH);
-    Canvas c(b);
+    RasterCanvas c(b);
     c.Pen.Width = width;
     c.MoveTo(ax, ay);
     c.LineTo(bx, by);
@@ -378,7 +378,7 @@ TEST(CanvasTest, RandomLinesFollowThePathRule) {
 // Pens wider than the stamped ones are drawn as capsules of the same width.
 TEST(CanvasTest, VeryWidePenIsACapsule) {
   Bitmap b(60, 60);
-  Canvas c(b);
+  RasterCanvas c(b);
   c.Pen.Width = 21;
   c.MoveTo(20, 30);
   c.LineTo(40, 30);
@@ -516,7 +516,7 @@ TEST(CanvasTest, EllipseIsInscribedInItsBox) {
 // columns 55..62 and rows 107..114, symmetric about (59, 111).
 TEST(CanvasTest, EllipseMarkerIsASymmetricDiscInItsBox) {
   Bitmap b(120, 130);
-  Canvas c(b);
+  RasterCanvas c(b);
   c.Brush.Color = kBrush;
   c.Ellipse(55, 107, 63, 115);
   int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
@@ -545,7 +545,7 @@ TEST(CanvasTest, EllipsesOfAllSmallBoxesAreSymmetric) {
     for (int w = 1; w <= 14; ++w) {
       for (int h = 1; h <= 14; ++h) {
         Bitmap b(24, 24);
-        Canvas c(b);
+        RasterCanvas c(b);
         c.Brush.Color = kBrush;
         c.Pen.Width = pen;
         const int x1 = 5, y1 = 5, x2 = x1 + w, y2 = y1 + h;
@@ -639,7 +639,7 @@ TEST(CanvasTest, PolygonFillFollowsTheAlternateRule) {
   // A five-pointed star drawn in one stroke: its centre lies inside two
   // windings and stays unfilled, its points are filled.
   Bitmap b(41, 41);
-  Canvas c(b);
+  RasterCanvas c(b);
   c.Brush.Color = kBrush;
   c.Pen.Color = clBlue;
   c.Polygon({{20, 2}, {31, 36}, {2, 14}, {38, 14}, {9, 36}});
@@ -651,16 +651,64 @@ TEST(CanvasTest, PolygonFillFollowsTheAlternateRule) {
   EXPECT_EQ(b.Pixel(2, 2), clWhite);
 }
 
+// Whether the point (x, y) lies inside the polygon by the alternate rule,
+// left and top edges included: an odd number of its edges cross row y at
+// or left of x (an edge holds its upper end's row, not its lower end's).
+bool InsideByParity(const std::vector<TPoint>& points, int x, int y) {
+  int crossings = 0;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    TPoint p = points[i];
+    TPoint q = points[(i + 1) % points.size()];
+    if (p.y == q.y) continue;
+    if (p.y > q.y) std::swap(p, q);
+    if (y < p.y || y >= q.y) continue;
+    // The crossing p.x + (y - p.y) (q.x - p.x) / (q.y - p.y) <= x.
+    const i64 dy = q.y - p.y;
+    crossings += i64{p.x} * dy + i64{y - p.y} * (q.x - p.x) <= i64{x} * dy;
+  }
+  return crossings % 2 == 1;
+}
+
+TEST(CanvasTest, PolygonFillStartsAndEndsWhereItsEdgesCrossTheRows) {
+  // Edges that cross the rows between whole columns, both slants, on the
+  // left and on the right of the filled spans: every pixel the outline does
+  // not cover is brushed exactly when its point lies inside.
+  const std::vector<std::vector<TPoint>> polygons = {
+      {{20, 2}, {31, 36}, {2, 14}, {38, 14}, {9, 36}},
+      {{1, 1}, {8, 38}, {38, 30}, {19, 3}},
+      {{3, 37}, {37, 2}, {29, 37}, {12, 20}},
+  };
+  for (const auto& points : polygons) {
+    Bitmap b(41, 41);
+    RasterCanvas c(b);
+    c.Brush.Color = kBrush;
+    c.Pen.Color = clBlue;
+    c.Polygon(points);
+    int wrong = 0;
+    int brushed = 0;
+    for (int y = 0; y < 41; ++y) {
+      for (int x = 0; x < 41; ++x) {
+        if (b.Pixel(x, y) == clBlue) continue;
+        brushed += b.Pixel(x, y) == kBrush;
+        wrong += (b.Pixel(x, y) == kBrush) != InsideByParity(points, x, y);
+      }
+    }
+    EXPECT_EQ(wrong, 0) << "polygon of " << points.size() << " points from " << points[0].x << ","
+                        << points[0].y;
+    EXPECT_GT(brushed, 100);
+  }
+}
+
 // ---------------------------------------------------------------- text
 
 TEST(CanvasTest, TextOutFillsTheCellAndMovesThePen) {
   Bitmap b(80, 30);
-  Canvas c(b);
+  RasterCanvas c(b);
   const TColor back = RGB(255, 255, 0);
   c.Brush.Color = back;
   c.Font.Color = clBlue;
   const int w = c.TextWidth("U0 = 5");
-  const int h = c.TextHeight("U0 = 5");
+  const int h = c.TextHeight();
   ASSERT_GT(w, 0);
   ASSERT_GT(h, 0);
   EXPECT_EQ(h, FontMetrics(c.Font).cellHeight);
@@ -736,13 +784,13 @@ TEST(CanvasTest, ClippingCutsShapesExactly) {
   constexpr int kBig = 100, kSmall = 16;
   for (const Shape& s : shapes) {
     Bitmap big(kBig, kBig);
-    Canvas cb(big);
+    RasterCanvas cb(big);
     cb.Brush.Color = kBrush;
     s.draw(cb, 0, 0);
     for (int ox : {-8, 0, 9, 24, 40, 56}) {
       for (int oy : {-8, 0, 13, 30, 56}) {
         Bitmap small(kSmall, kSmall);
-        Canvas cs(small);
+        RasterCanvas cs(small);
         cs.Brush.Color = kBrush;
         s.draw(cs, -ox, -oy);
         for (int y = 0; y < kSmall; ++y)
@@ -769,11 +817,11 @@ TEST(CanvasTest, TextCutAtTheRightEdgeKeepsInkLeftOfTheLastPen) {
       c.TextOut(1, 2, k.text);
     };
     Bitmap big(80, 20);
-    Canvas cb(big);
+    RasterCanvas cb(big);
     draw(cb);
     for (int w = 1; w < 40; ++w) {
       Bitmap small(w, 20);
-      Canvas cs(small);
+      RasterCanvas cs(small);
       draw(cs);
       for (int y = 0; y < 20; ++y)
         for (int x = 0; x < w; ++x)
@@ -947,7 +995,7 @@ ooo#
 
 TEST(CanvasTest, TextOutPositionSaturatesAtTheIntRange) {
   Bitmap b(4, 4);
-  Canvas c(b);
+  RasterCanvas c(b);
   c.TextOut(INT_MAX - 2, 1, "some text");
   EXPECT_EQ(c.PenPos, (TPoint{INT_MAX, 1}));
 }
@@ -965,7 +1013,7 @@ TEST(CanvasTest, DrawCopiesClipped) {
   for (const Case& c : cases) {
     Bitmap target(8, 6);
     target.Fill(clGray);
-    Canvas canvas(target);
+    RasterCanvas canvas(target);
     canvas.Draw(c.x, c.y, picture);
     for (int y = 0; y < 6; ++y) {
       for (int x = 0; x < 8; ++x) {
@@ -986,7 +1034,7 @@ TEST(CanvasTest, DrawOntoItselfCopiesTheOldPicture) {
     for (int y = 0; y < 5; ++y)
       for (int x = 0; x < 6; ++x) b.SetPixel(x, y, RGB(x, y, 1));
     const Bitmap before = b;
-    Canvas c(b);
+    RasterCanvas c(b);
     c.Draw(at.x, at.y, b);
     for (int y = 0; y < 5; ++y) {
       for (int x = 0; x < 6; ++x) {
@@ -1002,7 +1050,7 @@ TEST(CanvasTest, DrawOntoItselfCopiesTheOldPicture) {
 
 TEST(CanvasTest, DrawingOnAnEmptyBitmapIsHarmless) {
   Bitmap empty;
-  Canvas c(empty);
+  RasterCanvas c(empty);
   c.LineTo(10, 10);
   c.Pen.Width = 3;
   c.LineTo(0, 0);
@@ -1045,7 +1093,7 @@ Rect InkOf(const TFont& font, const char* text) {
 
 // What a TextOut at (x, y) can reach: its cell and its glyphs.
 Rect TextReach(Canvas& c, int x, int y, const char* text) {
-  const Rect cell{x, y, i64{x} + c.TextWidth(text), i64{y} + c.TextHeight(text)};
+  const Rect cell{x, y, i64{x} + c.TextWidth(text), i64{y} + c.TextHeight()};
   return cell.Union(InkOf(c.Font, text).Offset(x, y));
 }
 
@@ -1206,7 +1254,7 @@ TEST(CanvasTest, DirtyBoxHoldsWhatChangedAndNoMore) {
   for (const Case& k : cases) {
     Bitmap b(40, 30);
     b.Fill(clGray);
-    Canvas c(b);
+    RasterCanvas c(b);
     c.Brush.Color = kBrush;
     const Bitmap before = b;
     const Rect reach = k.draw(c).Intersect(b.Bounds());

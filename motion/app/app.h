@@ -85,9 +85,9 @@ class App : public common::app::Program {
   common::Bitmap rysunek1_;
   common::Bitmap wykres1_;
   common::Bitmap wykres2_;
-  common::Canvas rysunek1_canvas_;
-  common::Canvas wykres1_canvas_;
-  common::Canvas wykres2_canvas_;
+  common::RasterCanvas rysunek1_canvas_;
+  common::RasterCanvas wykres1_canvas_;
+  common::RasterCanvas wykres2_canvas_;
   common::app::TimerSetting timer_;
   int suwak1_ = 0;  // acceleration, -5 .. 5
   int suwak2_ = 0;  // initial velocity, -10 .. 10

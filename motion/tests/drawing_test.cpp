@@ -9,6 +9,8 @@
 #include <utility>
 
 #include "common/numbers.h"
+#include "common/recording.h"
+#include "common/tests/recording_checks.h"
 #include "common/text.h"
 #include "motion/app/readout.h"
 #include "motion/car_pictures.h"
@@ -18,6 +20,7 @@ namespace {
 
 using common::Bitmap;
 using common::Canvas;
+using common::RasterCanvas;
 using common::TColor;
 
 struct PixelRect {  // inclusive pixel rectangle
@@ -64,7 +67,7 @@ bool IsBlue(TColor p) {
 // no panel uses, so a panel that does not cover it all shows.
 struct Target {
   Bitmap picture;
-  Canvas canvas{picture};
+  RasterCanvas canvas{picture};
   Target(int w, int h) : picture(w, h) { picture.Fill(common::clFuchsia); }
 };
 
@@ -515,6 +518,121 @@ TEST_F(VelocityChartTest, AFullRunReachesTheLastColumn) {
   Draw(st);
   EXPECT_EQ(st.y_predk, 178);
   EXPECT_FALSE(Find(target.picture, {383, 170, 383, 185}, IsBlue).empty);
+}
+
+// ----------------------------------------------------------------- recordings
+
+struct RunCase {
+  const char* name;
+  int v0, a, ticks;
+};
+
+const RunCase kRunCases[] = {
+    {"start", 5, -2, 0},       {"bars at their extremes", -10, -5, 25},
+    {"mid-run", 5, -2, 60},    {"at the reversal", 5, -2, 105},
+    {"full run", 10, -3, 586},
+};
+
+// The three panels of one state, each on a raster image and on a recording
+// of the image's size.
+struct Panels {
+  Target track{780, 140};
+  Target distance{385, 300};
+  Target velocity{385, 300};
+  common::RecordingCanvas track_recording{780, 140};
+  common::RecordingCanvas distance_recording{385, 300};
+  common::RecordingCanvas velocity_recording{385, 300};
+
+  explicit Panels(const RunCase& c) {
+    const Bitmap right = CarFacingRight();
+    const Bitmap left = CarFacingLeft();
+    MotionState st = StateAfter(c.v0, c.a, c.ticks);
+    UpdateFrame(st);
+    rysuj(st, track.canvas, right, left);
+    rysuj1(st, distance.canvas);
+    rysuj2(st, velocity.canvas);
+    rysuj(st, track_recording, right, left);
+    rysuj1(st, distance_recording);
+    rysuj2(st, velocity_recording);
+  }
+  struct Pair {
+    const char* what;
+    const Bitmap& raster;
+    const common::Recording& recording;
+  };
+  std::vector<Pair> All() const {
+    return {{"track", track.picture, track_recording.Recorded()},
+            {"distance chart", distance.picture, distance_recording.Recorded()},
+            {"velocity chart", velocity.picture, velocity_recording.Recorded()}};
+  }
+};
+
+TEST(MotionRecordingTest, PlayedAtFactorOneEveryPanelIsTheRasterPicture) {
+  for (const RunCase& c : kRunCases) {
+    const Panels panels(c);
+    for (const auto& p : panels.All()) {
+      const Bitmap played = common::PlayBack(p.recording, 1.0);
+      ASSERT_EQ(played.Width(), p.raster.Width());
+      ASSERT_EQ(played.Height(), p.raster.Height());
+      int differing = 0;
+      for (int y = 0; y < played.Height(); ++y)
+        for (int x = 0; x < played.Width(); ++x)
+          differing += played.Pixel(x, y) != p.raster.Pixel(x, y);
+      EXPECT_EQ(differing, 0) << p.what << ", " << c.name;
+    }
+  }
+}
+
+TEST(MotionRecordingTest, ScaledPanelsKeepTheirFramesAndOnlyTheirColours) {
+  for (const RunCase& c : {kRunCases[0], kRunCases[3]}) {
+    const Panels panels(c);
+    for (const auto& p : panels.All()) {
+      const std::set<TColor> drawn = common::testing::Colours(p.raster);
+      for (const double s : {1.5, 2.0}) {
+        const Bitmap scaled = common::PlayBack(p.recording, s);
+        common::testing::ExpectScaledFrame(scaled, p.raster, s, p.raster.Bounds(), common::clGray,
+                                           p.what);
+        // Crisp: the car pictures enlarged nearest-neighbour, lines and text
+        // drawn at the scaled size, nothing blended.
+        for (const TColor colour : common::testing::Colours(scaled)) {
+          EXPECT_TRUE(drawn.count(colour))
+              << std::hex << colour << " at scale " << s << ", " << p.what << ", " << c.name;
+        }
+      }
+    }
+  }
+}
+
+TEST(MotionRecordingTest, SvgIsWellFormedWithTheChartsGeometry) {
+  const Panels panels(kRunCases[2]);
+  for (const auto& p : panels.All()) {
+    common::testing::XmlElement root;
+    std::string error;
+    ASSERT_TRUE(common::testing::XmlReader(common::ToSvg(p.recording)).Read(root, error))
+        << p.what << ": " << error;
+    ASSERT_EQ(root.children.size(), 2u) << p.what;  // background, the panel
+    const auto& panel = root.children[1];
+    EXPECT_EQ(panel.name, "svg");
+    EXPECT_EQ(panel.Number("width"), p.raster.Width());
+    EXPECT_EQ(panel.Number("height"), p.raster.Height());
+    ASSERT_GE(panel.children.size(), 3u);
+    const auto& frame = panel.children[1];
+    EXPECT_EQ(frame.Attr("stroke"), "#808080") << p.what;
+    EXPECT_EQ(frame.Number("x"), 0.5);
+    EXPECT_EQ(frame.Number("width"), p.raster.Width() - 1);
+    EXPECT_EQ(frame.Number("height"), p.raster.Height() - 1);
+    int images = 0;
+    int axes = 0;
+    common::testing::Walk(root, nullptr, [&](const auto& e, const auto*) {
+      images += e.name == "image";
+      // The distance chart's value axis, from row 280 up to row 10 (left out).
+      axes += e.name == "line" && e.Attr("x1") == "21.5" && e.Attr("y1") == "280.5" &&
+              e.Attr("x2") == "21.5" && e.Attr("y2") == "11.5";
+    });
+    EXPECT_EQ(images, p.raster.Width() == 780 ? 1 : 0) << p.what;  // the car
+    EXPECT_EQ(axes, p.raster.Width() == 385 && p.what == std::string("distance chart") ? 1 : 0)
+        << p.what;
+  }
 }
 
 }  // namespace

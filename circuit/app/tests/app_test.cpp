@@ -133,7 +133,7 @@ TEST_F(CircuitAppTest, RenderingTheStateEqualsTheWindowsArea) {
   app.BarMoved("capbar", 17);
   for (int i = 0; i < 7; ++i) app.Tick();
   common::Bitmap fresh(600, 520);
-  common::Canvas canvas(fresh);
+  common::RasterCanvas canvas(fresh);
   app.Render(canvas);
   EXPECT_TRUE(SameBitmap(fresh, *app.Picture("rysunek")));
   EXPECT_EQ(app.Picture("other"), nullptr);

@@ -30,6 +30,7 @@ namespace {
 
 using common::Bitmap;
 using common::Canvas;
+using common::RasterCanvas;
 
 // Regions of the drawing area: [x1, x2] x [y1, y2].
 struct Region {
@@ -50,7 +51,7 @@ int Differences(const Bitmap& a, const Bitmap& b, Region r) {
 // The drawing area of the app's present state, rendered afresh.
 Bitmap Rendered(const App& app) {
   Bitmap area(600, 520);
-  Canvas c(area);
+  RasterCanvas c(area);
   app.Render(c);
   return area;
 }
@@ -245,7 +246,7 @@ TEST_F(MainWindowTest, PausedAnimationKeepsTimeWhileBarsStillRedraw) {
   EXPECT_EQ(form_->stan.t, t);
   // The state rendered afresh is what the window shows.
   Bitmap expected(600, 520);
-  Canvas c(expected);
+  RasterCanvas c(expected);
   form_->app.Render(c);
   EXPECT_EQ(Differences(Picture(), expected, {0, 0, 599, 519}), 0);
   EXPECT_EQ(form_->ctext1->text(), "C = 170");

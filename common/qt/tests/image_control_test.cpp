@@ -20,7 +20,7 @@ TEST(ImageControlTest, CanvasIsCreatedWhiteAtTheControlSizeOnFirstUse) {
   QWidget parent;
   ImageControl image(&parent, 8, 23, 60, 52);
   EXPECT_FALSE(image.HasPicture());
-  Canvas& canvas = image.GetCanvas();
+  RasterCanvas& canvas = image.GetCanvas();
   EXPECT_TRUE(image.HasPicture());
   EXPECT_EQ(canvas.Target().Width(), 60);
   EXPECT_EQ(canvas.Target().Height(), 52);
@@ -34,7 +34,7 @@ TEST(ImageControlTest, PenBrushFontAndDrawingPersistBetweenCalls) {
   image.GetCanvas().Pen.Color = clRed;
   image.GetCanvas().Font.Height = 14;
   image.Picture().SetPixel(3, 4, clBlue);
-  Canvas& again = image.GetCanvas();
+  RasterCanvas& again = image.GetCanvas();
   EXPECT_EQ(again.Pen.Color, clRed);
   EXPECT_EQ(again.Font.Height, 14);
   EXPECT_EQ(again.Target().Pixel(3, 4), clBlue);
@@ -92,7 +92,7 @@ int ZoomChild(int& argc, char** argv, const QString& zoom) {
   const int n = zoom.toInt();
   QWidget parent;
   ImageControl image(&parent, 0, 0, 40, 30);
-  Canvas& c = image.GetCanvas();
+  RasterCanvas& c = image.GetCanvas();
   c.Pen.Color = clRed;
   c.MoveTo(0, 0);
   c.LineTo(40, 30);

@@ -214,7 +214,7 @@ TEST_F(MotionAppTest, RenderingTheStateEqualsTheWindowsPanels) {
   for (const char* image : {"rysunek1", "wykres1", "wykres2"}) {
     const common::Bitmap* shown = app.Picture(image);
     common::Bitmap fresh(shown->Width(), shown->Height());
-    common::Canvas canvas(fresh);
+    common::RasterCanvas canvas(fresh);
     app.Render(image, canvas);
     EXPECT_TRUE(SameBitmap(fresh, *shown)) << image;
   }
