@@ -33,13 +33,13 @@ struct Change {
     kOpenWindow,   // the information window `window`, modal
     kExit,         // end the process at once with exit code `code`
   };
-  Kind kind;
-  std::string target;
-  std::string text;
-  std::vector<std::string> lines;
+  Kind kind = Kind::kCaption;
+  std::string target{};
+  std::string text{};
+  std::vector<std::string> lines{};
   bool flag = false;
-  TimerSetting timer;
-  Rect rect;
+  TimerSetting timer{};
+  Rect rect{};
   InfoWindow window = InfoWindow::kDescription;
   int code = 0;
 };
@@ -75,7 +75,7 @@ class Changes {
   Rect RepaintOf(std::string_view image) const;
 
  private:
-  std::vector<Change> steps_;
+  std::vector<Change> steps_{};
 };
 
 }  // namespace common::app

@@ -86,17 +86,9 @@ void AppWindow::BuildControls(const common::app::Form& form) {
         widget = bar;
         break;
       }
-      case ControlKind::kStaticText: {
-        if (c.font && c.font->Name == "Symbol") {
-          widget = new StaticText(client_, name.c_str(), Q(common::SymbolToUnicode(c.caption)),
-                                  ToQRect(c.place), *c.font);
-        } else if (c.font) {
-          widget = new StaticText(client_, name.c_str(), Q(c.caption), ToQRect(c.place), *c.font);
-        } else {
-          widget = new StaticText(client_, name.c_str(), Q(c.caption), ToQRect(c.place));
-        }
+      case ControlKind::kStaticText:
+        widget = MakeStaticText(client_, c);
         break;
-      }
       case ControlKind::kMemo: {
         auto* memo = new QPlainTextEdit(client_);
         memo->setObjectName(Q(name));
@@ -111,6 +103,11 @@ void AppWindow::BuildControls(const common::app::Form& form) {
         widget = memo;
         break;
       }
+      default:  // the kinds of the information windows (infowin/qt)
+        widget = new QWidget(client_);
+        widget->setObjectName(Q(name));
+        widget->setGeometry(ToQRect(c.place));
+        break;
     }
     if (!c.visible) widget->setVisible(false);
     controls_[name] = widget;

@@ -12,6 +12,7 @@
 #include "common/kit_texts.h"
 #include "common/qt/form.h"
 #include "common/qt/qt_bridge.h"
+#include "common/text.h"
 
 namespace common::qt {
 
@@ -77,6 +78,14 @@ StaticText::StaticText(QWidget* parent, const char* name, const QString& caption
     : StaticText(parent, name, caption, design) {
   ApplyFont(this, font);
   FitCaption();
+}
+
+StaticText* MakeStaticText(QWidget* parent, const common::app::Control& c) {
+  const QRect design(c.place.left, c.place.top, c.place.width, c.place.height);
+  if (!c.font) return new StaticText(parent, c.name.c_str(), FromText(c.caption), design);
+  const std::string caption =
+      c.font->Name == "Symbol" ? common::SymbolToUnicode(c.caption) : c.caption;
+  return new StaticText(parent, c.name.c_str(), FromText(caption), design, *c.font);
 }
 
 void StaticText::SetCaption(const QString& caption) {

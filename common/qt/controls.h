@@ -21,6 +21,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "common/app/form.h"
 #include "common/font.h"
 #include "common/qt/accessibility.h"
 
@@ -59,6 +60,11 @@ class StaticText : public QLabel {
 
   QSize design_size_;
 };
+
+// A static text built from a form's control: its caption in its own font
+// (in "Symbol" the Latin letters show the Greek letters they stand for) or
+// the parent's.
+StaticText* MakeStaticText(QWidget* parent, const common::app::Control& control);
 
 // A horizontal scroll bar from 0 to max whose arrow keys move the way they
 // point (Right and Down raise the position by one step, Left and Up lower

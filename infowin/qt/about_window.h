@@ -15,6 +15,7 @@ class Tform2 : public InfoDialog {
   Q_OBJECT
  public:
   Tform2(QWidget* owner, const ProgramInfo& info);
+  Tform2(QWidget* owner, const common::app::Form& form);
 
   QLabel* Image1;  // the banner, 20 rows taller than the window
   QLabel* Label2;  // the copyright notice
@@ -24,5 +25,8 @@ class Tform2 : public InfoDialog {
   common::qt::StaticText* StaticText1;  // the series label
   common::qt::StaticText* StaticText2;  // the program's title
 };
+
+// The About window by what it is; Tform2 is the name its design gives it.
+using AboutWindow = Tform2;
 
 }  // namespace infowin::qt

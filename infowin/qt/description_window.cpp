@@ -11,6 +11,7 @@
 
 #include "common/qt/qt_bridge.h"
 #include "common/text.h"
+#include "infowin/info_forms.h"
 #include "infowin/info_texts.h"
 #include "infowin/qt/info_windows.h"
 
@@ -108,60 +109,24 @@ void WriteDocument(QTextEdit* box, const Document& text) {
   box->verticalScrollBar()->setValue(0);
 }
 
-using common::qt::ApplyFont;
-using common::qt::FromText;
-using common::qt::MakeFont;
-using common::qt::StaticText;
-
 Tform3::Tform3(QWidget* owner, const ProgramInfo& info)
-    : InfoDialog(owner, FromText(InfoText().description_caption), 421, 317,
-                 MakeFont("MS Sans Serif", -11, common::clWindowText)),
+    : Tform3(owner, info, DescriptionForm(info)) {}
+
+Tform3::Tform3(QWidget* owner, const ProgramInfo& info, const common::app::Form& form)
+    : InfoDialog(owner, common::qt::FromText(form.caption), form.client_width, form.client_height,
+                 form.font),
       link_target_(info.link_target) {
-  setObjectName("form3");
-
-  Label2 = new LinkLabel(QString::fromStdString(info.author_address), this);
-  Label2->setObjectName("Label2");
-  ApplyFont(Label2, MakeFont("Arial", -11, common::clWindowText, common::fsUnderline));
-  Label2->setToolTip(FromText(InfoText().link_hint));
-  Label2->setAccessibleDescription(Label2->toolTip());
-  Label2->setCursor(Qt::ArrowCursor);
-  Label2->setTextFormat(Qt::PlainText);
-  Label2->setGeometry(8, 295, std::max(142, Label2->sizeHint().width()),
-                      std::max(14, Label2->sizeHint().height()));
+  setObjectName(QString::fromStdString(form.name));
+  const auto controls = BuildInfoControls(this, form);
+  Label2 = static_cast<LinkLabel*>(controls.at("Label2"));
+  Image1 = static_cast<QLabel*>(controls.at("Image1"));
+  Label3 = static_cast<QLabel*>(controls.at("Label3"));
+  OKButton = static_cast<QPushButton*>(controls.at("OKButton"));
+  RichEdit1 = static_cast<common::qt::ReadOnlyRichText*>(controls.at("RichEdit1"));
+  StaticText8 = static_cast<common::qt::StaticText*>(controls.at("StaticText8"));
+  StaticText2 = static_cast<common::qt::StaticText*>(controls.at("StaticText2"));
+  StaticText1 = static_cast<common::qt::StaticText*>(controls.at("StaticText1"));
   connect(Label2, &LinkLabel::clicked, this, &Tform3::Label1Click);
-
-  Image1 = MakeBanner(this, 0, -3);
-
-  Label3 = MakeCopyright(this, "Label3", QString::fromStdString(info.copyright), 314, 284, 99, 28);
-
-  OKButton = common::qt::MakeOkButton(this, {199, 284, 75, 25});
-
-  RichEdit1 = new common::qt::ReadOnlyRichText(this, "RichEdit1", {60, 53, 353, 204});
-  RichEdit1->setFont(common::qt::ToQFont(MakeFont("Times New Roman", -13, common::clWindowText)));
-  RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
-  // Words wrap; a word longer than a line (a long address) breaks at the edge.
-  RichEdit1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  RichEdit1->document()->setDocumentMargin(2);
-  RichEdit1->setAccessibleName(FromText(InfoText().description_text));
-
-  const Decoration decoration = MakeDecoration(this,
-                                               {"StaticText8",
-                                                {56, 263, 47, 17},
-                                                -10,
-                                                "StaticText2",
-                                                {info.layout.description_series_left, 17, 95, 30},
-                                                "StaticText1",
-                                                {60, 29, info.layout.title_width, 18}},
-                                               QString::fromStdString(info.title));
-  StaticText8 = decoration.freeware;
-  StaticText2 = decoration.series;
-  StaticText1 = decoration.title;
-
-  setTabOrder(OKButton, RichEdit1);
-  setTabOrder(RichEdit1, Label2);
-  OKButton->setFocus();
   FormCreate(info.write_description);
 }
 

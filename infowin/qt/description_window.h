@@ -20,6 +20,7 @@ class Tform3 : public InfoDialog {
  public:
   // Writes the text through info.write_description as it is built.
   Tform3(QWidget* owner, const ProgramInfo& info);
+  Tform3(QWidget* owner, const ProgramInfo& info, const common::app::Form& form);
 
   LinkLabel* Label2;  // the author's web address
   QLabel* Image1;     // the banner
@@ -39,6 +40,9 @@ class Tform3 : public InfoDialog {
 
   std::string link_target_;
 };
+
+// The Description window by what it is; Tform3 is the name its design gives it.
+using DescriptionWindow = Tform3;
 
 // The character format a run shows with in the text box: its face (the
 // surrounding face for Symbol runs), its height in whole pixels at 96 pixels

@@ -161,49 +161,123 @@ void LinkLabel::paintEvent(QPaintEvent*) {
                         palette(), isEnabled(), text(), foregroundRole());
 }
 
-Decoration MakeDecoration(QWidget* parent, const DecorationPlaces& places, const QString& title) {
-  using common::qt::MakeFont;
-  using common::qt::StaticText;
-  Decoration d;
-  const InfoTexts& texts = InfoText();
-  d.freeware =
-      new StaticText(parent, places.freeware_name, FromText(texts.freeware), places.freeware,
-                     MakeFont("Arial", places.freeware_height, common::clRed));
-  d.series = new StaticText(parent, places.series_name, FromText(texts.series_label), places.series,
-                            MakeFont("Verdana", -22, common::clMaroon, common::fsBold));
-  d.title = new StaticText(parent, places.title_name, title, places.title,
-                           MakeFont("Verdana", -12, common::clBlack, common::fsBold));
-  d.title->setAccessibleName(FromText(common::FillText(texts.title_name, {title.toStdString()})));
-  d.series->setAccessibleName(FromText(common::FillText(texts.series_name, {texts.series_label})));
-  d.freeware->setAccessibleName(FromText(texts.freeware_name));
-  return d;
-}
+namespace {
 
-QLabel* MakeCopyright(QWidget* parent, const char* name, const QString& text, int left, int top,
-                      int width, int height) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  common::qt::ApplyFont(label, common::qt::MakeFont("Arial", -11, common::clWindowText));
+QRect ToQRect(const common::app::Place& p) { return {p.left, p.top, p.width, p.height}; }
+
+// The copyright label: right-aligned, word-wrapped within its width.
+QLabel* MakeNote(QWidget* parent, const common::app::Control& c) {
+  auto* label = new QLabel(FromText(c.caption), parent);
+  label->setObjectName(QString::fromStdString(c.name));
+  if (c.font) common::qt::ApplyFont(label, *c.font);
   label->setAlignment(Qt::AlignRight | Qt::AlignTop);
   label->setWordWrap(true);
   label->setContentsMargins(0, 0, 0, 0);
-  label->setGeometry(left, top, width, std::max(height, label->heightForWidth(width)));
-  label->setAccessibleName(
-      FromText(common::FillText(InfoText().copyright_name, {text.toStdString()})));
+  label->setGeometry(c.place.left, c.place.top, c.place.width,
+                     std::max(c.place.height, label->heightForWidth(c.place.width)));
   return label;
 }
 
-QLabel* MakeBanner(QWidget* parent, int left, int top) {
+// The banner picture; empty (and the window still usable) when the picture
+// cannot be decoded.
+QLabel* MakePicture(QWidget* parent, const common::app::Control& c) {
   auto* image = new QLabel(parent);
-  image->setObjectName("Image1");
+  image->setObjectName(QString::fromStdString(c.name));
   image->setContentsMargins(0, 0, 0, 0);
   image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   if (const common::Bitmap* banner = BannerPicture()) {
     image->setPixmap(QPixmap::fromImage(common::qt::AsQImage(*banner).copy()));
   }
-  image->setGeometry(left, top, kBannerWidth, kBannerHeight);
-  image->setAccessibleName(FromText(InfoText().banner_name));
+  image->setGeometry(ToQRect(c.place));
   return image;
+}
+
+// The web address, at least its design size.
+LinkLabel* MakeLink(QWidget* parent, const common::app::Control& c) {
+  auto* link = new LinkLabel(FromText(c.caption), parent);
+  link->setObjectName(QString::fromStdString(c.name));
+  if (c.font) common::qt::ApplyFont(link, *c.font);
+  link->setToolTip(FromText(c.accessible_description));
+  link->setCursor(Qt::ArrowCursor);
+  link->setTextFormat(Qt::PlainText);
+  link->setGeometry(c.place.left, c.place.top, std::max(c.place.width, link->sizeHint().width()),
+                    std::max(c.place.height, link->sizeHint().height()));
+  return link;
+}
+
+// The Description's text box: words wrap, a word longer than a line (a long
+// address) breaks at the edge.
+QWidget* MakeRichText(QWidget* parent, const common::app::Control& c) {
+  auto* box = new common::qt::ReadOnlyRichText(parent, c.name.c_str(), ToQRect(c.place));
+  if (c.font) box->setFont(common::qt::ToQFont(*c.font));
+  box->setLineWrapMode(QTextEdit::WidgetWidth);
+  box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  box->document()->setDocumentMargin(2);
+  return box;
+}
+
+// The About's notice: a read-only memo in black on its own background;
+// words wrap, a word longer than a line breaks at the edge.
+QWidget* MakeNoticeMemo(QWidget* parent, const common::app::Control& c) {
+  auto* memo = new common::qt::ReadOnlyMemo(parent, c.name.c_str(), ToQRect(c.place));
+  if (c.font) common::qt::ApplyFont(memo, *c.font);
+  if (c.background) {
+    common::qt::SetColors(
+        memo, {{QPalette::Base, common::qt::ToQColor(*c.background)}, {QPalette::Text, Qt::black}});
+  }
+  memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  memo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memo->document()->setDocumentMargin(2);
+  memo->setPlainText(FromText(c.caption));
+  return memo;
+}
+
+}  // namespace
+
+std::map<std::string, QWidget*, std::less<>> BuildInfoControls(QDialog* dialog,
+                                                               const common::app::Form& form) {
+  using common::app::ControlKind;
+  std::map<std::string, QWidget*, std::less<>> controls;
+  for (const common::app::Control& c : form.controls) {
+    QWidget* widget = nullptr;
+    switch (c.kind) {
+      case ControlKind::kStaticText:
+        widget = common::qt::MakeStaticText(dialog, c);
+        break;
+      case ControlKind::kNote:
+        widget = MakeNote(dialog, c);
+        break;
+      case ControlKind::kPicture:
+        widget = MakePicture(dialog, c);
+        break;
+      case ControlKind::kLink:
+        widget = MakeLink(dialog, c);
+        break;
+      case ControlKind::kButton:
+        widget = common::qt::MakeOkButton(dialog, ToQRect(c.place));
+        break;
+      case ControlKind::kRichText:
+        widget = MakeRichText(dialog, c);
+        break;
+      case ControlKind::kMemo:
+        widget = MakeNoticeMemo(dialog, c);
+        break;
+      default:
+        continue;  // the main windows' kinds do not occur here
+    }
+    if (!c.accessible_name.empty()) widget->setAccessibleName(FromText(c.accessible_name));
+    if (!c.accessible_description.empty())
+      widget->setAccessibleDescription(FromText(c.accessible_description));
+    controls[c.name] = widget;
+  }
+  for (std::size_t i = 1; i < form.tab_order.size(); ++i)
+    QWidget::setTabOrder(controls.at(form.tab_order[i - 1]), controls.at(form.tab_order[i]));
+  if (const auto it = controls.find(form.focus); it != controls.end()) it->second->setFocus();
+  return controls;
 }
 
 }  // namespace infowin::qt

@@ -5,7 +5,10 @@
 // the banner.
 #include <QDialog>
 #include <QLabel>
+#include <map>
+#include <string>
 
+#include "common/app/form.h"
 #include "common/font.h"
 #include "common/qt/controls.h"
 
@@ -54,31 +57,11 @@ class LinkLabel : public QLabel {
   bool pressed_ = false;
 };
 
-// The labels both windows carry: the red "Freeware" mark, the series label
-// and the program's title, created in that order with their places and
-// their names (the windows name them differently), each named for
-// assistive technology.
-struct DecorationPlaces {
-  const char* freeware_name;
-  QRect freeware;
-  int freeware_height;  // the mark's font height
-  const char* series_name;
-  QRect series;
-  const char* title_name;
-  QRect title;
-};
-struct Decoration {
-  common::qt::StaticText* freeware;
-  common::qt::StaticText* series;
-  common::qt::StaticText* title;
-};
-Decoration MakeDecoration(QWidget* parent, const DecorationPlaces& places, const QString& title);
-
-// The copyright label: right-aligned, word-wrapped within its width.
-QLabel* MakeCopyright(QWidget* parent, const char* name, const QString& text, int left, int top,
-                      int width, int height);
-// The banner picture at (left, top); empty (and the window still usable)
-// when the picture cannot be decoded.
-QLabel* MakeBanner(QWidget* parent, int left, int top);
+// Builds an information window's controls from its form (infowin/
+// info_forms.h) in their order, with their names, places, fonts and
+// accessible names, and sets the tab order and the focus. Returns the
+// controls by name.
+std::map<std::string, QWidget*, std::less<>> BuildInfoControls(QDialog* dialog,
+                                                               const common::app::Form& form);
 
 }  // namespace infowin::qt
