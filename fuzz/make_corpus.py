@@ -22,6 +22,8 @@ seeds = {
                   bytes([7, 0, 1, 3, 4, 5, 14]) * 12, b"Times New Roman\x00\x02\x06" * 3],
     "circuit": [b"", bytes([0xcb, 0x00, 0x32, 0x32, 0x01]), bytes(range(255, 200, -1)),
                 b"\x00" * 32, b"\xff" * 32],
+    "canvas": [b"", bytes(range(64)), bytes([1, 3, 0, 0, 5, 5, 30, 20] * 6),
+               b"\x04Tahoma \xce\xa9" * 4, bytes(range(255, 0, -3))],
     "motion": [b"", bytes([0x05, 0x02, 0x01, 0xff, 0x01]), bytes([1, 2] * 20),
                b"\x02" + b"\xff" * 16, bytes(range(40))],
 }
