@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // ohmwave: the series RLC circuit demonstration.
+#include "circuit/app/figure.h"
 #include "circuit/app/texts.h"
 #include "circuit/qt/main_window.h"
 #include "common/qt/application.h"
 
 int main(int argc, char** argv) {
   // DEMOS_DESKTOP_ID: the desktop entry of packaging/.
-  const common::qt::DemoProgram program = {
-      {"ohmwave", circuit::Texts().command_summary}, DEMOS_DESKTOP_ID, QSize{794, 551 + 22}};
-  return common::qt::RunProgram(argc, argv, program, [] { return circuit::CreateMainWindow(); });
+  const common::qt::DemoProgram program = {{"ohmwave", circuit::Texts().command_summary},
+                                           DEMOS_DESKTOP_ID,
+                                           QSize{794, 551 + 22},
+                                           circuit::ExportFigure};
+  return common::qt::RunProgram(argc, argv, program, circuit::CreateMainWindow);
 }

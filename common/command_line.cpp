@@ -34,7 +34,9 @@ std::string OptionColumn(const CommandLineOption& option) {
 // Nothing a terminal would act on reaches it, and the line stays one line.
 constexpr std::size_t kShownCharacters = 64;
 
-std::string Quoted(std::string_view text) {
+}  // namespace
+
+std::string QuotedArgument(std::string_view text) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string quoted = "'";
   std::size_t i = 0;
@@ -59,6 +61,10 @@ std::string Quoted(std::string_view text) {
   if (i < text.size()) quoted += "...";
   return quoted;
 }
+
+namespace {
+
+std::string Quoted(std::string_view text) { return QuotedArgument(text); }
 
 CommandLineOutcome Refuse(const ProgramIdentity& program,
                           std::span<const CommandLineOption> options, const std::string& what) {
@@ -104,6 +110,26 @@ CommandLineOption ZoomOption(int& zoom) {
       return {};
     }
     return FillText(KitText().zoom_out_of_range, {std::to_string(kMaxZoom)});
+  };
+  return option;
+}
+
+CommandLineOption ClassroomOption(bool& classroom) {
+  CommandLineOption option;
+  option.long_name = "--classroom";
+  option.environment = kClassroomVariable;
+  option.help = KitText().classroom_option;
+  option.apply = [&classroom](std::string_view value) -> std::string {
+    // The flag hands over an empty value; the variable its own.
+    if (value.empty() || value == "1") {
+      classroom = true;
+      return {};
+    }
+    if (value == "0") {
+      classroom = false;
+      return {};
+    }
+    return std::string(KitText().classroom_refused);
   };
   return option;
 }

@@ -55,6 +55,10 @@ struct CommandLineOption {
   std::function<std::string(std::string_view value)> apply;
 };
 
+// An argument as an error line shows it: quoted and escaped as the rules
+// above say.
+std::string QuotedArgument(std::string_view text);
+
 // --help / -h and --version.
 std::vector<CommandLineOption> StandardOptions();
 
@@ -63,6 +67,12 @@ std::vector<CommandLineOption> StandardOptions();
 inline constexpr int kMaxZoom = 4;
 inline constexpr std::string_view kZoomVariable = "DEMOS_ZOOM";
 CommandLineOption ZoomOption(int& zoom);
+
+// --classroom, or the variable DEMOS_CLASSROOM=1 (a desktop entry action
+// sets it): the main window gets the menu "Lekcja". The variable set to 0
+// leaves it off; another value is refused.
+inline constexpr std::string_view kClassroomVariable = "DEMOS_CLASSROOM";
+CommandLineOption ClassroomOption(bool& classroom);
 
 struct CommandLineOutcome {
   bool run = true;     // false: end the program with exit_code

@@ -36,6 +36,36 @@ struct KitTexts {
   std::string_view option_refused;         // {0} the option, quoted; {1} why
   std::string_view variable_refused;       // {0} the variable; {1} why
   std::string_view cannot_write_output;    // {0} name
+  std::string_view classroom_option;       // --classroom
+  std::string_view classroom_refused;      // DEMOS_CLASSROOM set to another value
+  std::string_view set_option;             // --set NAME=VALUE
+  std::string_view time_option;            // --time SECONDS
+  std::string_view export_option;          // --export FILE
+  std::string_view format_option;          // --format png|svg
+  std::string_view scale_option;           // --scale 1|2|3
+  std::string_view scale_out_of_range;     //
+  std::string_view format_unknown;         //
+  std::string_view format_unclear;         // {0} the file
+  std::string_view figure_needs_export;    // --set and the rest without --export
+  std::string_view setting_malformed;      // {0} the setting, quoted
+  std::string_view setting_unknown;        // {0} the name, quoted; {1} the names known
+  std::string_view setting_unreachable;    // {0} the setting, quoted; {1} first, {2} last, {3} step
+  std::string_view time_malformed;         // {0} the time, quoted
+  std::string_view time_unreachable;       // {0} the time, quoted; {1} the last frame's time
+  std::string_view time_without_motion;    // --time with a = v0 = 0
+  std::string_view cannot_write_file;      // {0} name, {1} the file
+
+  // Classroom mode: the menu "Lekcja" and what its commands show.
+  std::string_view lesson_menu;
+  std::string_view full_screen;
+  std::string_view reset;
+  std::string_view step;
+  std::string_view tempo_1, tempo_half, tempo_quarter;
+  std::string_view save_drawing;
+  std::string_view copy_values;
+  std::string_view save_title;                                    // the save dialog's title
+  std::string_view save_png_1, save_png_2, save_png_3, save_svg;  // its file kinds
+  std::string_view save_failed;                                   // {0} the file
 
   // Start-up, on stderr. {0} is the program's name.
   std::string_view no_platform;         // {1} the Qt platform asked for

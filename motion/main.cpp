@@ -2,12 +2,16 @@
 // kinetrak: constant-acceleration motion on a track, with distance and
 // velocity charts.
 #include "common/qt/application.h"
+#include "motion/app/figure.h"
 #include "motion/app/texts.h"
 #include "motion/qt/main_window.h"
 
 int main(int argc, char** argv) {
   // DEMOS_DESKTOP_ID: the desktop entry of packaging/.
-  const common::qt::DemoProgram program = {
-      {"kinetrak", motion::Texts().command_summary}, DEMOS_DESKTOP_ID, QSize{794, 552 + 22}};
+  const common::qt::DemoProgram program = {{"kinetrak", motion::Texts().command_summary},
+                                           DEMOS_DESKTOP_ID,
+                                           QSize{794, 552 + 22},
+                                           motion::ExportFigure,
+                                           true};
   return common::qt::RunProgram(argc, argv, program, motion::CreateMainWindow);
 }

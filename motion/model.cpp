@@ -104,7 +104,9 @@ void UpdateFrame(MotionState& st) {
   st.s = DistanceFromRow(st.y_drogi);
 }
 
-bool RunIsOver(const MotionState& st) { return st.t > 14.0 || st.x_auta > 702; }
+bool RunIsOver(const MotionState& st) {
+  return st.t > 14.0 || st.x_auta > kRightEndColumn || st.x_auta < kLeftEndColumn;
+}
 
 std::int32_t SampleCount(double t) { return RoundToInt(kSamplesPerSecond * Extended(t)); }
 

@@ -75,8 +75,16 @@ void Step(MotionState& st);
 // sample); then v, and s read back from y_drogi. It also brings st.rows up
 // to the frame's samples, so the charts read rows computed once per run.
 void UpdateFrame(MotionState& st);
-// The stop test after a tick's frame: t beyond 14 s or the car's left edge
-// beyond column 702.
+// The car's left edge beyond which a run ends at either end of the track.
+// At the right: beyond column 702, the car's middle (35 columns further) at
+// column 738 or beyond, by the 200 m mark at column 740. At the left the
+// mirror image about 0 m (the middle at column 380): the left edge below
+// column -12, the middle at column 22 or before, by the -200 m mark at
+// column 20.
+inline constexpr std::int32_t kRightEndColumn = 702;
+inline constexpr std::int32_t kLeftEndColumn = -12;
+// The stop test after a tick's frame: t beyond 14 s, or the car's left edge
+// beyond kRightEndColumn or below kLeftEndColumn.
 bool RunIsOver(const MotionState& st);
 
 // Pixel rules. Each whole-number result saturates to the int range, so a

@@ -5,6 +5,9 @@
 #include "circuit/app/texts.h"
 #include "circuit/circuit_picture.h"
 #include "circuit/drawing.h"
+#include "common/app/figure.h"
+#include "common/app/lesson.h"
+#include "common/kit_texts.h"
 #include "common/numbers.h"
 
 namespace circuit {
@@ -39,14 +42,23 @@ const BarRule* FindBar(std::string_view name) {
 
 }  // namespace
 
-App::App() : Image1(CircuitPicture()), area_(600, 520), area_canvas_(area_) {
+App::App(bool classroom)
+    : Image1(CircuitPicture()), area_(600, 520), area_canvas_(area_), classroom_(classroom) {
   timer_ = circuit::MainForm().timer;
+  base_interval_ms_ = timer_.interval_ms;
 }
 
-const common::app::Form& App::MainForm() const { return circuit::MainForm(); }
+const common::app::Form& App::MainForm() const {
+  return classroom_ ? circuit::ClassroomForm() : circuit::MainForm();
+}
 
 Changes App::FormCreate() {
   Changes changes;
+  Start(changes);
+  return changes;
+}
+
+void App::Start(Changes& changes) {
   stan = InitialState();
   wynik = oblicz_obwod(stan);
   UpdateReadout(changes);
@@ -65,12 +77,12 @@ Changes App::FormCreate() {
   rys_wykresy(area_canvas_, stan);
   rys_wykresy_czas();
   Repaint(changes);
-  return changes;
 }
 
 Changes App::Timer1Timer() {
   Changes changes;
-  SetTimer(changes, {timer_.enabled, 30});
+  base_interval_ms_ = 30;
+  SetTimer(changes, {timer_.enabled, base_interval_ms_ * tempo_});
   krok_czasu(stan);
   wynik = oblicz_obwod(stan);
   if (readout_separator_ != common::DecimalSeparator()) UpdateReadout(changes);
@@ -141,6 +153,67 @@ Changes App::Oprogramie1Click() {
   return changes;
 }
 
+Changes App::ResetClick() {
+  Changes changes;
+  // A fresh drawing area and canvas: pen, brush, font and pen position as
+  // at the start.
+  area_ = common::Bitmap(600, 520);
+  area_canvas_ = common::RasterCanvas(area_);
+  base_interval_ms_ = circuit::MainForm().timer.interval_ms;
+  SetTimer(changes, {circuit::MainForm().timer.enabled, base_interval_ms_ * tempo_});
+  for (const BarRule& bar : kBars)
+    changes.Position(bar.name, circuit::MainForm().Find(bar.name)->position);
+  Start(changes);
+  return changes;
+}
+
+Changes App::StepClick() {
+  if (timer_.enabled) return {};
+  return Timer1Timer();
+}
+
+Changes App::TempoClick(int factor) {
+  Changes changes;
+  tempo_ = factor;
+  SetTimer(changes, {timer_.enabled, base_interval_ms_ * tempo_});
+  return changes;
+}
+
+Changes App::SaveDrawingClick() {
+  Changes changes;
+  changes.SaveDrawing(FigureName());
+  return changes;
+}
+
+Changes App::CopyValuesClick() {
+  Changes changes;
+  changes.Clipboard(ValuesText());
+  return changes;
+}
+
+std::string App::ValuesText() const {
+  const Readout r = FormatReadout(stan, wynik);
+  // The readout's numbers without their bracketed units.
+  auto number = [](const std::string& text) { return text.substr(0, text.find(" [")); };
+  return common::FillText(Texts().values_text,
+                          {FrequencyValue(stan), ResistanceValue(stan), InductanceValue(stan),
+                           CapacitanceValue(stan), number(r.U0), number(r.I0), number(r.UR),
+                           number(r.UC), number(r.UL), number(r.fi), number(r.omega)});
+}
+
+std::string App::FigureName() const {
+  using common::app::PlainNumber;
+  return common::FillText(Texts().figure_name,
+                          {PlainNumber(stan.f, 1), PlainNumber(stan.R, 1),
+                           PlainNumber(stan.L * 1000, 0), PlainNumber(stan.C * 1000000, 0)});
+}
+
+common::Recording App::Figure() const {
+  common::RecordingCanvas canvas(area_.Width(), area_.Height());
+  Render(canvas);
+  return canvas.Recorded();
+}
+
 Changes App::BarMoved(std::string_view bar, int position) {
   if (bar == "freqbar") return freqbarChange(position);
   if (bar == "resbar") return resbarChange(position);
@@ -155,6 +228,17 @@ Changes App::Command(std::string_view item) {
   if (item == "Koniec1") return Koniec1Click();
   if (item == "Opisprogramu1") return Opisprogramu1Click();
   if (item == "Oprogramie1") return Oprogramie1Click();
+  if (!classroom_) return {};
+  if (item == common::app::kFullScreenItem) {
+    Changes changes;
+    changes.FullScreen();
+    return changes;
+  }
+  if (item == common::app::kResetItem) return ResetClick();
+  if (item == common::app::kStepItem) return StepClick();
+  if (const int factor = common::app::TempoFactor(item)) return TempoClick(factor);
+  if (item == common::app::kSaveDrawingItem) return SaveDrawingClick();
+  if (item == common::app::kCopyValuesItem) return CopyValuesClick();
   return {};
 }
 

@@ -22,10 +22,13 @@ namespace circuit {
 
 // The main window "Kelvora" as data.
 const common::app::Form& MainForm();
+// The same window in classroom mode: the menu "Lekcja" before "Pomoc".
+const common::app::Form& ClassroomForm();
 
 class App : public common::app::Program {
  public:
-  App();
+  // In classroom mode the window has the menu "Lekcja" and its commands work.
+  explicit App(bool classroom = false);
 
   const common::app::Form& MainForm() const override;
   common::app::Changes Shown() override { return FormCreate(); }
@@ -35,6 +38,8 @@ class App : public common::app::Program {
   common::Bitmap* Picture(std::string_view image) override;
   double BarQuantity(std::string_view bar, int position) const override;
   std::string BarText(std::string_view bar) const override;
+  // The drawing area, 600 x 520.
+  common::Recording Figure() const override;
 
   // The window's handlers.
   common::app::Changes FormCreate();
@@ -48,6 +53,21 @@ class App : public common::app::Program {
   common::app::Changes Koniec1Click();
   common::app::Changes Opisprogramu1Click();
   common::app::Changes Oprogramie1Click();
+
+  // Classroom mode's commands. Reset: every bar at its start position and
+  // the program as just started (the tempo chosen stays). Step: one tick
+  // while paused (ignored while running). Tempo: the timer's interval, 1000
+  // ms before the first tick and 30 ms after, times 1, 2 or 4.
+  common::app::Changes ResetClick();
+  common::app::Changes StepClick();
+  common::app::Changes TempoClick(int factor);
+  common::app::Changes SaveDrawingClick();
+  common::app::Changes CopyValuesClick();
+  // The settings and the readout as plain text, one quantity a line with its
+  // unit, in the present decimal separator.
+  std::string ValuesText() const;
+  // The file name "Zapisz rysunek…" suggests, without its extension.
+  std::string FigureName() const;
 
   // Draws the whole drawing area of the present state onto `area`, as a
   // window that showed this state would show it.
@@ -73,6 +93,7 @@ class App : public common::app::Program {
   void RedrawAfterChange(common::app::Changes& changes, std::string_view bar);
   // Formats the readout and the drawing area's description anew.
   void UpdateReadout(common::app::Changes& changes);
+  void Start(common::app::Changes& changes);
   void rys_wykresy_czas();
   void SetTimer(common::app::Changes& changes, common::app::TimerSetting timer);
   void Repaint(common::app::Changes& changes);
@@ -80,6 +101,10 @@ class App : public common::app::Program {
   common::Bitmap area_;
   common::RasterCanvas area_canvas_;
   common::app::TimerSetting timer_;
+  bool classroom_ = false;
+  // The timer's interval at tempo 1: 1000 ms until the first tick, then 30 ms.
+  int base_interval_ms_ = 1000;
+  int tempo_ = 1;  // the interval's factor: 1, 2 or 4
   // The area canvas's font as the last drawing of the waveforms found it.
   common::TFont legend_font_;
   std::string readout_separator_;

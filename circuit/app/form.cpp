@@ -2,6 +2,7 @@
 // ohmwave's main window as data.
 #include "circuit/app/app.h"
 #include "circuit/app/texts.h"
+#include "common/app/lesson.h"
 
 namespace circuit {
 
@@ -70,12 +71,12 @@ common::app::Form BuildForm() {
     if (c.name == "StaticText1" || c.name == "ctext2") c.font = SymbolFont();
   f.tab_order = {"freqbar", "resbar", "indbar", "capbar"};
   f.menu = {
-      {"Pauza1", std::string(t.Pauza1), "", false},
-      {"Kontynuacja1", std::string(t.Kontynuacja1), "", false},
-      {"Koniec1", std::string(t.Koniec1), "", false},
-      {"Pomoc1", std::string(t.Pomoc1), "", true},
-      {"Opisprogramu1", std::string(t.Opisprogramu1), "Pomoc1", false},
-      {"Oprogramie1", std::string(t.Oprogramie1), "Pomoc1", false},
+      {"Pauza1", std::string(t.Pauza1), "", false, ""},
+      {"Kontynuacja1", std::string(t.Kontynuacja1), "", false, ""},
+      {"Koniec1", std::string(t.Koniec1), "", false, ""},
+      {"Pomoc1", std::string(t.Pomoc1), "", true, ""},
+      {"Opisprogramu1", std::string(t.Opisprogramu1), "Pomoc1", false, ""},
+      {"Oprogramie1", std::string(t.Oprogramie1), "Pomoc1", false, ""},
   };
   // Nothing stored: the platform's defaults, running, first tick after 1 s.
   f.timer = {true, 1000};
@@ -87,6 +88,11 @@ common::app::Form BuildForm() {
 
 const common::app::Form& MainForm() {
   static const common::app::Form form = BuildForm();
+  return form;
+}
+
+const common::app::Form& ClassroomForm() {
+  static const common::app::Form form = common::app::WithLessonMenu(MainForm(), {});
   return form;
 }
 

@@ -38,6 +38,13 @@ struct CircuitTexts {
   std::string_view resonance_curve_name;
   // U0, I0, UR, UC, UL, fi in degrees, omega, f with its unit, I0 again.
   std::string_view drawing_description;
+
+  // Classroom mode: the values "Kopiuj wartości" copies, one a line: the bars'
+  // values with their units ({0} to {3}, as BarText says them), then U0, I0,
+  // UR, UC, UL, fi in degrees and omega as the readout shows them.
+  std::string_view values_text;
+  // The name "Zapisz rysunek…" suggests: f, R, L and C with points.
+  std::string_view figure_name;
 };
 
 extern const CircuitTexts kCircuitTextsPl;

@@ -57,6 +57,11 @@ const CircuitTexts kCircuitTextsPl = {
         "Amplitudy: U0 = {0} V, I0 = {1} A, URmax = {2} V, UCmax = {3} V, ULmax = {4} V. "
         "Przesunięcie fazowe \u03C6 = {5}\u00B0, częstość \u03C9 = {6} rad/s. "
         "Punkt pracy na krzywej rezonansowej: f = {7}, I0 = {1} A.",
+    .values_text =
+        "f = {0}\nR = {1}\nL = {2}\nC = {3}\nU0 = {4} V\nI0 = {5} A\n"
+        "UR = {6} V\nUC = {7} V\nUL = {8} V\n\u03C6 = {9}\u00B0\n"
+        "\u03C9 = {10} rad/s\n",
+    .figure_name = "ohmwave-f{0}Hz-R{1}ohm-L{2}mH-C{3}uF",
 };
 
 namespace {

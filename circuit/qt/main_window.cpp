@@ -17,8 +17,9 @@ T* Find(const common::qt::AppWindow& w, const char* name) {
 
 }  // namespace
 
-TForm1::TForm1()
-    : AppWindow(app),
+TForm1::TForm1(bool classroom)
+    : AppHolder(classroom),
+      AppWindow(app),
       rysunek(Find<common::qt::ImageControl>(*this, "rysunek")),
       freqbar(Find<common::qt::ScrollBar>(*this, "freqbar")),
       resbar(Find<common::qt::ScrollBar>(*this, "resbar")),
@@ -51,6 +52,8 @@ TForm1::TForm1()
   FormCreate();
 }
 
-std::unique_ptr<QWidget> CreateMainWindow() { return std::make_unique<TForm1>(); }
+std::unique_ptr<QWidget> CreateMainWindow(bool classroom) {
+  return std::make_unique<TForm1>(classroom);
+}
 
 }  // namespace circuit

@@ -17,6 +17,7 @@ namespace circuit {
 namespace detail {
 // Constructed before the window that drives it.
 struct AppHolder {
+  explicit AppHolder(bool classroom) : app(classroom) {}
   App app;
 };
 }  // namespace detail
@@ -25,7 +26,7 @@ class TForm1 : private detail::AppHolder, public common::qt::AppWindow {
  public:
   // Builds the window with its running timer, then runs FormCreate (which
   // shows the window and draws every panel once).
-  TForm1();
+  explicit TForm1(bool classroom = false);
 
   using detail::AppHolder::app;
   stan_obwodu& stan = app.stan;
@@ -42,7 +43,8 @@ class TForm1 : private detail::AppHolder, public common::qt::AppWindow {
   void Timer1Timer() { Apply(app.Timer1Timer()); }
 };
 
-// Creates the main window; it shows itself and draws its panels.
-std::unique_ptr<QWidget> CreateMainWindow();
+// Creates the main window (with the menu "Lekcja" in classroom mode); it
+// shows itself and draws its panels.
+std::unique_ptr<QWidget> CreateMainWindow(bool classroom = false);
 
 }  // namespace circuit

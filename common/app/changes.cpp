@@ -58,6 +58,20 @@ void Changes::OpenWindow(InfoWindow window) {
 
 void Changes::Exit(int code) { steps_.push_back({.kind = Change::Kind::kExit, .code = code}); }
 
+void Changes::Position(std::string_view bar, int position) {
+  steps_.push_back({.kind = Change::Kind::kPosition, .target = std::string(bar), .code = position});
+}
+
+void Changes::Clipboard(std::string text) {
+  steps_.push_back({.kind = Change::Kind::kClipboard, .text = std::move(text)});
+}
+
+void Changes::FullScreen() { steps_.push_back({.kind = Change::Kind::kFullScreen}); }
+
+void Changes::SaveDrawing(std::string suggested_name) {
+  steps_.push_back({.kind = Change::Kind::kSaveDrawing, .text = std::move(suggested_name)});
+}
+
 const Change* Changes::Last(Change::Kind kind, std::string_view target) const {
   for (auto it = steps_.rbegin(); it != steps_.rend(); ++it)
     if (it->kind == kind && (target.empty() || it->target == target)) return &*it;

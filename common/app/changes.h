@@ -32,6 +32,11 @@ struct Change {
     kMessage,      // an error message box with text; the input waits for it
     kOpenWindow,   // the information window `window`, modal
     kExit,         // end the process at once with exit code `code`
+    kPosition,     // bar target's position := code, without a change event
+    kClipboard,    // put text on the clipboard as plain text
+    kFullScreen,   // toggle the window between full screen and normal
+    kSaveDrawing,  // ask for a file (suggested name: text) and save the
+                   // drawing areas there (Program::Figure)
   };
   Kind kind = Kind::kCaption;
   std::string target{};
@@ -59,6 +64,10 @@ class Changes {
   void Message(std::string text);
   void OpenWindow(InfoWindow window);
   void Exit(int code);
+  void Position(std::string_view bar, int position);
+  void Clipboard(std::string text);
+  void FullScreen();
+  void SaveDrawing(std::string suggested_name);
 
   const std::vector<Change>& Steps() const { return steps_; }
   bool Empty() const { return steps_.empty(); }

@@ -14,6 +14,7 @@
 #include "common/app/changes.h"
 #include "common/app/form.h"
 #include "common/bitmap.h"
+#include "common/recording.h"
 
 namespace common::app {
 
@@ -41,6 +42,10 @@ class Program {
   // stands for in the units of its label, and the present value with its unit.
   virtual double BarQuantity(std::string_view bar, int position) const = 0;
   virtual std::string BarText(std::string_view bar) const = 0;
+
+  // The drawing areas of the present state as one figure, drawn afresh
+  // (for "Zapisz rysunek…" and --export).
+  virtual Recording Figure() const = 0;
 };
 
 }  // namespace common::app

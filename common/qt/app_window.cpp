@@ -1,13 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/qt/app_window.h"
 
+#include <QAbstractSlider>
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
 
+#include "common/app/figure.h"
+#include "common/app/lesson.h"
+#include "common/kit_texts.h"
 #include "common/qt/accessibility.h"
 #include "common/qt/application.h"
 #include "common/qt/form.h"
@@ -47,6 +57,10 @@ AppWindow::AppWindow(common::app::Program& app) : app_(app) {
   BuildMenu(form);
   Describe(form);
 
+  AskSaveFile = [this](const QString& suggested, const QStringList& kinds, QString* kind) {
+    return QFileDialog::getSaveFileName(this, Q(std::string(KitText().save_title)), suggested,
+                                        kinds.join(QStringLiteral(";;")), kind);
+  };
   MessageDlg = [this](const QString& text) {
     QMessageBox box(QMessageBox::Critical, Q(app_.MainForm().message_title), text, QMessageBox::Ok,
                     this);
@@ -133,10 +147,43 @@ void AppWindow::BuildMenu(const common::app::Form& form) {
       continue;
     }
     auto handler = [this, name = item.name] { Apply(app_.Command(name)); };
-    actions_[item.name] = item.parent.empty()
-                              ? AddCommand(bar, item.name.c_str(), caption, handler)
-                              : AddCommand(Menu(item.parent), item.name.c_str(), caption, handler);
+    QAction* action = item.parent.empty()
+                          ? AddCommand(bar, item.name.c_str(), caption, handler)
+                          : AddCommand(Menu(item.parent), item.name.c_str(), caption, handler);
+    if (!item.shortcut.empty()) action->setShortcut(QKeySequence(Q(item.shortcut)));
+    actions_[item.name] = action;
+    if (item.name == common::app::kFullScreenItem) {
+      // Escape leaves full screen; in a normal window it does nothing here.
+      auto* leave = new QAction(this);
+      leave->setObjectName("LeaveFullScreen");
+      leave->setShortcut(QKeySequence(Qt::Key_Escape));
+      connect(leave, &QAction::triggered, this, [this] {
+        if (isFullScreen()) showNormal();
+      });
+      addAction(leave);
+    }
   }
+}
+
+void AppWindow::SaveDrawing(const QString& suggested_name) {
+  const KitTexts& t = KitText();
+  // The file kinds in the order of their factors; SVG last.
+  const QStringList kinds = {Q(std::string(t.save_png_1)), Q(std::string(t.save_png_2)),
+                             Q(std::string(t.save_png_3)), Q(std::string(t.save_svg))};
+  QString kind = kinds.front();
+  const QString file = AskSaveFile(suggested_name + ".png", kinds, &kind);
+  if (file.isEmpty()) return;
+  const qsizetype index = std::max<qsizetype>(kinds.indexOf(kind), 0);
+  const bool svg = index == kinds.size() - 1 || file.endsWith(".svg", Qt::CaseInsensitive);
+  const int scale = svg ? 1 : static_cast<int>(index) + 1;
+  const std::vector<std::uint8_t> bytes = common::app::EncodeFigure(app_.Figure(), svg, scale);
+  QFile out(file);
+  const bool written =
+      out.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+      out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) ==
+          static_cast<qint64>(bytes.size()) &&
+      out.flush();
+  if (!written) MessageDlg(Q(FillText(t.save_failed, {file.toStdString()})));
 }
 
 void AppWindow::Describe(const common::app::Form& form) {
@@ -220,6 +267,25 @@ void AppWindow::Apply(const common::app::Changes& changes) {
         break;
       case Change::Kind::kOpenWindow:
         if (OpenInfoWindow) OpenInfoWindow(c.window);
+        break;
+      case Change::Kind::kPosition:
+        if (auto* bar = qobject_cast<QAbstractSlider*>(Control(c.target))) {
+          const QSignalBlocker quiet(bar);
+          bar->setValue(c.code);
+        }
+        break;
+      case Change::Kind::kClipboard:
+        QGuiApplication::clipboard()->setText(Q(c.text));
+        break;
+      case Change::Kind::kFullScreen:
+        if (isFullScreen()) {
+          showNormal();
+        } else {
+          showFullScreen();
+        }
+        break;
+      case Change::Kind::kSaveDrawing:
+        SaveDrawing(Q(c.text));
         break;
       case Change::Kind::kExit:
         HaltProcess(c.code);

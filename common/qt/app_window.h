@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <string>
@@ -43,6 +44,11 @@ class AppWindow : public QMainWindow {
   // Shows an error message (one OK button) and returns when it is closed.
   // Defaults to a modal message box titled as the form says; tests replace it.
   std::function<void(const QString& text)> MessageDlg;
+  // Asks for the file to save the drawing in, offering `kinds` (the file
+  // dialog's filters) with *kind chosen first; returns the file (empty when
+  // cancelled) and sets *kind to the kind chosen. Tests replace it.
+  std::function<QString(const QString& suggested, const QStringList& kinds, QString* kind)>
+      AskSaveFile;
   // Opens an information window modally; the program's window sets it.
   std::function<void(common::app::InfoWindow window)> OpenInfoWindow;
 
@@ -50,6 +56,9 @@ class AppWindow : public QMainWindow {
   void BuildControls(const common::app::Form& form);
   void BuildMenu(const common::app::Form& form);
   void Describe(const common::app::Form& form);
+  // "Zapisz rysunek…": the figure (Program::Figure) as PNG at the factor of
+  // the kind chosen, or SVG.
+  void SaveDrawing(const QString& suggested_name);
 
   common::app::Program& app_;
   QWidget* client_ = nullptr;

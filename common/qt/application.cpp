@@ -168,18 +168,35 @@ int RunDemo(int& argc, char** argv, const QString& program_name,
 }
 
 int RunProgram(int argc, char** argv, const DemoProgram& program,
-               const std::function<std::unique_ptr<QWidget>()>& create_main) {
+               const std::function<std::unique_ptr<QWidget>(bool classroom)>& create_main) {
   int zoom = 1;
+  bool classroom = false;
+  common::app::FigureRequest figure;
   std::vector<CommandLineOption> options = StandardOptions();
   options.push_back(ZoomOption(zoom));
+  options.push_back(ClassroomOption(classroom));
+  if (program.export_figure) {
+    for (CommandLineOption& option : common::app::FigureOptions(figure, program.figure_time))
+      options.push_back(std::move(option));
+  }
   if (const auto exit_code = HandleCommandLine(program.identity, options, argc, argv)) {
     return *exit_code;
   }
+  if (program.export_figure && (!figure.file.empty() || !figure.settings.empty() || figure.time ||
+                                !figure.format.empty() || figure.scale_given)) {
+    // No application object: a figure needs no display. The readout takes
+    // the locale's decimal separator, as the window's does.
+    common::SetLogSink(common::StderrLogSink());
+    ReadDecimalSeparator();
+    return program.export_figure(program.identity.name, figure);
+  }
   QGuiApplication::setDesktopFileName(QString::fromUtf8(program.desktop_id));
-  return RunDemo(argc, argv,
-                 QString::fromUtf8(program.identity.name.data(),
-                                   static_cast<qsizetype>(program.identity.name.size())),
-                 create_main, Zoom{zoom, program.window_size});
+  return RunDemo(
+      argc, argv,
+      QString::fromUtf8(program.identity.name.data(),
+                        static_cast<qsizetype>(program.identity.name.size())),
+      [&create_main, classroom] { return create_main(classroom); },
+      Zoom{zoom, program.window_size});
 }
 
 void HaltProcess(int exit_code) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "common/app/figure.h"
 #include "common/command_line.h"
 
 namespace common::qt {
@@ -63,13 +64,20 @@ struct DemoProgram {
   ProgramIdentity identity;  // the command's name and what it shows, for --help
   const char* desktop_id;    // the desktop entry its windows belong to
   QSize window_size;         // the main window with its menu bar, at zoom 1
+  // --set, --export and the rest: writes the figure without a display and
+  // returns the exit status (none: the program takes no such options).
+  std::function<int(std::string_view program, const common::app::FigureRequest& request)>
+      export_figure;
+  bool figure_time = false;  // whether --time is one of them
 };
 
 // The whole of a program's main(): reads the command line before anything
 // else (--help, --version and a bad option end the program there, without a
-// display), then runs the program at the zoom asked for (RunDemo).
+// display), writes the figure of --export without a display and ends, or
+// runs the program at the zoom asked for (RunDemo), its main window created
+// in classroom mode when --classroom or DEMOS_CLASSROOM=1 asks for it.
 int RunProgram(int argc, char** argv, const DemoProgram& program,
-               const std::function<std::unique_ptr<QWidget>()>& create_main);
+               const std::function<std::unique_ptr<QWidget>(bool classroom)>& create_main);
 
 // Ends the process at once with the given code: no close events, no
 // confirmation.

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "motion/app/app.h"
 
+#include "common/app/figure.h"
+#include "common/app/lesson.h"
+#include "common/kit_texts.h"
 #include "motion/app/readout.h"
 #include "motion/app/texts.h"
 #include "motion/car_pictures.h"
@@ -10,7 +13,7 @@ namespace motion {
 
 using common::app::Changes;
 
-App::App()
+App::App(bool classroom)
     : car_right_(CarFacingRight()),
       car_left_(CarFacingLeft()),
       rysunek1_(780, 140),
@@ -19,12 +22,20 @@ App::App()
       rysunek1_canvas_(rysunek1_),
       wykres1_canvas_(wykres1_),
       wykres2_canvas_(wykres2_),
-      timer_(motion::MainForm().timer) {}
+      timer_(motion::MainForm().timer),
+      classroom_(classroom) {}
 
-const common::app::Form& App::MainForm() const { return motion::MainForm(); }
+const common::app::Form& App::MainForm() const {
+  return classroom_ ? motion::ClassroomForm() : motion::MainForm();
+}
 
 Changes App::FormCreate() {
   Changes changes;
+  Start(changes);
+  return changes;
+}
+
+void App::Start(Changes& changes) {
   changes.Reading("suwak1");
   changes.Reading("suwak2");
   LoadRun(stan, suwak2_, suwak1_);
@@ -34,7 +45,6 @@ Changes App::FormCreate() {
   rysuj1(changes);
   rysuj2(changes);
   Repaint(changes);
-  return changes;
 }
 
 Changes App::Timer1Timer() {
@@ -128,6 +138,87 @@ Changes App::Oprogramie1Click() {
   return changes;
 }
 
+Changes App::ResetClick() {
+  Changes changes;
+  for (common::Bitmap* area : {&rysunek1_, &wykres1_, &wykres2_})
+    *area = common::Bitmap(area->Width(), area->Height());
+  rysunek1_canvas_ = common::RasterCanvas(rysunek1_);
+  wykres1_canvas_ = common::RasterCanvas(wykres1_);
+  wykres2_canvas_ = common::RasterCanvas(wykres2_);
+  stan = MotionState{};
+  suwak1_ = motion::MainForm().Find("suwak1")->position;
+  suwak2_ = motion::MainForm().Find("suwak2")->position;
+  changes.Position("suwak1", suwak1_);
+  changes.Position("suwak2", suwak2_);
+  SetEnabled(changes, true);
+  ticks_to_announce_ = 0;
+  Start(changes);
+  return changes;
+}
+
+Changes App::StepClick() {
+  // Only a paused run steps: between runs the timer has nothing to move.
+  if (timer_.enabled || unlocked_) return {};
+  return Timer1Timer();
+}
+
+Changes App::TempoClick(int factor) {
+  Changes changes;
+  tempo_ = factor;
+  SetTimer(changes, {timer_.enabled, motion::MainForm().timer.interval_ms * tempo_});
+  return changes;
+}
+
+Changes App::AbortClick() {
+  Changes changes;
+  if (unlocked_) return changes;  // no run under way
+  SetTimer(changes, {false, timer_.interval_ms});
+  Announce(changes);  // the frame that stays
+  stan.t = 0;
+  SetEnabled(changes, true);
+  return changes;
+}
+
+Changes App::SaveDrawingClick() {
+  Changes changes;
+  changes.SaveDrawing(FigureName());
+  return changes;
+}
+
+Changes App::CopyValuesClick() {
+  Changes changes;
+  changes.Clipboard(ValuesText());
+  return changes;
+}
+
+std::string App::ValuesText() const { return motion::ValuesText(ShownState()); }
+
+std::string App::FigureName() const {
+  using common::app::PlainNumber;
+  return common::FillText(Texts().figure_name, {PlainNumber(stan.v0, 0), PlainNumber(stan.a, 0),
+                                                PlainNumber(ShownState().t, 2)});
+}
+
+MotionState App::ShownState() const {
+  MotionState shown = stan;
+  if (shown.t != shown_t_) {
+    shown.t = shown_t_;
+    UpdateFrame(shown);
+  }
+  return shown;
+}
+
+common::Recording App::Figure() const {
+  common::RecordingCanvas figure(kFigureWidth, kFigureHeight);
+  for (const char* image : {"rysunek1", "wykres1", "wykres2"}) {
+    const common::app::Place& at = motion::MainForm().Find(image)->place;
+    std::unique_ptr<common::Canvas> area = figure.BeginPanel(at.left, at.top, at.width, at.height);
+    Render(image, *area);
+    figure.EndPanel(std::move(area));
+  }
+  return figure.Recorded();
+}
+
 Changes App::BarMoved(std::string_view bar, int position) {
   // A locked bar keeps its value, whoever asks: the run uses the a and v0
   // it started with.
@@ -144,6 +235,18 @@ Changes App::Command(std::string_view item) {
   if (item == "Koniec1") return Koniec1Click();
   if (item == "Opisprogramu1") return Opisprogramu1Click();
   if (item == "Oprogramie1") return Oprogramie1Click();
+  if (!classroom_) return {};
+  if (item == common::app::kFullScreenItem) {
+    Changes changes;
+    changes.FullScreen();
+    return changes;
+  }
+  if (item == common::app::kResetItem) return ResetClick();
+  if (item == common::app::kStepItem) return StepClick();
+  if (item == "Zatrzymajprzejazd1") return AbortClick();
+  if (const int factor = common::app::TempoFactor(item)) return TempoClick(factor);
+  if (item == common::app::kSaveDrawingItem) return SaveDrawingClick();
+  if (item == common::app::kCopyValuesItem) return CopyValuesClick();
   return {};
 }
 
@@ -176,12 +279,14 @@ bool App::IsEnabled(std::string_view control) const {
 }
 
 void App::Render(std::string_view image, common::Canvas& canvas) const {
-  if (image == "rysunek1") motion::rysuj(stan, canvas, car_right_, car_left_);
-  if (image == "wykres1") motion::rysuj1(stan, canvas);
-  if (image == "wykres2") motion::rysuj2(stan, canvas);
+  const MotionState shown = ShownState();
+  if (image == "rysunek1") motion::rysuj(shown, canvas, car_right_, car_left_);
+  if (image == "wykres1") motion::rysuj1(shown, canvas);
+  if (image == "wykres2") motion::rysuj2(shown, canvas);
 }
 
 void App::rysuj(Changes& changes, bool announce) {
+  shown_t_ = stan.t;
   motion::rysuj(stan, rysunek1_canvas_, car_right_, car_left_);
   changes.Description("rysunek1", TrackDescription(stan), announce);
 }

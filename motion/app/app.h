@@ -24,10 +24,19 @@ namespace motion {
 
 // The main window "Tarnivo" as data.
 const common::app::Form& MainForm();
+// The same window in classroom mode: the menu "Lekcja" before "Pomoc".
+const common::app::Form& ClassroomForm();
+
+// The figure of the three drawing areas: each at its place in the window,
+// on white, in a picture cut to their bounds with the window's margin of 8
+// pixels around them.
+inline constexpr int kFigureWidth = 796;
+inline constexpr int kFigureHeight = 466;
 
 class App : public common::app::Program {
  public:
-  App();
+  // In classroom mode the window has the menu "Lekcja" and its commands work.
+  explicit App(bool classroom = false);
 
   const common::app::Form& MainForm() const override;
   common::app::Changes Shown() override { return FormCreate(); }
@@ -37,6 +46,7 @@ class App : public common::app::Program {
   common::Bitmap* Picture(std::string_view image) override;
   double BarQuantity(std::string_view bar, int position) const override;
   std::string BarText(std::string_view bar) const override;
+  common::Recording Figure() const override;
 
   // The window's handlers.
   common::app::Changes FormCreate();
@@ -50,8 +60,25 @@ class App : public common::app::Program {
   common::app::Changes Opisprogramu1Click();
   common::app::Changes Oprogramie1Click();
 
+  // Classroom mode's commands. Reset: both bars at 0 and the program as just
+  // started (the tempo chosen stays). Step: one tick of a paused run
+  // (ignored while running and between runs). Tempo: the timer's 20 ms
+  // times 1, 2 or 4; a tick's motion time stays. Abort: ends a run now,
+  // running or paused, as the stop test does (the last frame stays).
+  common::app::Changes ResetClick();
+  common::app::Changes StepClick();
+  common::app::Changes TempoClick(int factor);
+  common::app::Changes AbortClick();
+  common::app::Changes SaveDrawingClick();
+  common::app::Changes CopyValuesClick();
+  std::string ValuesText() const;
+  std::string FigureName() const;
+  // The state of the frame on screen: after a run ended t is 0 again while
+  // the last frame stays.
+  MotionState ShownState() const;
+
   // Draws the drawing area `image` ("rysunek1", "wykres1" or "wykres2") of
-  // the present state onto a canvas of its size, as the window shows it.
+  // the frame on screen onto a canvas of its size, as the window shows it.
   void Render(std::string_view image, common::Canvas& canvas) const;
 
   const common::app::TimerSetting& Timer() const { return timer_; }
@@ -71,6 +98,7 @@ class App : public common::app::Program {
   // The three panels, each drawn in full from the state at the current t
   // (UpdateFrame brings it up to date first), with their descriptions; the
   // distance chart also writes the readout.
+  void Start(common::app::Changes& changes);
   void rysuj(common::app::Changes& changes, bool announce = true);
   void rysuj1(common::app::Changes& changes, bool announce = true);
   void rysuj2(common::app::Changes& changes, bool announce = true);
@@ -95,6 +123,10 @@ class App : public common::app::Program {
   bool unlocked_ = true;
   // Ticks until the next announcement of a run.
   int ticks_to_announce_ = 0;
+  bool classroom_ = false;
+  int tempo_ = 1;  // the timer interval's factor: 1, 2 or 4
+  // The motion time of the frame the panels show.
+  double shown_t_ = 0;
 };
 
 }  // namespace motion

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kinetrak's main window as data.
+#include "common/app/lesson.h"
 #include "motion/app/app.h"
 #include "motion/app/texts.h"
 #include "motion/car_pictures.h"
@@ -92,13 +93,13 @@ common::app::Form BuildForm() {
   };
   f.tab_order = {"suwak1", "suwak2", "Memo1"};
   f.menu = {
-      {"Start1", std::string(t.Start1), "", false},
-      {"Pauza1", std::string(t.Pauza1), "", false},
-      {"Kontynuacja1", std::string(t.Kontynuacja1), "", false},
-      {"Koniec1", std::string(t.Koniec1), "", false},
-      {"Pomoc1", std::string(t.Pomoc1), "", true},
-      {"Opisprogramu1", std::string(t.Opisprogramu1), "Pomoc1", false},
-      {"Oprogramie1", std::string(t.Oprogramie1), "Pomoc1", false},
+      {"Start1", std::string(t.Start1), "", false, ""},
+      {"Pauza1", std::string(t.Pauza1), "", false, ""},
+      {"Kontynuacja1", std::string(t.Kontynuacja1), "", false, ""},
+      {"Koniec1", std::string(t.Koniec1), "", false, ""},
+      {"Pomoc1", std::string(t.Pomoc1), "", true, ""},
+      {"Opisprogramu1", std::string(t.Opisprogramu1), "Pomoc1", false, ""},
+      {"Oprogramie1", std::string(t.Oprogramie1), "Pomoc1", false, ""},
   };
   // Stored enabled with 20 ms; FormCreate turns it off until "Start".
   f.timer = {true, 20};
@@ -111,6 +112,14 @@ common::app::Form BuildForm() {
 
 const common::app::Form& MainForm() {
   static const common::app::Form form = BuildForm();
+  return form;
+}
+
+const common::app::Form& ClassroomForm() {
+  static const common::app::Form form =
+      common::app::WithLessonMenu(MainForm(), {{.name = "Zatrzymajprzejazd1",
+                                                .caption = std::string(Texts().Zatrzymajprzejazd1),
+                                                .shortcut = "Ctrl+E"}});
   return form;
 }
 

@@ -27,6 +27,12 @@ ReadoutLines FormatReadout(const MotionState& st) {
           FillText(t.position_line, {Position(st)})};
 }
 
+std::string ValuesText(const MotionState& st) {
+  return FillText(Texts().values_text, {common::IntToStr(static_cast<std::int32_t>(st.v0)),
+                                        common::IntToStr(static_cast<std::int32_t>(st.a)), Time(st),
+                                        Velocity(st), common::IntToStr(st.s), Position(st)});
+}
+
 std::string TrackDescription(const MotionState& st) {
   const MotionTexts& t = Texts();
   const bool right = predkosc(st, st.t) >= 0;

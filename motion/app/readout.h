@@ -23,6 +23,9 @@ std::string TrackDescription(const MotionState& st);
 std::string DistanceChartDescription(const MotionState& st);
 std::string VelocityChartDescription(const MotionState& st);
 std::string AccelerationValue(int position);
+// The values "Kopiuj wartości" copies: v0, a, t, v, s and x of the frame
+// UpdateFrame prepared, one a line with its unit.
+std::string ValuesText(const MotionState& st);
 std::string InitialVelocityValue(int position);
 
 }  // namespace motion

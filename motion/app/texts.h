@@ -45,6 +45,13 @@ struct MotionTexts {
   std::string_view track_description, facing_right, facing_left;
   std::string_view distance_description;  // t, s
   std::string_view velocity_description;  // t, v
+
+  // Classroom mode: the item ending a run, the values "Kopiuj wartości"
+  // copies (v0, a, t, v, s, x, one a line with its unit) and the name
+  // "Zapisz rysunek…" suggests (v0, a, t with a point).
+  std::string_view Zatrzymajprzejazd1;
+  std::string_view values_text;
+  std::string_view figure_name;
 };
 
 extern const MotionTexts kMotionTextsPl;

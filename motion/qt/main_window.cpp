@@ -21,8 +21,9 @@ using common::qt::TrackBar;
 
 }  // namespace
 
-TForm1::TForm1()
-    : AppWindow(app),
+TForm1::TForm1(bool classroom)
+    : AppHolder(classroom),
+      AppWindow(app),
       client(Client()),
       rysunek1(Find<ImageControl>(*this, "rysunek1")),
       wykres1(Find<ImageControl>(*this, "wykres1")),
@@ -60,6 +61,8 @@ TForm1::TForm1()
   FormCreate();
 }
 
-std::unique_ptr<QWidget> CreateMainWindow() { return std::make_unique<TForm1>(); }
+std::unique_ptr<QWidget> CreateMainWindow(bool classroom) {
+  return std::make_unique<TForm1>(classroom);
+}
 
 }  // namespace motion

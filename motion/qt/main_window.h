@@ -19,13 +19,14 @@ namespace motion {
 namespace detail {
 // Constructed before the window that drives it.
 struct AppHolder {
+  explicit AppHolder(bool classroom) : app(classroom) {}
   App app;
 };
 }  // namespace detail
 
 class TForm1 : private detail::AppHolder, public common::qt::AppWindow {
  public:
-  TForm1();
+  explicit TForm1(bool classroom = false);
 
   using detail::AppHolder::app;
   MotionState& stan = app.stan;
@@ -52,6 +53,6 @@ class TForm1 : private detail::AppHolder, public common::qt::AppWindow {
 };
 
 // Builds and shows the main window.
-std::unique_ptr<QWidget> CreateMainWindow();
+std::unique_ptr<QWidget> CreateMainWindow(bool classroom = false);
 
 }  // namespace motion

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace motion {
 namespace {
@@ -199,17 +200,59 @@ TEST(StopTest, TheTimeLimitIsPassedAtThe586thTick) {
   EXPECT_EQ(SampleCount(st.t), 364);
 }
 
-TEST(StopTest, TheCarStopsOnlyBeyondColumn702) {
-  MotionState st = Loaded(1, 0);
-  st.t = 1;
-  st.x_auta = 702;
-  EXPECT_FALSE(RunIsOver(st));
-  st.x_auta = 703;
-  EXPECT_TRUE(RunIsOver(st));
-  st.x_auta = -5000;  // far off to the left: only the time limit stops it
-  EXPECT_FALSE(RunIsOver(st));
-  st.t = 14.0;  // strictly beyond 14 s
-  EXPECT_FALSE(RunIsOver(st));
+TEST(StopTest, TheCarStopsOnlyBeyondEitherEndColumn) {
+  struct Case {
+    double t;
+    std::int32_t x_auta;
+    bool over;
+  };
+  const Case cases[] = {
+      {1, 702, false},     // the right end reached, not passed
+      {1, 703, true},      // passed at the right
+      {1, -12, false},     // the mirror image at the left: reached, not passed
+      {1, -13, true},      // passed at the left
+      {1, -5000, true},    // far off to the left
+      {14.0, 380, false},  // strictly beyond 14 s
+      {14.0001, 380, true},
+  };
+  for (const Case& c : cases) {
+    MotionState st = Loaded(1, 0);
+    st.t = c.t;
+    st.x_auta = c.x_auta;
+    EXPECT_EQ(RunIsOver(st), c.over) << c.t << " s at column " << c.x_auta;
+  }
+}
+
+// The two ends mirror each other about 0 m: the fastest run to the left (v0 =
+// -10, a = -5) ends at the first tick after which the car's middle has
+// passed the -200 m mark, long before 14 s, on the same tick as the fastest
+// run to the right ends at the 200 m mark.
+TEST(StopTest, TheFastestRunsEndAtTheirEndOfTheTrack) {
+  struct Case {
+    int v0, a;
+    bool (*passed)(std::int32_t middle);
+  };
+  const Case cases[] = {
+      {10, 5, [](std::int32_t middle) { return middle >= 738; }},
+      {-10, -5, [](std::int32_t middle) { return middle <= 22; }},
+  };
+  std::vector<int> last_ticks;
+  for (const Case& c : cases) {
+    MotionState st = Loaded(c.v0, c.a);
+    int ticks = 0;
+    bool passed_before = false;
+    while (!RunIsOver(st) && ticks < 1000) {
+      passed_before = c.passed(st.x_auta + 35);
+      Step(st);
+      UpdateFrame(st);
+      ++ticks;
+    }
+    EXPECT_LT(st.t, 14.0) << c.v0;
+    EXPECT_TRUE(c.passed(st.x_auta + 35)) << c.v0;
+    EXPECT_FALSE(passed_before) << c.v0;
+    last_ticks.push_back(ticks);
+  }
+  EXPECT_EQ(last_ticks[0], last_ticks[1]);
 }
 
 TEST(SampleCountTest, RoundsTwentySixPerSecond) {

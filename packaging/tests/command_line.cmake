@@ -106,3 +106,89 @@ execute_process(
           DEMOS_ZOOM= ${PROGRAM}
   RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 60)
 expect("DEMOS_ZOOM= exit code" "${code}:${err}" "1:${no_display}")
+
+# Classroom mode from the environment: 1 and 0 are taken (the program then
+# goes on to the display), another value is refused like a bad option.
+foreach(value 1 0)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+            DEMOS_CLASSROOM=${value} ${PROGRAM}
+    RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 60)
+  expect("DEMOS_CLASSROOM=${value} exit code" "${code}:${err}" "1:${no_display}")
+endforeach()
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+          DEMOS_CLASSROOM=yes ${PROGRAM}
+  RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 60)
+expect("DEMOS_CLASSROOM=yes" "${code}:${err}"
+       "2:${NAME}: variable DEMOS_CLASSROOM: must be 1 (on) or 0 (off)\n${usage}")
+run(--classroom)
+expect("--classroom without a display" "${code}:${err}" "1:${no_display}")
+
+# Figures without a display: the file, or the standard output with "-".
+if(NAME STREQUAL "ohmwave")
+  set(good --set f=50.3 --set R=12)
+  set(bad "--set~f=50.35|--set 'f=50.35': the bar reaches 30 to 110 in steps of 0.1"
+          "--set~L=20|--set 'L=20': the bar reaches 50 to 200 in steps of 1"
+          "--set~U0=3|--set: unknown name 'U0' (known: f, R, L, C)")
+  # The drawing area, 600 x 520, twice as large.
+  set(png_size "000004b000000410")
+else()
+  set(good --set v0=5 --set a=-2 --time 3.5)
+  set(bad "--set~a=6|--set 'a=6': the bar reaches -5 to 5 in steps of 1"
+          "--set~v0=0.5|--set 'v0=0.5': the bar reaches -10 to 10 in steps of 1"
+          "--set~v0=5~--time~20|--time '20': the run ends before that time (its last frame is at 14.0054 s)"
+          "--time~1|--time: a run needs v0 or a other than 0")
+  # The three drawing areas at their places, 796 x 466, twice as large.
+  set(png_size "00000638000003a4")
+endif()
+set(dir "${CMAKE_CURRENT_BINARY_DIR}/${NAME}_figures")
+file(REMOVE_RECURSE "${dir}")
+file(MAKE_DIRECTORY "${dir}")
+run(${good} --export "${dir}/figure.png" --scale 2)
+expect("--export PNG exit code" "${code}:${out}:${err}" "0::")
+file(READ "${dir}/figure.png" head LIMIT 24 HEX)
+expect("--export PNG signature and size" "${head}" "89504e470d0a1a0a0000000d49484452${png_size}")
+run(${good} --export "${dir}/figure.svg")
+expect("--export SVG exit code" "${code}:${err}" "0:")
+file(READ "${dir}/figure.svg" svg)
+string(FIND "${svg}" "<svg" at)
+if(at EQUAL -1)
+  message(SEND_ERROR "--export figure.svg wrote no <svg")
+endif()
+run(${good} --export - --format svg)
+expect("--export - SVG is the file's" "${code}:${out}" "0:${svg}")
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+          ${PROGRAM} ${good} --export -
+  OUTPUT_FILE "${dir}/stdout.png" RESULT_VARIABLE code TIMEOUT 60)
+file(READ "${dir}/stdout.png" head LIMIT 8 HEX)
+expect("--export - PNG" "${code}:${head}" "0:89504e470d0a1a0a")
+# A refused figure: one line, 2, no file. The bad settings are given with
+# --export; the last two cases stand as they are.
+string(REPLACE ";" "~" good_args "${good}")
+foreach(case ${bad} "--set~f|--set 'f': must be NAME=VALUE"
+        "${good_args}|--set, --time, --format and --scale need --export"
+        "--export~${dir}/figure.gif|cannot tell the format of ${dir}/figure.gif: name it .png or .svg, or give --format")
+  # "~" separates the arguments, "|" the error line.
+  string(FIND "${case}" "|" bar)
+  string(SUBSTRING "${case}" 0 ${bar} args)
+  math(EXPR bar "${bar} + 1")
+  string(SUBSTRING "${case}" ${bar} -1 line)
+  string(REPLACE "~" ";" case "${args}")
+  if(line MATCHES "^cannot tell|need --export")
+    run(${case})
+  else()
+    run(${case} --export "${dir}/refused.png")
+  endif()
+  expect("${line} exit code" "${code}:${out}" "2:")
+  expect("${line} stderr" "${err}" "${NAME}: ${line}\n")
+endforeach()
+if(EXISTS "${dir}/refused.png")
+  message(SEND_ERROR "a refused figure was written")
+endif()
+run(--export "${dir}/nowhere/figure.png")
+expect("--export into a missing folder exit code" "${code}" 1)
+if(NOT err MATCHES "^${NAME}: cannot write '[^\n]*'(\\.\\.\\.)?\n$")
+  message(SEND_ERROR "--export into a missing folder: [${err}]")
+endif()

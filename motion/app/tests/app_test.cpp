@@ -90,12 +90,14 @@ TEST_F(MotionAppTest, OnlyTheInitialVelocityRedrawsAtOnce) {
 }
 
 // Whole runs: how each ends, and what the window shows then.
-TEST_F(MotionAppTest, RunsEndAtTheTimeLimitOrTheRightEnd) {
+TEST_F(MotionAppTest, RunsEndAtTheTimeLimitOrAnEndOfTheTrack) {
+  enum End { kTimeLimit, kRightEnd, kLeftEnd };
   struct Case {
     int a, v0;
-    bool right_end;
+    End end;
   };
-  const Case cases[] = {{-2, 5, false}, {5, 10, true}, {0, 3, false}, {-5, -10, false}};
+  const Case cases[] = {
+      {-2, 5, kTimeLimit}, {5, 10, kRightEnd}, {0, 3, kTimeLimit}, {-5, -10, kLeftEnd}};
   for (const Case& k : cases) {
     App run;
     run.FormCreate();
@@ -121,12 +123,19 @@ TEST_F(MotionAppTest, RunsEndAtTheTimeLimitOrTheRightEnd) {
       EXPECT_EQ(last.EnabledOf(unlocked), true) << unlocked;
     EXPECT_EQ(run.stan.t, 0.0);  // reset after the stop test
     const double t_end = t_before + kDt;
-    if (k.right_end) {
-      EXPECT_GT(run.stan.x_auta, 702);
-      EXPECT_LE(t_end, 14.0);
-    } else {
-      EXPECT_GT(t_end, 14.0);
-      EXPECT_EQ(ticks, 586);
+    switch (k.end) {
+      case kRightEnd:
+        EXPECT_GT(run.stan.x_auta, 702);
+        EXPECT_LE(t_end, 14.0);
+        break;
+      case kLeftEnd:
+        EXPECT_LT(run.stan.x_auta, -12);
+        EXPECT_LE(t_end, 14.0);
+        break;
+      case kTimeLimit:
+        EXPECT_GT(t_end, 14.0);
+        EXPECT_EQ(ticks, 586);
+        break;
     }
     // The last frame's readout stays in the memo.
     EXPECT_FALSE(MemoOf(last).empty());

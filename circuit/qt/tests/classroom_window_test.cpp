@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window in classroom mode: the menu "Lekcja" and its commands.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "circuit/qt/main_window.h"
+#include "common/numbers.h"
+
+namespace circuit {
+namespace {
+
+QStringList MenuBarTitles(const QMainWindow& window) {
+  QStringList titles;
+  for (const QAction* action : window.menuBar()->actions()) titles << action->text();
+  return titles;
+}
+
+bool SamePixels(const common::Bitmap& a, const common::Bitmap& b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x)
+      if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
+  return true;
+}
+
+TEST(ClassroomWindowTest, TheLessonMenuIsThereOnlyInClassroomModeBeforeHelp) {
+  const std::unique_ptr<QWidget> plain = CreateMainWindow();
+  EXPECT_EQ(MenuBarTitles(*static_cast<TForm1*>(plain.get())),
+            (QStringList{"Pauza", "Kontynuacja", "Koniec", "Pomoc"}));
+
+  const std::unique_ptr<QWidget> window = CreateMainWindow(true);
+  auto* form = static_cast<TForm1*>(window.get());
+  EXPECT_EQ(MenuBarTitles(*form),
+            (QStringList{"Pauza", "Kontynuacja", "Koniec", "Lekcja", "Pomoc"}));
+  QMenu* lesson = form->Menu("Lekcja1");
+  ASSERT_NE(lesson, nullptr);
+  QStringList keys;
+  for (const QAction* action : lesson->actions())
+    keys << action->shortcut().toString(QKeySequence::PortableText);
+  EXPECT_EQ(keys, (QStringList{"F11", "Ctrl+R", "Ctrl+K", "Ctrl+1", "Ctrl+2", "Ctrl+4", "Ctrl+S",
+                               "Ctrl+Shift+C"}));
+}
+
+TEST(ClassroomWindowTest, ResetCopyAndSaveWorkFromTheMenu) {
+  common::SetDecimalSeparator(".");
+  const std::unique_ptr<QWidget> window = CreateMainWindow(true);
+  auto* form = static_cast<TForm1*>(window.get());
+  form->freqbar->setValue(203);
+  form->capbar->setValue(10);
+  form->Timer1Timer();
+  ASSERT_EQ(form->stan.f, 50.3);
+
+  form->Action("Kopiujwartosci1")->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromStdString(form->app.ValuesText()));
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("f = 50.3 Hz\nR = 10.0 "));
+
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QString suggested;
+  form->AskSaveFile = [&](const QString& name, const QStringList& kinds, QString* kind) {
+    suggested = name;
+    *kind = kinds.at(1);  // PNG, twice as large
+    return dir.filePath("figure.png");
+  };
+  form->Action("Zapiszrysunek1")->trigger();
+  EXPECT_EQ(suggested, "ohmwave-f50.3Hz-R10ohm-L100mH-C60uF.png");
+  QFile file(dir.filePath("figure.png"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray head = file.read(24);
+  EXPECT_TRUE(head.startsWith("\x89PNG\r\n\x1a\n"));
+  EXPECT_EQ(head.mid(16, 8), QByteArray::fromHex("000004b000000410"));  // 1200 x 1040
+
+  // "Od nowa": the bars at their start without a change of their own, the
+  // window as a fresh one shows it.
+  form->Action("Odnowa1")->trigger();
+  EXPECT_EQ(form->freqbar->value(), 0);
+  EXPECT_EQ(form->capbar->value(), 50);
+  EXPECT_EQ(form->stan.f, 30.0);
+  EXPECT_EQ(form->ftext1->text(), "f = 30 [Hz]");
+  const std::unique_ptr<QWidget> fresh = CreateMainWindow(true);
+  EXPECT_TRUE(
+      SamePixels(form->rysunek->Picture(), static_cast<TForm1*>(fresh.get())->rysunek->Picture()));
+  EXPECT_EQ(form->Timer1->Interval(), 1000);
+}
+
+}  // namespace
+}  // namespace circuit

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Figures without a window: the command line's --set, --time, --export,
+// --format and --scale, the bar positions a value stands for, and a
+// program's drawing areas written as PNG (at a whole factor) or SVG.
+//
+// A program applies the request to its app layer as the window would have
+// received it (bar moves, then Start and ticks), records its drawing areas
+// (Program::Figure) and writes them with EncodeFigure.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/command_line.h"
+#include "common/recording.h"
+
+namespace common::app {
+
+struct FigureRequest {
+  std::vector<std::string> settings;  // "NAME=VALUE", in the order given
+  std::optional<std::string> time;    // --time, as given
+  std::string file;                   // --export: empty for none, "-" for stdout
+  std::string format;                 // "png", "svg" or empty (from the file's name)
+  int scale = 1;                      // 1 to kMaxFigureScale
+  bool scale_given = false;
+};
+
+inline constexpr int kMaxFigureScale = 3;
+
+// The options filling `request`; --time only when `with_time`.
+std::vector<CommandLineOption> FigureOptions(FigureRequest& request, bool with_time);
+
+// What is wrong with the request as a whole (empty when nothing): a setting
+// without --export, a format that cannot be told. `svg` is set to the format.
+std::string CheckFigureRequest(const FigureRequest& request, bool& svg);
+
+// A bar a setting may move: the value at position `min` is `first`, each
+// position further adds `step`.
+struct SettingBar {
+  std::string_view setting;  // "f"
+  std::string_view bar;      // "freqbar"
+  int min = 0;
+  int max = 0;
+  double first = 0;
+  double step = 1;
+};
+
+// The position that stands for `value` (a decimal number with a point or a
+// comma) on the bar, or nothing when the bar cannot reach it exactly.
+std::optional<int> PositionFor(const SettingBar& bar, std::string_view value);
+
+// Splits "NAME=VALUE"; nothing when there is no '=' or either side is empty.
+std::optional<std::pair<std::string, std::string>> SplitSetting(std::string_view setting);
+
+// A number as the errors write it: at most `decimals` decimals, no zeros at
+// the end, a point.
+std::string PlainNumber(double value, int decimals = 3);
+
+// The figure's file: PNG of PlayBack(recording, scale), or SVG.
+std::vector<std::uint8_t> EncodeFigure(const Recording& recording, bool svg, int scale);
+
+// The whole of --export for a program: checks the request, lets `prepare`
+// bring an app layer to the state asked for and record its figure (it
+// returns an error line, or empty), and writes the file or the standard
+// output. Returns the exit status: 0; 2 after a refused request, with one
+// line "<program>: <what is wrong>" on stderr; 1 when the file cannot be
+// written. No display is needed.
+int RunFigure(std::string_view program, const FigureRequest& request,
+              const std::function<std::string(Recording& figure)>& prepare);
+
+}  // namespace common::app
