@@ -20,11 +20,11 @@
 namespace common::app {
 
 struct FigureRequest {
-  std::vector<std::string> settings;  // "NAME=VALUE", in the order given
-  std::optional<std::string> time;    // --time, as given
-  std::string file;                   // --export: empty for none, "-" for stdout
-  std::string format;                 // "png", "svg" or empty (from the file's name)
-  int scale = 1;                      // 1 to kMaxFigureScale
+  std::vector<std::string> settings{};  // "NAME=VALUE", in the order given
+  std::optional<std::string> time{};    // --time, as given
+  std::string file{};                   // --export: empty for none, "-" for stdout
+  std::string format{};                 // "png", "svg" or empty (from the file's name)
+  int scale = 1;                        // 1 to kMaxFigureScale
   bool scale_given = false;
 };
 
@@ -40,8 +40,8 @@ std::string CheckFigureRequest(const FigureRequest& request, bool& svg);
 // A bar a setting may move: the value at position `min` is `first`, each
 // position further adds `step`.
 struct SettingBar {
-  std::string_view setting;  // "f"
-  std::string_view bar;      // "freqbar"
+  std::string_view setting{};  // "f"
+  std::string_view bar{};      // "freqbar"
   int min = 0;
   int max = 0;
   double first = 0;

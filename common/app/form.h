@@ -68,8 +68,8 @@ struct MenuItem {
   std::string caption{};
   std::string parent{};
   bool opens_menu = false;
-  std::string shortcut;  // the item's key in the toolkit's portable form
-                         // ("F11", "Ctrl+R"), or empty
+  std::string shortcut{};  // the item's key in the toolkit's portable form
+                           // ("F11", "Ctrl+R"), or empty
 };
 
 struct TimerSetting {

@@ -65,9 +65,11 @@ TEST(CircuitClassroomFormTest, TheLessonMenuStandsBeforeHelpOnlyInClassroomMode)
   // Without classroom mode the lesson commands do nothing.
   App plain;
   plain.FormCreate();
-  for (const common::app::MenuItem& item : form.menu)
-    if (item.parent == lesson::kLessonMenu)
+  for (const common::app::MenuItem& item : form.menu) {
+    if (item.parent == lesson::kLessonMenu) {
       EXPECT_TRUE(plain.Command(item.name).Empty()) << item.name;
+    }
+  }
 }
 
 // After "Od nowa" the window is the one a fresh start shows: the same state,

@@ -87,9 +87,11 @@ TEST(MotionClassroomFormTest, TheLessonMenuStandsBeforeHelpOnlyInClassroomMode) 
   plain.FormCreate();
   plain.BarMoved("suwak2", 5);
   plain.Command("Start1");
-  for (const common::app::MenuItem& item : form.menu)
-    if (item.parent == lesson::kLessonMenu)
+  for (const common::app::MenuItem& item : form.menu) {
+    if (item.parent == lesson::kLessonMenu) {
       EXPECT_TRUE(plain.Command(item.name).Empty()) << item.name;
+    }
+  }
 }
 
 TEST_F(MotionClassroomTest, ResetRestoresExactlyTheStartState) {
