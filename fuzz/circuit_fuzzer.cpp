@@ -82,13 +82,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // background and circuit panel depend on no state and are drawn once.
   static common::Bitmap area(600, 520);
   static const bool background = [] {
-    common::Canvas canvas(area);
+    common::RasterCanvas canvas(area);
     circuit::rys_tlo(canvas);
     circuit::rys_obwod(canvas, circuit::CircuitPicture());
     return true;
   }();
   FUZZ_CHECK(background, "background drawn");
-  common::Canvas canvas(area);
+  common::RasterCanvas canvas(area);
   circuit::rys_wykresy(canvas, s);
   const circuit::Readout readout = circuit::FormatReadout(s, w);
   circuit::rys_wykresy_czas(canvas, s, w, in.ConsumeBool() ? &readout : nullptr);
