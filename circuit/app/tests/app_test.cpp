@@ -180,14 +180,18 @@ TEST(CircuitFormTest, EveryNameAFrontEndLooksUpExists) {
   std::set<std::string> names;
   for (const common::app::Control& c : form.controls) {
     EXPECT_TRUE(names.insert(c.name).second) << "twice: " << c.name;
-    if (!c.buddy.empty()) EXPECT_NE(form.Find(c.buddy), nullptr) << c.name;
+    if (!c.buddy.empty()) {
+      EXPECT_NE(form.Find(c.buddy), nullptr) << c.name;
+    }
   }
   for (const std::string& name : form.tab_order) EXPECT_NE(form.Find(name), nullptr) << name;
   EXPECT_NE(form.Find(form.focus), nullptr);
   std::set<std::string> menus;
   for (const common::app::MenuItem& item : form.menu) {
     if (item.opens_menu) menus.insert(item.name);
-    if (!item.parent.empty()) EXPECT_TRUE(menus.count(item.parent)) << item.name;
+    if (!item.parent.empty()) {
+      EXPECT_TRUE(menus.count(item.parent)) << item.name;
+    }
   }
   EXPECT_EQ(form.menu.back().caption, "O programie");
   EXPECT_EQ(form.caption, "Kelvora");
