@@ -9,8 +9,8 @@
 #include <QTextDocument>
 #include <cmath>
 
-#include "common/text.h"
 #include "common/qt/qt_bridge.h"
+#include "common/text.h"
 #include "infowin/qt/info_windows.h"
 
 namespace infowin::qt {

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "infowin/program_info.h"
-#include "infowin/rich_text.h"
 #include "infowin/qt/info_window_controls.h"
+#include "infowin/rich_text.h"
 
 namespace infowin::qt {
 
