@@ -28,6 +28,68 @@ seeds = {
                b"\x02" + b"\xff" * 16, bytes(range(40))],
 }
 
+
+
+# The app harnesses read a sequence of inputs with FuzzedDataProvider, which
+# takes each number from the end of the data, the most significant byte
+# first; App(...) writes such a sequence.
+def number(value, low, high):
+    span, width = high - low, 0
+    while width < 8 and span >> (8 * width):
+        width += 1
+    return list((value - low).to_bytes(width, "big"))
+
+
+def app_input(bars, commands, most_ticks, *steps):
+    """steps: ("bar", name, position), ("any", name, int), ("menu", name), ("ticks", n)."""
+    taken = []
+    for step in steps:
+        if step[0] in ("bar", "any"):
+            index = [b[0] for b in bars].index(step[1])
+            low, high = bars[index][1], bars[index][2]
+            taken += number(0, 0, 3) + number(index, 0, len(bars) - 1)
+            if step[0] == "any":
+                taken += number(0, 0, 7) + number(step[2], -2**31, 2**31 - 1)
+            else:
+                taken += number(1, 0, 7) + number(step[2], low, high)
+        elif step[0] == "menu":
+            taken += number(2, 0, 3) + number(commands.index(step[1]), 0, len(commands) - 1)
+        else:
+            taken += number(3, 0, 3) + number(step[1], 1, most_ticks)
+    return bytes(reversed(taken))
+
+
+circuit_bars = [("freqbar", 0, 800), ("resbar", 0, 20), ("indbar", 0, 150), ("capbar", 0, 150)]
+circuit_menu = ["Pauza1", "Kontynuacja1", "Koniec1", "Pomoc1", "Opisprogramu1", "Oprogramie1",
+                "Nothing1"]
+seeds["circuit_app"] = [
+    b"",
+    app_input(circuit_bars, circuit_menu, 50, ("ticks", 40), ("bar", "freqbar", 203),
+              ("bar", "capbar", 17), ("ticks", 7)),
+    app_input(circuit_bars, circuit_menu, 50, ("menu", "Pauza1"), ("ticks", 5),
+              ("bar", "resbar", 20), ("menu", "Kontynuacja1"), ("ticks", 50),
+              ("menu", "Oprogramie1")),
+    app_input(circuit_bars, circuit_menu, 50, ("any", "indbar", 2**31 - 1),
+              ("any", "freqbar", -2**31), ("bar", "capbar", 0), ("ticks", 3),
+              ("menu", "Nothing1"), ("menu", "Koniec1")),
+    bytes(range(256)),
+]
+motion_bars = [("suwak1", -5, 5), ("suwak2", -10, 10)]
+motion_menu = ["Start1", "Pauza1", "Kontynuacja1", "Koniec1", "Pomoc1", "Opisprogramu1",
+               "Oprogramie1", "Nothing1"]
+seeds["motion_app"] = [
+    b"",
+    app_input(motion_bars, motion_menu, 300, ("menu", "Start1"), ("bar", "suwak1", -2),
+              ("bar", "suwak2", 5), ("menu", "Start1"), ("ticks", 300), ("ticks", 300)),
+    app_input(motion_bars, motion_menu, 300, ("bar", "suwak1", 5), ("bar", "suwak2", -10),
+              ("menu", "Start1"), ("ticks", 50), ("menu", "Pauza1"), ("bar", "suwak1", 0),
+              ("menu", "Start1"), ("menu", "Kontynuacja1"), ("ticks", 300)),
+    app_input(motion_bars, motion_menu, 300, ("menu", "Kontynuacja1"), ("ticks", 100),
+              ("any", "suwak2", 2**31 - 1), ("any", "suwak1", -77), ("menu", "Start1"),
+              ("ticks", 300), ("ticks", 300), ("ticks", 300), ("menu", "Koniec1")),
+    bytes(range(256)),
+]
+
 for name, inputs in seeds.items():
     folder = root / name
     folder.mkdir(parents=True, exist_ok=True)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "circuit/app/app.h"
 
+#include <algorithm>
+
 #include "circuit/app/labels.h"
 #include "circuit/app/texts.h"
 #include "circuit/circuit_picture.h"
@@ -215,6 +217,12 @@ common::Recording App::Figure() const {
 }
 
 Changes App::BarMoved(std::string_view bar, int position) {
+  // A bar sends only positions of its range; one from outside it (a slip of
+  // a front end or of assistive technology) counts as the nearer end, so the
+  // circuit only ever takes values the bars can give.
+  const common::app::Control* control = circuit::MainForm().Find(bar);
+  if (!control || control->kind != common::app::ControlKind::kScrollBar) return {};
+  position = std::clamp(position, control->min, control->max);
   if (bar == "freqbar") return freqbarChange(position);
   if (bar == "resbar") return resbarChange(position);
   if (bar == "indbar") return indbarChange(position);

@@ -159,9 +159,11 @@ TEST_F(CommandLineTest, ValuesComeFromTheCommandLineBeforeTheEnvironment) {
 // never a control character or a byte that is not UTF-8 for the terminal, and
 // never longer than a line.
 TEST_F(CommandLineTest, ErrorLinesQuoteArgumentsSafely) {
-  const std::string long_option = "--" + std::string(128 * 1024, 'a');
-  const std::string shown_of_long = "'--" + std::string(62, 'a') + "'...";
-  const std::string polish_long = "-" + std::string(63, 'x') + "\u0105\u0105";
+  // Built by appending: GCC 12 at -O3 takes "literal" + std::string(n, c)
+  // for an overlapping copy (a false -Wrestrict, an error in the cross build).
+  const std::string long_option = std::string("--").append(128 * 1024, 'a');
+  const std::string shown_of_long = std::string("'--").append(62, 'a').append("'...");
+  const std::string polish_long = std::string("-").append(63, 'x').append("\u0105\u0105");
   struct Case {
     std::string arg;
     std::string line;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "motion/app/app.h"
 
+#include <algorithm>
+
 #include "common/app/figure.h"
 #include "common/app/lesson.h"
 #include "common/kit_texts.h"
@@ -223,6 +225,12 @@ Changes App::BarMoved(std::string_view bar, int position) {
   // A locked bar keeps its value, whoever asks: the run uses the a and v0
   // it started with.
   if (!IsEnabled(bar)) return {};
+  // A track bar sends only positions of its range; one from outside it (a
+  // slip of a front end or of assistive technology) counts as the nearer
+  // end, so a and v0 stay whole numbers the bars can give.
+  const common::app::Control* control = motion::MainForm().Find(bar);
+  if (!control || control->kind != common::app::ControlKind::kTrackBar) return {};
+  position = std::clamp(position, control->min, control->max);
   if (bar == "suwak1") return suwak1Change(position);
   if (bar == "suwak2") return suwak2Change(position);
   return {};

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
 
 #include "circuit/drawing.h"
@@ -88,6 +89,41 @@ TEST_F(CircuitAppTest, EachBarWritesItsCaptionReadingAndRedrawsBothPanels) {
   // The quantity a position stands for leaves the state alone.
   EXPECT_EQ(app.BarQuantity("freqbar", 0), 30.0);
   EXPECT_EQ(app.stan.f, 110.0);
+}
+
+// A bar only sends positions of its range; one from outside it (a front end's
+// or assistive technology's slip) counts as the nearer end, whatever it is,
+// so the circuit never takes a value no bar gives.
+TEST(CircuitAppBarRangeTest, APositionOutsideTheRangeCountsAsTheNearerEnd) {
+  struct Case {
+    const char* bar;
+    int position;
+    int end;
+    const char* label;
+  };
+  const Case cases[] = {
+      {"freqbar", 801, 800, "ftext1"},  {"freqbar", INT_MAX, 800, "ftext1"},
+      {"freqbar", -1, 0, "ftext1"},     {"resbar", INT_MIN, 0, "rtext1"},
+      {"resbar", 21, 20, "rtext1"},     {"indbar", 151, 150, "ltext1"},
+      {"indbar", -100000, 0, "ltext1"}, {"capbar", INT_MAX, 150, "ctext1"},
+      {"capbar", INT_MIN, 0, "ctext1"},
+  };
+  for (const Case& k : cases) {
+    App outside, at_end;
+    outside.FormCreate();
+    at_end.FormCreate();
+    const Changes moved = outside.BarMoved(k.bar, k.position);
+    const Changes expected = at_end.BarMoved(k.bar, k.end);
+    EXPECT_EQ(moved.CaptionOf(k.label), expected.CaptionOf(k.label)) << k.bar << " " << k.position;
+    EXPECT_EQ(outside.BarText(k.bar), at_end.BarText(k.bar)) << k.bar << " " << k.position;
+    EXPECT_EQ(outside.stan.f, at_end.stan.f) << k.bar << " " << k.position;
+    EXPECT_EQ(outside.stan.omega, at_end.stan.omega) << k.bar << " " << k.position;
+    EXPECT_EQ(outside.stan.R, at_end.stan.R) << k.bar << " " << k.position;
+    EXPECT_EQ(outside.stan.L, at_end.stan.L) << k.bar << " " << k.position;
+    EXPECT_EQ(outside.stan.C, at_end.stan.C) << k.bar << " " << k.position;
+    EXPECT_TRUE(SameBitmap(*outside.Picture("rysunek"), *at_end.Picture("rysunek")))
+        << k.bar << " " << k.position;
+  }
 }
 
 TEST_F(CircuitAppTest, TicksAnimateAtThirtyMillisecondsAfterTheFirst) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "common/numbers.h"
 #include "motion/app/readout.h"
 
@@ -226,6 +228,30 @@ TEST_F(MotionAppTest, RenderingTheStateEqualsTheWindowsPanels) {
     common::RasterCanvas canvas(fresh);
     app.Render(image, canvas);
     EXPECT_TRUE(SameBitmap(fresh, *shown)) << image;
+  }
+}
+
+// A track bar only sends positions of its range; one from outside it (a
+// front end's or assistive technology's slip) counts as the nearer end, so
+// a and v0 stay whole numbers the bars can give.
+TEST_F(MotionAppTest, APositionOutsideABarsRangeCountsAsTheNearerEnd) {
+  struct Case {
+    const char* bar;
+    int position;
+    int end;
+  };
+  const Case cases[] = {
+      {"suwak1", 6, 5},   {"suwak1", INT_MAX, 5},  {"suwak1", -6, -5},   {"suwak1", INT_MIN, -5},
+      {"suwak2", 11, 10}, {"suwak2", INT_MAX, 10}, {"suwak2", -11, -10}, {"suwak2", INT_MIN, -10},
+  };
+  for (const Case& k : cases) {
+    app.BarMoved(k.bar, k.position);
+    EXPECT_EQ(app.Position(k.bar), k.end) << k.bar << " " << k.position;
+    EXPECT_EQ(std::string_view(k.bar) == "suwak1" ? app.stan.a : app.stan.v0, k.end)
+        << k.bar << " " << k.position;
+    EXPECT_EQ(app.BarText(k.bar), std::string_view(k.bar) == "suwak1" ? AccelerationValue(k.end)
+                                                                      : InitialVelocityValue(k.end))
+        << k.bar << " " << k.position;
   }
 }
 
