@@ -7,8 +7,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <cmath>
 
+#include "common/geometry.h"
 #include "common/qt/qt_bridge.h"
 #include "common/text.h"
 #include "infowin/info_forms.h"
@@ -19,10 +19,7 @@ namespace infowin::qt {
 namespace {
 
 // Twips to whole pixels at 96 pixels per inch, as the box's fonts are made.
-int TwipsToPixels(int twips) {
-  const long long scaled = static_cast<long long>(twips) * 96;
-  return static_cast<int>((scaled >= 0 ? scaled + 720 : scaled - 720) / 1440);
-}
+int TwipsToPixels(int twips) { return common::MulDiv(twips, 96, 1440); }
 
 constexpr char kIndexRunLayoutName[] = "index_run_layout";
 
@@ -75,7 +72,7 @@ QTextCharFormat CharFormatOf(const RunFormat& format, const std::string& surroun
     // per inch; Qt moves the text by a percentage of the run's font height.
     const QFontMetricsF metrics(qfont);
     const qreal height = metrics.ascent() + metrics.descent();
-    const qreal pixels = std::round(format.offset * 96.0 / 1440.0);
+    const qreal pixels = TwipsToPixels(format.offset);
     if (height > 0) shown.setBaselineOffset(100.0 * pixels / height);
     shown.setVerticalAlignment(format.offset < 0 ? QTextCharFormat::AlignSubScript
                                                  : QTextCharFormat::AlignSuperScript);
