@@ -20,4 +20,7 @@
 
 #if defined(DEMOS_ADDRESS_SANITIZER)
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// A suppression that matched is not worth a table on stderr at exit: the
+// programs' own error lines are what their tests read there.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
