@@ -43,11 +43,7 @@ TForm1::TForm1(bool classroom)
       Pomoc1(Menu("Pomoc1")) {
   setWindowIcon(common::qt::WindowIcon(ProgramIcon()));
   OpenInfoWindow = [this](common::app::InfoWindow window) {
-    if (window == common::app::InfoWindow::kDescription) {
-      infowin::qt::ShowDescription(this, InfoSettings());
-    } else {
-      infowin::qt::ShowAbout(this, InfoSettings());
-    }
+    infowin::qt::ShowInfoWindow(this, InfoSettings(), window);
   };
   FormCreate();
 }

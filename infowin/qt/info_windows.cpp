@@ -57,4 +57,12 @@ bool OpenWebAddress(const std::string& address) {
   return true;
 }
 
+void ShowInfoWindow(QWidget* owner, const ProgramInfo& info, common::app::InfoWindow window) {
+  if (window == common::app::InfoWindow::kDescription) {
+    ShowDescription(owner, info);
+  } else {
+    ShowAbout(owner, info);
+  }
+}
+
 }  // namespace infowin::qt

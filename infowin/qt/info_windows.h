@@ -18,6 +18,7 @@
 #include <functional>
 #include <string>
 
+#include "common/app/changes.h"
 #include "infowin/program_info.h"
 
 class QWidget;
@@ -30,6 +31,9 @@ void ShowDescription(QWidget* owner, const ProgramInfo& info);
 
 // The About window ("O programie") of the program `info` describes.
 void ShowAbout(QWidget* owner, const ProgramInfo& info);
+
+// The information window an app layer asks for, by its kind.
+void ShowInfoWindow(QWidget* owner, const ProgramInfo& info, common::app::InfoWindow window);
 
 // How the Description window's link asks the desktop to open a web address.
 // The default calls QDesktopServices::openUrl and ignores its outcome.
