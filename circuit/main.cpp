@@ -2,10 +2,14 @@
 // ohmwave: the series RLC circuit demonstration.
 #include "circuit/app/figure.h"
 #include "circuit/app/texts.h"
+#include "circuit/info/info_settings.h"
 #include "circuit/qt/main_window.h"
+#include "common/language.h"
 #include "common/qt/application.h"
 
 int main(int argc, char** argv) {
+  // The language first: --help, the errors and every window speak it.
+  circuit::ChooseLanguage(common::StartLanguage(argc, argv));
   // DEMOS_DESKTOP_ID: the desktop entry of packaging/.
   const common::qt::DemoProgram program = {{"ohmwave", circuit::Texts().command_summary},
                                            DEMOS_DESKTOP_ID,

@@ -11,6 +11,9 @@
 #include <string>
 #include <string_view>
 
+#include "common/catalog.h"
+#include "common/language.h"
+
 namespace common {
 
 struct KitTexts {
@@ -54,6 +57,8 @@ struct KitTexts {
   std::string_view time_unreachable;       // {0} the time, quoted; {1} the last frame's time
   std::string_view time_without_motion;    // --time with a = v0 = 0
   std::string_view cannot_write_file;      // {0} name, {1} the file
+  std::string_view lang_option;            // --lang pl|en|uk
+  std::string_view lang_unknown;           // a --lang or DEMOS_LANG value refused
 
   // Classroom mode: the menu "Lekcja" and what its commands show.
   std::string_view lesson_menu;
@@ -81,6 +86,14 @@ extern const KitTexts kKitTextsPl;
 // as long as the program.
 const KitTexts& KitText();
 void ChooseKitTexts(const KitTexts& texts);
+
+// The kit's table in `language`: the Polish table with each text replaced
+// by its translation in the kit's catalog of that language (built once).
+const KitTexts& KitTextsFor(Language language);
+// The kit's catalog of `language` (empty for Polish).
+const Catalog& KitCatalog(Language language);
+// Every text of `t`, in the table's order, handed to `f` to read or replace.
+void ForEachText(KitTexts& t, const TextVisitor& f);
 
 // `pattern` with each {N} replaced by values[N]; a {N} without a value and
 // any other brace are kept as they stand.

@@ -4,31 +4,22 @@
 namespace infowin {
 
 const InfoTexts kInfoTextsPl = {
-    .about_caption = "O programie",
-    .about_notice = "Informacja o programie",
-    .description_caption = "Opis programu",
-    .description_text = "Opis programu",
-    .link_hint = "Połącz się ze stroną internetową",
+    .about_caption = N_("O programie"),
+    .about_notice = N_("Informacja o programie"),
+    .description_caption = N_("Opis programu"),
+    .description_text = N_("Opis programu"),
+    .link_hint = N_("Połącz się ze stroną internetową"),
     .freeware = "Freeware",
-    .freeware_name = "Freeware: program bezpłatny",
+    .freeware_name = N_("Freeware: program bezpłatny"),
     .series_label = "ORBELA",
-    .series_name = "Seria: {0}",
-    .title_name = "Tytuł programu: {0}",
-    .copyright_name = "Prawa autorskie: {0}",
-    .banner_name = "Baner: postać wskazująca tablicę",
-    .web_address_refused = "web page not opened: its address is not a plain http or https address",
-    .author_first_name_genitive = "Adama",
-    .author_surname_genitive = "Próbnego",
+    .series_name = N_("Seria: {0}"),
+    .title_name = N_("Tytuł programu: {0}"),
+    .copyright_name = N_("Prawa autorskie: {0}"),
+    .banner_name = N_("Baner: postać wskazująca tablicę"),
+    .web_address_refused =
+        N_("nie otwarto strony: jej adres nie jest zwykłym adresem http ani https"),
+    .author_first_name_genitive = N_("Adama"),
+    .author_surname_genitive = N_("Próbnego"),
 };
-
-namespace {
-
-const InfoTexts* g_info_texts = &kInfoTextsPl;
-
-}  // namespace
-
-const InfoTexts& InfoText() { return *g_info_texts; }
-
-void ChooseInfoTexts(const InfoTexts& texts) { g_info_texts = &texts; }
 
 }  // namespace infowin

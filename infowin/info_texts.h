@@ -8,6 +8,9 @@
 // common::FillText.
 #include <string_view>
 
+#include "common/catalog.h"
+#include "common/language.h"
+
 namespace infowin {
 
 struct InfoTexts {
@@ -36,5 +39,13 @@ extern const InfoTexts kInfoTextsPl;
 // as long as the program.
 const InfoTexts& InfoText();
 void ChooseInfoTexts(const InfoTexts& texts);
+
+// The table in `language`: the Polish table with each text replaced by its
+// translation in the catalog of the information windows in that language (built once).
+const InfoTexts& InfoTextsFor(common::Language language);
+// That catalog (empty for Polish).
+const common::Catalog& InfoCatalog(common::Language language);
+// Every text of `t`, in the table's order, handed to `f` to read or replace.
+void ForEachText(InfoTexts& t, const common::TextVisitor& f);
 
 }  // namespace infowin

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kinetrak: constant-acceleration motion on a track, with distance and
 // velocity charts.
+#include "common/language.h"
 #include "common/qt/application.h"
 #include "motion/app/figure.h"
 #include "motion/app/texts.h"
+#include "motion/info/info_settings.h"
 #include "motion/qt/main_window.h"
 
 int main(int argc, char** argv) {
+  // The language first: --help, the errors and every window speak it.
+  motion::ChooseLanguage(common::StartLanguage(argc, argv));
   // DEMOS_DESKTOP_ID: the desktop entry of packaging/.
   const common::qt::DemoProgram program = {{"kinetrak", motion::Texts().command_summary},
                                            DEMOS_DESKTOP_ID,

@@ -7,6 +7,9 @@
 #include <array>
 #include <string_view>
 
+#include "common/catalog.h"
+#include "common/language.h"
+
 namespace circuit {
 
 struct CircuitTexts {
@@ -52,5 +55,13 @@ extern const CircuitTexts kCircuitTextsPl;
 // The table chosen at start (Polish unless another was chosen).
 const CircuitTexts& Texts();
 void ChooseTexts(const CircuitTexts& texts);
+
+// The table in `language`: the Polish table with each text replaced by its
+// translation in the catalog of ohmwave in that language (built once).
+const CircuitTexts& TextsFor(common::Language language);
+// That catalog (empty for Polish).
+const common::Catalog& Catalog(common::Language language);
+// Every text of `t`, in the table's order, handed to `f` to read or replace.
+void ForEachText(CircuitTexts& t, const common::TextVisitor& f);
 
 }  // namespace circuit

@@ -6,12 +6,12 @@ namespace circuit {
 const CircuitTexts kCircuitTextsPl = {
     .window_caption = "Kelvora",
     .command_summary =
-        "A series RLC circuit driven by a sine voltage: resonance curve and waveforms\n"
-        "(an interactive demonstration with a Polish interface).",
-    .copyright = "© A. Próbny 2004-2006",
-    .about_notice = {"Program \"{0}\" zwany w dalszej części ",
-                     "\"programem\" jest własnością {1} {2}. ", " ", " ", " ", " ", " ", " ", " ",
-                     ""},
+        N_("Szeregowy obwód RLC zasilany napięciem sinusoidalnym: krzywa rezonansowa i przebiegi\n"
+           "(interaktywny pokaz na lekcje fizyki)."),
+    .copyright = N_("© A. Próbny 2004-2006"),
+    .about_notice = {N_("Program \"{0}\" zwany w dalszej części "),
+                     N_("\"programem\" jest własnością {1} {2}. "), " ", " ", " ", " ", " ", " ",
+                     " ", ""},
 
     .ftext1 = "f = ",
     .rtext1 = "R =",
@@ -20,8 +20,8 @@ const CircuitTexts kCircuitTextsPl = {
     .ctext1 = "C =",
     .ctext2 = "[m",
     .ctext3 = "F]",
-    .StaticText2 = "Krzywa",
-    .StaticText3 = "rezonansowa",
+    .StaticText2 = N_("Krzywa"),
+    .StaticText3 = N_("rezonansowa"),
     .StaticText4 = "[mH]",
     .start_frequency = "f = 30 [Hz]",
     .start_resistance = "R = 10.0",
@@ -32,44 +32,36 @@ const CircuitTexts kCircuitTextsPl = {
     .resistance_caption = "R = {0}",
     .inductance_caption = "L = {0}",
     .capacitance_caption = "C = {0}",
-    .frequency_value = "{0} Hz",
-    .resistance_value = "{0} \u03A9",
-    .inductance_value = "{0} mH",
-    .capacitance_value = "{0} \u00B5F",
+    .frequency_value = N_("{0} Hz"),
+    .resistance_value = N_("{0} \u03A9"),
+    .inductance_value = N_("{0} mH"),
+    .capacitance_value = N_("{0} \u00B5F"),
 
-    .Pauza1 = "Pauza",
-    .Kontynuacja1 = "Kontynuacja",
-    .Koniec1 = "Koniec",
-    .Pomoc1 = "Pomoc",
-    .Opisprogramu1 = "Opis programu",
-    .Oprogramie1 = "O programie",
+    .Pauza1 = N_("Pauza"),
+    .Kontynuacja1 = N_("Kontynuacja"),
+    .Koniec1 = N_("Koniec"),
+    .Pomoc1 = N_("Pomoc"),
+    .Opisprogramu1 = N_("Opis programu"),
+    .Oprogramie1 = N_("O programie"),
 
-    .drawing_name = "Obwód RLC, krzywa rezonansowa i przebiegi napięć i prądu",
-    .frequency_name = "Częstotliwość f",
-    .resistance_name = "Opór R",
-    .inductance_name = "Indukcyjność L",
-    .capacitance_name = "Pojemność C",
-    .ohm_unit_name = "jednostka: om",
-    .millihenry_unit_name = "jednostka: milihenr",
-    .microfarad_unit_name = "jednostka: mikrofarad",
-    .resonance_curve_name = "Krzywa rezonansowa",
+    .drawing_name = N_("Obwód RLC, krzywa rezonansowa i przebiegi napięć i prądu"),
+    .frequency_name = N_("Częstotliwość f"),
+    .resistance_name = N_("Opór R"),
+    .inductance_name = N_("Indukcyjność L"),
+    .capacitance_name = N_("Pojemność C"),
+    .ohm_unit_name = N_("jednostka: om"),
+    .millihenry_unit_name = N_("jednostka: milihenr"),
+    .microfarad_unit_name = N_("jednostka: mikrofarad"),
+    .resonance_curve_name = N_("Krzywa rezonansowa"),
     .drawing_description =
-        "Amplitudy: U0 = {0} V, I0 = {1} A, URmax = {2} V, UCmax = {3} V, ULmax = {4} V. "
-        "Przesunięcie fazowe \u03C6 = {5}\u00B0, częstość \u03C9 = {6} rad/s. "
-        "Punkt pracy na krzywej rezonansowej: f = {7}, I0 = {1} A.",
+        N_("Amplitudy: U0 = {0} V, I0 = {1} A, URmax = {2} V, UCmax = {3} V, ULmax = {4} V. "
+           "Przesunięcie fazowe \u03C6 = {5}\u00B0, częstość \u03C9 = {6} rad/s. "
+           "Punkt pracy na krzywej rezonansowej: f = {7}, I0 = {1} A."),
     .values_text =
         "f = {0}\nR = {1}\nL = {2}\nC = {3}\nU0 = {4} V\nI0 = {5} A\n"
         "UR = {6} V\nUC = {7} V\nUL = {8} V\n\u03C6 = {9}\u00B0\n"
         "\u03C9 = {10} rad/s\n",
     .figure_name = "ohmwave-f{0}Hz-R{1}ohm-L{2}mH-C{3}uF",
 };
-
-namespace {
-const CircuitTexts* chosen = &kCircuitTextsPl;
-}  // namespace
-
-const CircuitTexts& Texts() { return *chosen; }
-
-void ChooseTexts(const CircuitTexts& texts) { chosen = &texts; }
 
 }  // namespace circuit

@@ -4,6 +4,7 @@
 #include "circuit/info/info_settings.h"
 #include "common/colors.h"
 #include "common/font.h"
+#include "common/language.h"
 #include "infowin/text_steps.h"
 
 namespace circuit {
@@ -102,8 +103,21 @@ constexpr infowin::TextStep kDescription[] = {
 
 }  // namespace
 
+std::span<const infowin::TextStep> DescriptionPl() { return kDescription; }
+
 void WriteDescription(infowin::Composer& c) {
-  infowin::PlayText(kDescription, c, {.author_address = InfoSettings().author_address});
+  std::span<const infowin::TextStep> text = DescriptionPl();
+  switch (common::CurrentLanguage()) {
+    case common::Language::kEnglish:
+      text = DescriptionEn();
+      break;
+    case common::Language::kUkrainian:
+      text = DescriptionUk();
+      break;
+    case common::Language::kPolish:
+      break;
+  }
+  infowin::PlayText(text, c, {.author_address = InfoSettings().author_address});
 }
 
 }  // namespace circuit

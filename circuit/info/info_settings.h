@@ -6,10 +6,17 @@
 //
 //   infowin::qt::ShowDescription(owner, circuit::InfoSettings());
 //   infowin::qt::ShowAbout(owner, circuit::InfoSettings());
+#include "common/language.h"
 #include "infowin/program_info.h"
 
 namespace circuit {
 
 const infowin::ProgramInfo& InfoSettings();
+
+// Makes the program speak `language`: its own texts, the kit's, the
+// information windows' and its Description text. Called once at start,
+// before any window, form or the settings above are made (they keep the
+// texts they were made with).
+void ChooseLanguage(common::Language language);
 
 }  // namespace circuit

@@ -175,6 +175,9 @@ int RunProgram(int argc, char** argv, const DemoProgram& program,
   std::vector<CommandLineOption> options = StandardOptions();
   options.push_back(ZoomOption(zoom));
   options.push_back(ClassroomOption(classroom));
+  // main() chose the language before this; the option checks the value.
+  Language language = CurrentLanguage();
+  options.push_back(LanguageOption(language));
   if (program.export_figure) {
     for (CommandLineOption& option : common::app::FigureOptions(figure, program.figure_time))
       options.push_back(std::move(option));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/testing/english_kit_texts.h"
 #include "common/version.h"
 
 namespace common {
@@ -15,7 +16,7 @@ namespace {
 constexpr ProgramIdentity kDemo = {"demo", "Shows a demonstration."};
 
 // The standard options plus a value-taking one with an environment variable,
-// as a program's own options would join the table.
+// as a program's own options would join the table; the kit's texts in English.
 class CommandLineTest : public ::testing::Test {
  protected:
   CommandLineTest() : options_(StandardOptions()) {
@@ -44,6 +45,7 @@ class CommandLineTest : public ::testing::Test {
 
   std::string UsageText() const { return Usage(kDemo, options_); }
 
+  const testing::EnglishKitTexts english_;  // before options_, which read it
   std::vector<CommandLineOption> options_;
   int size_ = 1;
 };
@@ -200,6 +202,7 @@ TEST_F(CommandLineTest, ErrorLinesQuoteArgumentsSafely) {
 // --zoom takes 1 to 4 from the command line or DEMOS_ZOOM; anything else
 // ends the program with 2 and says which of the two was wrong.
 TEST(ZoomOptionTest, WholeNumbersFromOneToFour) {
+  const testing::EnglishKitTexts english;
   struct Case {
     std::vector<std::string_view> args;
     const char* environment;  // DEMOS_ZOOM, or null

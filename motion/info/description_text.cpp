@@ -3,6 +3,7 @@
 
 #include "common/colors.h"
 #include "common/font.h"
+#include "common/language.h"
 #include "infowin/text_steps.h"
 #include "motion/info/info_settings.h"
 
@@ -94,8 +95,21 @@ constexpr infowin::TextStep kDescription[] = {
 
 }  // namespace
 
+std::span<const infowin::TextStep> DescriptionPl() { return kDescription; }
+
 void WriteDescription(infowin::Composer& c) {
-  infowin::PlayText(kDescription, c, {.author_address = InfoSettings().author_address});
+  std::span<const infowin::TextStep> text = DescriptionPl();
+  switch (common::CurrentLanguage()) {
+    case common::Language::kEnglish:
+      text = DescriptionEn();
+      break;
+    case common::Language::kUkrainian:
+      text = DescriptionUk();
+      break;
+    case common::Language::kPolish:
+      break;
+  }
+  infowin::PlayText(text, c, {.author_address = InfoSettings().author_address});
 }
 
 }  // namespace motion

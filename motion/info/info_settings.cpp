@@ -39,4 +39,11 @@ const infowin::ProgramInfo& InfoSettings() {
   return info;
 }
 
+void ChooseLanguage(common::Language language) {
+  common::SetLanguage(language);
+  common::ChooseKitTexts(common::KitTextsFor(language));
+  infowin::ChooseInfoTexts(infowin::InfoTextsFor(language));
+  ChooseTexts(TextsFor(language));
+}
+
 }  // namespace motion

@@ -6,10 +6,17 @@
 //
 //   infowin::qt::ShowDescription(owner, motion::InfoSettings());
 //   infowin::qt::ShowAbout(owner, motion::InfoSettings());
+#include "common/language.h"
 #include "infowin/program_info.h"
 
 namespace motion {
 
 const infowin::ProgramInfo& InfoSettings();
+
+// Makes the program speak `language`: its own texts, the kit's, the
+// information windows' and its Description text. Called once at start,
+// before any window, form or the settings above are made (they keep the
+// texts they were made with).
+void ChooseLanguage(common::Language language);
 
 }  // namespace motion

@@ -1,13 +1,32 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs PROGRAM (named NAME, at VERSION) with no display and checks what its
 # options print and return: cmake -DPROGRAM=... -DNAME=... -DVERSION=... -P command_line.cmake
+cmake_policy(SET CMP0007 NEW)
 set(failures 0)
 
-# run(<args>...): the program with neither a display nor a Qt platform.
+# The variables that choose the language; run() clears them and asks for
+# English, run_in() sets the ones it is given.
+set(language_variables LANGUAGE LC_ALL LC_MESSAGES LANG DEMOS_LANG)
+set(unset_languages)
+foreach(variable ${language_variables})
+  list(APPEND unset_languages --unset=${variable})
+endforeach()
+
+# run(<args>...): the program in English with neither a display nor a Qt
+# platform.
 function(run)
+  run_in("DEMOS_LANG=en" ${ARGN})
+  set(code "${code}" PARENT_SCOPE)
+  set(out "${out}" PARENT_SCOPE)
+  set(err "${err}" PARENT_SCOPE)
+endfunction()
+
+# run_in(<NAME=VALUE;...> <args>...): the same with only the language
+# variables given.
+function(run_in settings)
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
-            --unset=QT_QPA_PLATFORM ${PROGRAM} ${ARGN}
+            --unset=QT_QPA_PLATFORM ${unset_languages} ${settings} ${PROGRAM} ${ARGN}
     RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
   set(code "${code}" PARENT_SCOPE)
   set(out "${out}" PARENT_SCOPE)
@@ -36,6 +55,55 @@ set(usage "${out}")
 run(-h)
 expect("-h exit code" "${code}" 0)
 expect("-h prints what --help prints" "${out}" "${usage}")
+
+# The language: --lang, then DEMOS_LANG, then the locale in gettext's order,
+# Polish where none is pl, en or uk. The first line of --help tells which.
+# A case: variables (comma-separated) | arguments (comma-separated) | first word.
+foreach(case
+    "|--help|Użycie:"
+    "LANG=en_GB.UTF-8|--help|Usage:"
+    "LANG=uk_UA.UTF-8|--help|Використання:"
+    "LANG=de_DE.UTF-8|--help|Użycie:"
+    "LANG=C.UTF-8,LANGUAGE=uk|--help|Użycie:"
+    "LANG=de_DE.UTF-8,LANGUAGE=fr:uk:en|--help|Використання:"
+    "LANG=uk_UA.UTF-8,LANGUAGE=fr|--help|Użycie:"
+    "LANG=uk_UA.UTF-8,LC_MESSAGES=en_US.UTF-8|--help|Usage:"
+    "LC_MESSAGES=en_US.UTF-8,LC_ALL=pl_PL.UTF-8|--help|Użycie:"
+    "LANG=uk_UA.UTF-8,DEMOS_LANG=en|--help|Usage:"
+    "LANG=uk_UA.UTF-8,DEMOS_LANG=|--help|Використання:"
+    "DEMOS_LANG=en|--lang=uk,--help|Використання:"
+    "DEMOS_LANG=uk|--lang,pl,--help|Użycie:")
+  string(REPLACE "|" ";" case "${case}")
+  list(GET case 0 settings)
+  list(GET case 1 args)
+  list(GET case 2 head)
+  string(REPLACE "," ";" settings "${settings}")
+  string(REPLACE "," ";" args "${args}")
+  run_in("${settings}" ${args})
+  expect("${settings} ${args} exit code" "${code}" 0)
+  string(FIND "${out}" "${head} ${NAME} " at)
+  expect("${settings} ${args} speaks the language of '${head}'" "${at}" 0)
+endforeach()
+
+# A language that is not pl, en or uk is refused as other bad values are, in
+# the language the rest chooses.
+foreach(case
+    "LANG=uk_UA.UTF-8|--lang=de|${NAME}: параметр '--lang': має бути pl, en або uk"
+    "|--lang,xx|${NAME}: opcja '--lang': musi być pl, en lub uk"
+    "LANG=en_US.UTF-8,DEMOS_LANG=PL||${NAME}: variable DEMOS_LANG: must be pl, en or uk"
+    "DEMOS_LANG=uk|--nope,--lang=en|${NAME}: unknown option '--nope'")
+  string(REPLACE "|" ";" case "${case}")
+  list(GET case 0 settings)
+  list(GET case 1 args)
+  list(GET case 2 line)
+  string(REPLACE "," ";" settings "${settings}")
+  string(REPLACE "," ";" args "${args}")
+  run_in("${settings}" ${args})
+  expect("${settings} ${args} exit code" "${code}" 2)
+  string(FIND "${err}" "\n" end)
+  string(SUBSTRING "${err}" 0 ${end} first)
+  expect("${settings} ${args} error line" "${first}" "${line}")
+endforeach()
 
 # --version: one line.
 run(--version)
@@ -78,14 +146,14 @@ expect("--version --bogus output" "${out}" "${NAME} ${VERSION}\n")
 
 # Options are read before Qt starts: an unusable Qt platform does not matter.
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=no-such-platform ${PROGRAM} --version
+  COMMAND ${CMAKE_COMMAND} -E env ${unset_languages} DEMOS_LANG=en QT_QPA_PLATFORM=no-such-platform ${PROGRAM} --version
   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 expect("--version with a broken Qt platform" "${code}:${out}" "0:${NAME} ${VERSION}\n")
 
 # Help that cannot be written is a failure.
 if(EXISTS /dev/full)
   execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY ${PROGRAM} --help
+    COMMAND ${CMAKE_COMMAND} -E env ${unset_languages} DEMOS_LANG=en --unset=DISPLAY --unset=WAYLAND_DISPLAY ${PROGRAM} --help
     OUTPUT_FILE /dev/full RESULT_VARIABLE code ERROR_VARIABLE err)
   expect("--help into a full device exit code" "${code}" 1)
   expect("--help into a full device stderr" "${err}"
@@ -102,7 +170,7 @@ expect("no display message" "${err}" "${no_display}")
 run(--)
 expect("-- exit code" "${code}:${err}" "1:${no_display}")
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+  COMMAND ${CMAKE_COMMAND} -E env ${unset_languages} DEMOS_LANG=en --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
           DEMOS_ZOOM= ${PROGRAM}
   RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 60)
 expect("DEMOS_ZOOM= exit code" "${code}:${err}" "1:${no_display}")
@@ -111,13 +179,13 @@ expect("DEMOS_ZOOM= exit code" "${code}:${err}" "1:${no_display}")
 # goes on to the display), another value is refused like a bad option.
 foreach(value 1 0)
   execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+    COMMAND ${CMAKE_COMMAND} -E env ${unset_languages} DEMOS_LANG=en --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
             DEMOS_CLASSROOM=${value} ${PROGRAM}
     RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 60)
   expect("DEMOS_CLASSROOM=${value} exit code" "${code}:${err}" "1:${no_display}")
 endforeach()
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+  COMMAND ${CMAKE_COMMAND} -E env ${unset_languages} DEMOS_LANG=en --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
           DEMOS_CLASSROOM=yes ${PROGRAM}
   RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 60)
 expect("DEMOS_CLASSROOM=yes" "${code}:${err}"
@@ -159,7 +227,7 @@ endif()
 run(${good} --export - --format svg)
 expect("--export - SVG is the file's" "${code}:${out}" "0:${svg}")
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+  COMMAND ${CMAKE_COMMAND} -E env ${unset_languages} DEMOS_LANG=en --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
           ${PROGRAM} ${good} --export -
   OUTPUT_FILE "${dir}/stdout.png" RESULT_VARIABLE code TIMEOUT 60)
 file(READ "${dir}/stdout.png" head LIMIT 8 HEX)

@@ -10,6 +10,7 @@
 #include "circuit/model.h"
 #include "common/app/lesson.h"
 #include "common/numbers.h"
+#include "common/testing/english_kit_texts.h"
 
 namespace circuit {
 namespace {
@@ -221,6 +222,7 @@ TEST_F(CircuitClassroomTest, TheFigureAtFactorOneIsTheWindowsArea) {
 // --set f=50.3 --set R=12 --export: the state the window shows after the
 // same bar moves; a value the bars cannot reach is refused.
 TEST(CircuitFigureTest, SettingsMoveTheBarsTheyName) {
+  const common::testing::EnglishKitTexts english;
   common::SetDecimalSeparator(".");
   App figure_app;
   figure_app.FormCreate();

@@ -50,7 +50,8 @@ TEST(DisplayTest, NoDisplayIsOnePlainLine) {
   ::testing::internal::CaptureStderr();
   EXPECT_FALSE(DisplayAvailable("demo"));
   const std::string err = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(err, "demo: cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set\n");
+  EXPECT_EQ(err,
+            "demo: nie można otworzyć ekranu: nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY\n");
 }
 
 TEST(DisplayTest, AnExplicitPlatformOrDisplayIsTried) {
@@ -141,7 +142,7 @@ TEST(ZoomTest, TheProgramAsksAndTheScreenDecides) {
       {"1", "scale 1, QT_SCALE_FACTOR unset", ""},
       {"2", "scale 2, QT_SCALE_FACTOR unset", ""},
       {"3", "scale 2, QT_SCALE_FACTOR unset",
-       "demo: the window does not fit the screen at zoom 3; using zoom 2"},
+       "demo: okno nie mieści się na ekranie w powiększeniu 3; użyte powiększenie: 2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.zoom);
@@ -152,7 +153,7 @@ TEST(ZoomTest, TheProgramAsksAndTheScreenDecides) {
     if (*c.err) {
       EXPECT_EQ(run.err.count(QString::fromUtf8(c.err)), 1) << run.err.toStdString();
     } else {
-      EXPECT_FALSE(run.err.contains("zoom")) << run.err.toStdString();
+      EXPECT_FALSE(run.err.contains("powiększeni")) << run.err.toStdString();
     }
   }
 }

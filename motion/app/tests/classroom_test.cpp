@@ -7,6 +7,7 @@
 
 #include "common/app/lesson.h"
 #include "common/numbers.h"
+#include "common/testing/english_kit_texts.h"
 #include "motion/app/app.h"
 #include "motion/app/figure.h"
 #include "motion/app/readout.h"
@@ -323,6 +324,7 @@ TEST(MotionFigureTest, SettingsAndTimeReachTheWindowsState) {
 }
 
 TEST(MotionFigureTest, ValuesTheBarsCannotReachAreRefused) {
+  const common::testing::EnglishKitTexts english;
   struct Refused {
     std::vector<std::string> settings;
     const char* time;

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A translation catalog in gettext's compiled form (.mo), read from bytes the
+// build compiled into the program: no file is opened and the system's gettext
+// is not used. The bytes must live as long as the program; every text handed
+// out points into them.
+//
+// N_("text") marks a source text for xgettext and is the text itself. The
+// source texts are Polish; a catalog maps them to another language.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#define N_(text) text
+
+namespace common {
+
+class Catalog {
+ public:
+  // An empty catalog: every text stays the source text.
+  Catalog() = default;
+  // A catalog over `mo`; malformed bytes (a wrong magic number, a table or a
+  // string outside the bytes, a string without its terminating zero) give
+  // an empty catalog.
+  explicit Catalog(std::span<const unsigned char> mo);
+
+  bool Empty() const { return entries_.empty(); }
+  std::size_t Size() const { return entries_.size(); }
+
+  // The translation of `source`, nothing when the catalog has none (the
+  // empty source, gettext's header, has none).
+  std::optional<std::string_view> Find(std::string_view source) const;
+  // The translation, or `source` itself.
+  std::string_view Translate(std::string_view source) const;
+  // Replaces `text` with its translation (kept when there is none).
+  void Apply(std::string_view& text) const { text = Translate(text); }
+
+ private:
+  struct Entry {
+    std::string_view source;
+    std::string_view translation;
+  };
+  std::vector<Entry> entries_;  // sorted by source
+};
+
+// Hands a table's texts one by one to be read or replaced. Each table of
+// texts has a ForEachText(Table&, const TextVisitor&) naming every text it
+// holds, so that a catalog reaches them all (its tests check that none is
+// left out).
+using TextVisitor = std::function<void(std::string_view& text)>;
+
+// `table` with each text replaced by its translation in `catalog`.
+template <class Table>
+Table Translated(const Table& table, const Catalog& catalog) {
+  Table copy = table;
+  ForEachText(copy, [&catalog](std::string_view& text) { catalog.Apply(text); });
+  return copy;
+}
+
+}  // namespace common

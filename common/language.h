@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The language the programs speak: Polish (the source texts), English or
+// Ukrainian, chosen once at start, before any text table is read.
+//
+// Choice, first that applies:
+//  1. --lang pl|en|uk on the command line (the last one given);
+//  2. the variable DEMOS_LANG (pl, en or uk; empty counts as unset);
+//  3. the locale, in gettext's order: the locale of messages is the first
+//     non-empty of LC_ALL, LC_MESSAGES and LANG. When it is empty, "C",
+//     "POSIX" or "C.<charset>", the programs speak Polish. Otherwise, when
+//     LANGUAGE is set, its colon-separated list decides: the first entry
+//     whose language is pl, en or uk, Polish when none is. Without LANGUAGE
+//     the locale of messages decides the same way.
+//  A locale or list entry names its language before any "_", "." or "@"
+//  ("uk_UA.UTF-8", "en@quot"), in any case.
+// A bad --lang or DEMOS_LANG value is refused by the command line (the
+// option of LanguageOption); the choice then falls back to the next rule, so
+// the refusal is said in the language the rest would choose.
+//
+// The decimal separator does not follow the language: it stays the locale's
+// number format.
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "common/command_line.h"
+
+namespace common {
+
+enum class Language { kPolish, kEnglish, kUkrainian };
+
+inline constexpr std::string_view kLanguageVariable = "DEMOS_LANG";
+
+// "pl", "en", "uk" exactly; nothing for any other text.
+std::optional<Language> ParseLanguageCode(std::string_view code);
+std::string_view LanguageCode(Language language);
+
+// The language of a locale name or a LANGUAGE entry ("uk_UA.UTF-8"), if it
+// is one of the three.
+std::optional<Language> LocaleLanguage(std::string_view locale);
+
+// Rule 3 over the variables `environment` gives.
+Language LanguageFromLocale(const EnvironmentLookup& environment);
+
+// Rules 1 to 3 over the arguments after the program's name, skipping values
+// that are not pl, en or uk.
+Language StartLanguage(std::span<const std::string_view> args,
+                       const EnvironmentLookup& environment);
+// The same over main's arguments and the process environment.
+Language StartLanguage(int argc, char** argv);
+
+// --lang pl|en|uk (or DEMOS_LANG): checks the value and stores it.
+CommandLineOption LanguageOption(Language& language);
+
+// The environment of the process, for the functions above.
+EnvironmentLookup ProcessEnvironment();
+
+// The language chosen at start (Polish until SetLanguage). A program's
+// ChooseLanguage sets it together with its text tables; what holds texts of
+// its own per language (the Description texts) reads it.
+Language CurrentLanguage();
+void SetLanguage(Language language);
+
+}  // namespace common
