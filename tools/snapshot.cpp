@@ -2,8 +2,10 @@
 // snapshot: drives a program's real main window on Qt's offscreen platform
 // and writes PNG pictures of it.
 //
-//   snapshot <ohmwave|kinetrak> [--out DIR] STEP...
+//   snapshot <ohmwave|kinetrak> [--out DIR] [--lang pl|en|uk] STEP...
 //
+// The windows speak Polish unless --lang names another language (the
+// locale is not read, so that a picture does not depend on it).
 // Steps, applied in order:
 //   bar:NAME=POS      move the scroll bar / track bar NAME to POS (as the user would)
 //   ticks:N           let N timer intervals pass (no ticks while the timer is off)
@@ -40,11 +42,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "circuit/info/info_settings.h"
 #include "circuit/qt/main_window.h"
+#include "common/language.h"
 #include "common/log.h"
 #include "common/numbers.h"
 #include "common/qt/application.h"
 #include "common/qt/timer.h"
+#include "motion/info/info_settings.h"
 #include "motion/qt/main_window.h"
 
 namespace {
@@ -202,7 +207,7 @@ class Snapshot {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: snapshot <ohmwave|kinetrak> [--out DIR] STEP...\n"
+               "usage: snapshot <ohmwave|kinetrak> [--out DIR] [--lang pl|en|uk] STEP...\n"
                "steps: bar:NAME=POS ticks:N menu:CAPTION sep:C shot:NAME area:NAME[=OBJ]\n"
                "       dialog:CAPTION=NAME pages:CAPTION=NAME key:NAME=Left|Right|Tab focus:NAME\n"
                "       cycle:CAPTION=N memory:LABEL\n");
@@ -234,6 +239,14 @@ int main(int argc, char** argv) {
   for (int i = 2; i < args.size(); ++i) {
     if (args[i] == "--out" && i + 1 < args.size()) {
       out = args[++i];
+    } else if (args[i] == "--lang" && i + 1 < args.size()) {
+      const auto language = common::ParseLanguageCode(args[++i].toStdString());
+      if (!language) return Usage();
+      if (program == "ohmwave") {
+        circuit::ChooseLanguage(*language);
+      } else {
+        motion::ChooseLanguage(*language);
+      }
     } else {
       steps << args[i];
     }

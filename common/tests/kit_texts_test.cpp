@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/command_line.h"
+#include "common/testing/text_table_checks.h"
 
 namespace common {
 namespace {
@@ -55,6 +56,11 @@ TEST(KitTextsTest, TheCommandLineSpeaksTheChosenTable) {
   EXPECT_NE(usage.find("pomoc"), std::string::npos) << usage;
   EXPECT_EQ(refused.errors.rfind("demo: nieznana opcja '--nope'\n", 0), 0u) << refused.errors;
   EXPECT_EQ(&KitText(), &kKitTextsPl);
+}
+
+// The English and Ukrainian tables come from the catalogs, whole.
+TEST(KitTextsTest, TranslationsKeepTheFilledInParts) {
+  testing::ExpectTranslationsFitTheSource(kKitTextsPl, KitTextsFor);
 }
 
 }  // namespace

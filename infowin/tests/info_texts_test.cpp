@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/kit_texts.h"
+#include "common/testing/text_table_checks.h"
 #include "infowin/program_info.h"
 
 namespace infowin {
@@ -29,6 +30,11 @@ TEST(InfoTextsTest, ChoosingATableChangesWhatIsRead) {
   EXPECT_EQ(InfoText().about_caption, "About");
   ChooseInfoTexts(kInfoTextsPl);
   EXPECT_EQ(InfoText().about_caption, "O programie");
+}
+
+// The English and Ukrainian tables come from the catalogs, whole.
+TEST(InfoTextsTest, TranslationsKeepTheFilledInParts) {
+  common::testing::ExpectTranslationsFitTheSource(kInfoTextsPl, InfoTextsFor);
 }
 
 }  // namespace

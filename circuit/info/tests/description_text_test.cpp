@@ -11,6 +11,7 @@
 #include "common/font.h"
 #include "infowin/composer.h"
 #include "infowin/tests/expected_runs.h"
+#include "infowin/tests/text_shape.h"
 
 namespace circuit {
 namespace {
@@ -117,6 +118,13 @@ TEST(DescriptionText, EndsWithTheCaretAfterTheLastRunAndComposesTheSameEveryTime
   EXPECT_EQ(c.RichEdit1.SelStart(), c.RichEdit1.TextLength());
   EXPECT_EQ(c.RichEdit1.SelLength(), 0);
   EXPECT_EQ(infowin::ComposeText(WriteDescription).PlainText(), c.Result().PlainText());
+}
+
+// The English and Ukrainian texts keep the Polish text's paragraphs, indices,
+// Greek letters, colours and address.
+TEST(DescriptionTextTest, EveryLanguageHasThePolishShape) {
+  infowin::testing::ExpectSameShape(DescriptionPl(), DescriptionEn());
+  infowin::testing::ExpectSameShape(DescriptionPl(), DescriptionUk());
 }
 
 }  // namespace

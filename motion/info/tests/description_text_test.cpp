@@ -10,6 +10,7 @@
 #include "common/font.h"
 #include "infowin/composer.h"
 #include "infowin/tests/expected_runs.h"
+#include "infowin/tests/text_shape.h"
 #include "motion/info/info_settings.h"
 
 namespace motion {
@@ -106,6 +107,13 @@ TEST(DescriptionText, ReadsTheFormulasAndEndsAtTheCaret) {
   EXPECT_NE(plain.find("v = v0 + at .  "), std::string::npos);
   EXPECT_NE(plain.find("x = v0t + at2/2 .  "), std::string::npos);
   EXPECT_EQ(plain, c.Result().PlainText());
+}
+
+// The English and Ukrainian texts keep the Polish text's paragraphs, indices,
+// Greek letters, colours and address.
+TEST(DescriptionTextTest, EveryLanguageHasThePolishShape) {
+  infowin::testing::ExpectSameShape(DescriptionPl(), DescriptionEn());
+  infowin::testing::ExpectSameShape(DescriptionPl(), DescriptionUk());
 }
 
 }  // namespace
