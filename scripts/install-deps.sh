@@ -26,6 +26,10 @@ packages=(
   libfreetype-dev libfontconfig-dev libjpeg62-turbo-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  # The translation catalogs: gettext's xgettext, msgcmp and msgfmt check and
+  # compile them at build time (msgfmt --xml translates the AppStream
+  # metadata with the ITS rules appstream installs, below).
+  gettext
   # The packaging tests: dpkg-dev (dpkg-shlibdeps computes the package's
   # dependencies, dpkg-deb reads it), file (CPack's Debian generator finds
   # the programs among the installed files with it), desktop-file-utils and
