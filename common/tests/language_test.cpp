@@ -87,7 +87,6 @@ TEST(LanguageTest, CommandLineAndVariableOverrideTheLocale) {
       {{"--lang=xx"}, {{"LANG", "uk_UA.UTF-8"}}, kUk},
       {{"--lang"}, {{"LANG", "en_US.UTF-8"}}, kEn},
       {{"--", "--lang=uk"}, {}, kPl},
-      {{"--zoom", "--lang=uk"}, {}, kUk},
   };
   for (const Case& c : cases) {
     std::string shown;

@@ -51,7 +51,9 @@ inline void ExpectSameShape(std::span<const TextStep> polish, std::span<const Te
   EXPECT_EQ(Shape(other), Shape(polish));
   // A translation says something in every run the Polish text writes.
   for (const TextStep& step : other) {
-    if (step.kind == TextStep::Kind::kWrite) EXPECT_FALSE(step.text.empty());
+    if (step.kind == TextStep::Kind::kWrite) {
+      EXPECT_FALSE(step.text.empty());
+    }
   }
 }
 
