@@ -21,14 +21,14 @@ for domain in $domains; do
   # shellcheck disable=SC2086 # one file a word
   xgettext --from-code=UTF-8 --keyword=N_ --add-comments=TRANSLATORS: \
     --package-name=physics-demos --msgid-bugs-address=demos@example.org \
-    --sort-by-file -o "$dir/$domain.pot" $files
+    --add-location=file --sort-by-file -o "$dir/$domain.pot" $files
   # The template's creation date changes on every run; keep the file as it was
   # when nothing else changed.
   sed -i '/^"POT-Creation-Date:/d' "$dir/$domain.pot"
   for lang in $languages; do
     po=$dir/$lang.po
     if [ -f "$po" ]; then
-      msgmerge --quiet --update --backup=none --previous "$po" "$dir/$domain.pot"
+      msgmerge --quiet --update --backup=none --previous --add-location=file "$po" "$dir/$domain.pot"
     else
       msginit --no-translator --locale="$lang" --input="$dir/$domain.pot" --output-file="$po"
     fi
