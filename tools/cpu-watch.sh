@@ -38,6 +38,8 @@ case "$program" in
 esac
 reference_exe=$build/bench/repaint_reference
 export QT_QPA_PLATFORM=xcb
+# The reference window has the Polish menu bar: the program speaks Polish too.
+export DEMOS_LANG=pl
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 pids=()
 cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
