@@ -54,3 +54,12 @@ function(demo_add_catalogs)
     target_sources(${C_TARGET} PRIVATE ${cpp})
   endforeach()
 endfunction()
+
+# The check itself, on a complete catalog and three broken copies of it.
+function(demo_add_catalog_check_test)
+  add_test(NAME catalog_check
+    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+            -DWORK=${CMAKE_BINARY_DIR}/po/check-test -DXGETTEXT=${XGETTEXT_EXECUTABLE}
+            -DMSGFMT=${MSGFMT_EXECUTABLE} -DMSGCMP=${MSGCMP_EXECUTABLE}
+            -P ${PROJECT_SOURCE_DIR}/po/tests/check_catalog_test.cmake)
+endfunction()

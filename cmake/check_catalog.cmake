@@ -24,8 +24,8 @@ execute_process(
   RESULT_VARIABLE result
   ERROR_VARIABLE errors)
 if(NOT result EQUAL 0)
-  message(FATAL_ERROR "${PO} lacks texts of the sources (run scripts/update-po.sh and "
-                      "translate them):\n${errors}")
+  message(FATAL_ERROR "${PO} lacks, or has no final translation of, texts of the sources "
+                      "(run scripts/update-po.sh and translate them):\n${errors}")
 endif()
 execute_process(
   COMMAND ${MSGFMT} --check --statistics -o ${MO}.tmp ${PO}
