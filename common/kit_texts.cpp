@@ -18,8 +18,10 @@ const KitTexts kKitTextsPl = {
         "\nThe manual page {0}(1) describes the controls, the menu and the exit status.\n",
     .help_option = "show this help and exit",
     .version_option = "show the version and exit",
-    .zoom_option = "draw every window N times larger (1 to 4), for projectors",
-    .zoom_out_of_range = "must be a whole number from 1 to {0}",
+    .zoom_option =
+        "draw every window N times larger (any N from 1 to 4, such as 1.5), or as "
+        "large as fits the screen (fit), for projectors",
+    .zoom_out_of_range = "must be a number from 1 to {0} (such as 1.5) or fit",
     .unexpected_argument = "unexpected argument {0}",
     .unknown_option = "unknown option {0}",
     .option_takes_no_value = "option {0} takes no value",
@@ -70,7 +72,8 @@ const KitTexts kKitTextsPl = {
     .no_display_named = "{0}: cannot open the display \"{1}\"",
     .no_display_because = "{0}: cannot open a display ({1})",
     .no_display_set = "{0}: cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set",
-    .zoom_not_fitting = "{0}: the window does not fit the screen at zoom {1}; using zoom {2}",
+    .zoom_not_fitting = "{0}: the window does not fit the screen at scale {1}; using scale {2}",
+    .zoom_notice = "Okno nie mieści się na ekranie w skali {0}×; pokazano je w skali {1}×.",
 };
 
 namespace {

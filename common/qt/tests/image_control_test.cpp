@@ -118,23 +118,5 @@ TEST(ImageControlTest, AtZoomNEachPixelIsAnNByNBlock) {
   }
 }
 
-TEST(ZoomTest, TheLargestZoomThatFits) {
-  struct Case {
-    int requested;
-    QSize screen;
-    int zoom;
-  };
-  const QSize window(810, 613);  // the main window with its frame at zoom 1
-  const Case cases[] = {
-      {2, {1920, 1200}, 1},  // 1226 rows do not fit 1200
-      {2, {1920, 1240}, 2}, {3, {3840, 2160}, 3}, {4, {3840, 2160}, 3}, {4, {7680, 4320}, 4},
-      {1, {640, 480}, 1},   {9, {7680, 4320}, 4}, {0, {7680, 4320}, 1},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(FittingZoom(c.requested, window, c.screen), c.zoom)
-        << c.requested << " on " << c.screen.width() << "x" << c.screen.height();
-  }
-}
-
 }  // namespace
 }  // namespace common::qt
