@@ -13,6 +13,8 @@
 
 #include "circuit/qt/main_window.h"
 #include "common/numbers.h"
+#include "common/qt/testing/full_screen_check.h"
+#include "common/qt/testing/gui_test.h"
 
 namespace circuit {
 namespace {
@@ -89,6 +91,30 @@ TEST(ClassroomWindowTest, ResetCopyAndSaveWorkFromTheMenu) {
   EXPECT_TRUE(
       SamePixels(form->rysunek->Picture(), static_cast<TForm1*>(fresh.get())->rysunek->Picture()));
   EXPECT_EQ(form->Timer1->Interval(), 1000);
+}
+
+int FullScreenChild(int& argc, char** argv, const QString& screen) {
+  const QStringList size = screen.split('x');
+  return common::qt::testing::FullScreenChild(argc, argv,
+                                              QSize(size.value(0).toInt(), size.value(1).toInt()),
+                                              [] { return CreateMainWindow(true); }, {"rysunek"});
+}
+const bool kFullScreenChild = common::qt::testing::RegisterChild("fullscreen", &FullScreenChild);
+
+// Full screen on a projector's screen: the content fills at least 95 % of
+// the screen's limiting side, the drawings are drawn afresh at the factor
+// (only their own colours, nothing blended along the lines), and leaving
+// full screen gives back the window of before, pixel for pixel.
+TEST(ClassroomWindowTest, FullScreenFillsTheScreenCrisplyAndComesBackExactly) {
+  for (const char* screen : {"1920x1080", "1280x800"}) {
+    SCOPED_TRACE(screen);
+    const common::qt::testing::ChildRun run = common::qt::testing::RunChild("fullscreen", screen);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exit_code, 0) << run.out.toStdString() << run.err.toStdString();
+    const qsizetype at = run.out.indexOf("fill ");
+    ASSERT_GE(at, 0) << run.out.toStdString();
+    EXPECT_GE(run.out.mid(at + 5, 5).toDouble(), 0.95) << run.out.toStdString();
+  }
 }
 
 }  // namespace
