@@ -2,6 +2,8 @@
 #include "common/qt/scaling.h"
 
 #include <QGuiApplication>
+#include <QLabel>
+#include <QPixmap>
 #include <QPointer>
 #include <QScreen>
 #include <QTextBlock>
@@ -64,6 +66,7 @@ class FactorOne : public QObject {
   struct Place {
     QPointer<QWidget> widget;
     QRect place;
+    QPixmap picture;  // a label's picture (a photograph, enlarged smoothly)
   };
   struct Run {
     int position = 0;
@@ -102,7 +105,9 @@ class FactorOne : public QObject {
       if (w->isWindow()) continue;
       bool kept = false;
       for (const Place& p : places) kept = kept || p.widget == w;
-      if (!kept) places.push_back({w, w->geometry()});
+      if (kept) continue;
+      const auto* label = qobject_cast<QLabel*>(w);
+      places.push_back({w, w->geometry(), label ? label->pixmap() : QPixmap()});
     }
     if (!content_kept) {
       content_kept = true;
@@ -186,6 +191,13 @@ void ScaleContent(QWidget* window, QWidget* content, double factor) {
       label->SetScale(factor);
     } else {
       p.widget->setGeometry(place);
+      if (!p.picture.isNull()) {
+        static_cast<QLabel*>(p.widget.data())
+            ->setPixmap(factor == 1.0
+                            ? p.picture
+                            : p.picture.scaled(Times(p.picture.size(), factor),
+                                               Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+      }
     }
   }
 }
