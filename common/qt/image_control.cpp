@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QTransform>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -41,6 +42,19 @@ QRect Scaled(const Rect& r, double scale) {
   const QRectF scaled(design.x() * scale, design.y() * scale, design.width() * scale,
                       design.height() * scale);
   return scaled.toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+// The scale near `scale` at which a picture of `design` size rounds to
+// `pixels` both ways; when no one scale gives both, the one that gives the
+// width.
+double FillingScale(QSize design, QSize pixels, double scale) {
+  if (design.isEmpty()) return scale;
+  const double low =
+      std::max((pixels.width() - 0.5) / design.width(), (pixels.height() - 0.5) / design.height());
+  const double high =
+      std::min((pixels.width() + 0.5) / design.width(), (pixels.height() + 0.5) / design.height());
+  if (low < high) return std::clamp(scale, low, (low + high) / 2 + (high - low) / 4);
+  return static_cast<double>(pixels.width()) / design.width();
 }
 
 }  // namespace
@@ -147,16 +161,27 @@ void ImageControl::paintEvent(QPaintEvent* event) {
     painter.drawImage(QRectF(rect()), AsQImage(*picture));
     return;
   }
-  if (stale_ || drawn_scale_ != scale) {
+  // Where the control lies in device pixels, as Qt clips it: its edges
+  // scaled and rounded. At a ratio that is not whole the rounded width can
+  // be a pixel less than the width times the scale, so the drawing is
+  // played back at the scale that fills exactly those pixels, and put on
+  // them without any further scaling.
+  const QTransform to_device = painter.deviceTransform();
+  const QRectF on_device = to_device.mapRect(QRectF(rect()));
+  const QRect pixels(QPoint(qRound(on_device.left()), qRound(on_device.top())),
+                     QPoint(qRound(on_device.right()) - 1, qRound(on_device.bottom()) - 1));
+  if (stale_ || drawn_scale_ != scale || scaled_.Width() != pixels.width() ||
+      scaled_.Height() != pixels.height()) {
     RecordingCanvas recording(design_.width(), design_.height());
     render_(recording);
-    scaled_ = PlayBack(recording.Recorded(), std::min(scale, kMaxPlayBackScale));
+    scaled_ = PlayBack(recording.Recorded(),
+                       std::min(FillingScale(design_, pixels.size(), scale), kMaxPlayBackScale));
     drawn_scale_ = scale;
     stale_ = false;
   }
-  QImage image = AsQImage(scaled_);
-  image.setDevicePixelRatio(ratio);
-  painter.drawImage(QPointF(0, 0), image);
+  painter.setWorldTransform(QTransform::fromTranslate(pixels.left(), pixels.top()) *
+                            to_device.inverted());
+  painter.drawImage(QPointF(0, 0), AsQImage(scaled_));
 }
 
 }  // namespace common::qt
