@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <memory>
 
 #include "common/numbers.h"
@@ -57,6 +59,21 @@ TEST(ClassroomWindowTest, StepTempoAndAbortWorkFromTheMenu) {
   EXPECT_EQ(form->suwak1->value(), 0);
   EXPECT_EQ(form->suwak2->value(), 0);
   EXPECT_EQ(form->Timer1->Interval(), 80);  // the tempo stays
+}
+
+// F11 and Escape reach the window's full screen while a track bar, which
+// takes the arrow keys, has the keyboard focus.
+TEST(ClassroomWindowTest, F11AndEscapeWorkWhileATrackBarHasTheFocus) {
+  const std::unique_ptr<QWidget> window = CreateMainWindow(true);
+  auto* form = static_cast<TForm1*>(window.get());
+  QApplication::setActiveWindow(form);
+  form->suwak1->setFocus();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  QTest::keyClick(form->suwak1, Qt::Key_F11);
+  EXPECT_TRUE(form->isFullScreen());
+  QTest::keyClick(form->suwak1, Qt::Key_Escape);
+  EXPECT_FALSE(form->isFullScreen());
+  EXPECT_EQ(form->suwak1->value(), 0);
 }
 
 int FullScreenChild(int& argc, char** argv, const QString& screen) {
