@@ -9,10 +9,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 
 #include "circuit/qt/main_window.h"
 #include "common/numbers.h"
+#include "common/qt/scaling.h"
 #include "common/qt/testing/full_screen_check.h"
 #include "common/qt/testing/gui_test.h"
 
@@ -91,6 +93,30 @@ TEST(ClassroomWindowTest, ResetCopyAndSaveWorkFromTheMenu) {
   EXPECT_TRUE(
       SamePixels(form->rysunek->Picture(), static_cast<TForm1*>(fresh.get())->rysunek->Picture()));
   EXPECT_EQ(form->Timer1->Interval(), 1000);
+}
+
+// The described window keeps its fixed size; in classroom mode it can be
+// maximised, and its content then grows with it (the offscreen screen is
+// 800 x 600: a factor of about 1.03) and comes back exactly.
+TEST(ClassroomWindowTest, OnlyTheClassroomWindowCanBeMaximisedAndItsContentGrows) {
+  const std::unique_ptr<QWidget> plain = CreateMainWindow();
+  EXPECT_EQ(plain->minimumSize(), plain->maximumSize());
+  EXPECT_FALSE(plain->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+
+  const std::unique_ptr<QWidget> window = CreateMainWindow(true);
+  auto* form = static_cast<TForm1*>(window.get());
+  EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_EQ(form->size(), plain->size());
+  const QSize client = form->Client()->size();
+  form->showMaximized();
+  QTest::qWait(50);
+  EXPECT_GT(common::qt::ContentScale(form), 1.0);
+  EXPECT_GT(form->Client()->width(), client.width());
+  form->showNormal();
+  QTest::qWait(50);
+  EXPECT_EQ(common::qt::ContentScale(form), 1.0);
+  EXPECT_EQ(form->Client()->size(), client);
+  EXPECT_EQ(form->size(), plain->size());
 }
 
 int FullScreenChild(int& argc, char** argv, const QString& screen) {
