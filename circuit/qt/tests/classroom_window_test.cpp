@@ -107,6 +107,9 @@ TEST(ClassroomWindowTest, OnlyTheClassroomWindowCanBeMaximisedAndItsContentGrows
   auto* form = static_cast<TForm1*>(window.get());
   EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
   EXPECT_EQ(form->size(), plain->size());
+  // Below the menu bar the classroom window is the described one.
+  const QImage described = static_cast<TForm1*>(plain.get())->Client()->grab().toImage();
+  EXPECT_EQ(form->Client()->grab().toImage(), described);
   const QSize client = form->Client()->size();
   form->showMaximized();
   QTest::qWait(50);
@@ -117,6 +120,9 @@ TEST(ClassroomWindowTest, OnlyTheClassroomWindowCanBeMaximisedAndItsContentGrows
   EXPECT_EQ(common::qt::ContentScale(form), 1.0);
   EXPECT_EQ(form->Client()->size(), client);
   EXPECT_EQ(form->size(), plain->size());
+  // The shown window has the keyboard focus on a bar, which draws its frame.
+  if (QWidget* focus = form->focusWidget()) focus->clearFocus();
+  EXPECT_EQ(form->Client()->grab().toImage(), described);
 }
 
 int FullScreenChild(int& argc, char** argv, const QString& screen) {
