@@ -8,10 +8,14 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "circuit/qt/main_window.h"
+#include "common/app/lesson.h"
 #include "common/qt/application.h"
+#include "common/qt/scaling.h"
 #include "motion/qt/main_window.h"
 
 namespace {
@@ -51,10 +55,53 @@ void BM_kinetrak_window_tick(benchmark::State& state) {
 }
 BENCHMARK(BM_kinetrak_window_tick);
 
+// The same ticks in classroom mode's full screen on a 1920 x 1080 screen:
+// the drawings are drawn afresh at the factor (about 1.9) on every paint.
+void BM_ohmwave_window_tick_full_screen(benchmark::State& state) {
+  std::unique_ptr<QWidget> window = circuit::CreateMainWindow(true);
+  auto* form = static_cast<circuit::TForm1*>(window.get());
+  form->Action(common::app::kFullScreenItem)->trigger();
+  Paint(form);
+  state.counters["factor"] = common::qt::ContentScale(form);
+  for (auto _ : state) {
+    form->Timer1->Fire();
+    Paint(form);
+  }
+}
+BENCHMARK(BM_ohmwave_window_tick_full_screen);
+
+void BM_kinetrak_window_tick_full_screen(benchmark::State& state) {
+  motion::TForm1 form(true);
+  form.Action(common::app::kFullScreenItem)->trigger();
+  form.suwak1->setValue(-3);
+  form.suwak2->setValue(10);
+  form.Start1Click();
+  Paint(&form);
+  state.counters["factor"] = common::qt::ContentScale(&form);
+  for (auto _ : state) {
+    form.stan.t = 13.9815;
+    form.Timer1->Fire();
+    Paint(&form);
+  }
+}
+BENCHMARK(BM_kinetrak_window_tick_full_screen);
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The offscreen platform with a screen of 1920 x 1080, for full screen.
+  QTemporaryDir dir;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    QFile config(dir.filePath("screen.json"));
+    if (config.open(QIODevice::WriteOnly)) {
+      config.write(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1920, )"
+                   R"("height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+      config.close();
+      qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.fileName()).toUtf8());
+    } else {
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+  }
   common::qt::DemoApplication app(argc, argv, "window_bench");
   common::qt::ApplyApplicationDefaults();
   benchmark::Initialize(&argc, argv);

@@ -98,18 +98,18 @@ std::vector<CommandLineOption> StandardOptions() {
   return options;
 }
 
-CommandLineOption ZoomOption(int& zoom) {
+CommandLineOption ZoomOption(ZoomRequest& zoom) {
   CommandLineOption option;
   option.long_name = "--zoom";
-  option.value_name = "N";
+  option.value_name = "N|fit";
   option.environment = kZoomVariable;
   option.help = KitText().zoom_option;
   option.apply = [&zoom](std::string_view value) -> std::string {
-    if (value.size() == 1 && value[0] >= '1' && value[0] < '1' + kMaxZoom) {
-      zoom = value[0] - '0';
+    if (const std::optional<ZoomRequest> parsed = ParseZoom(value)) {
+      zoom = *parsed;
       return {};
     }
-    return FillText(KitText().zoom_out_of_range, {std::to_string(kMaxZoom)});
+    return FillText(KitText().zoom_out_of_range, {FactorText(kMaxZoom, ".")});
   };
   return option;
 }

@@ -30,6 +30,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/zoom.h"
+
 namespace common {
 
 // What the usage says about the program.
@@ -62,11 +64,11 @@ std::string QuotedArgument(std::string_view text);
 // --help / -h and --version.
 std::vector<CommandLineOption> StandardOptions();
 
-// --zoom N, or the variable DEMOS_ZOOM (a desktop entry action sets it): the
-// whole-number zoom for projectors, 1 to kMaxZoom, stored in `zoom`.
-inline constexpr int kMaxZoom = 4;
+// --zoom N|fit, or the variable DEMOS_ZOOM: the zoom for projectors, any
+// factor from 1 to kMaxZoom or the largest that fits (common/zoom.h),
+// stored in `zoom`.
 inline constexpr std::string_view kZoomVariable = "DEMOS_ZOOM";
-CommandLineOption ZoomOption(int& zoom);
+CommandLineOption ZoomOption(ZoomRequest& zoom);
 
 // --classroom, or the variable DEMOS_CLASSROOM=1 (a desktop entry action
 // sets it): the main window gets the menu "Lekcja". The variable set to 0

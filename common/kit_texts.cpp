@@ -18,8 +18,9 @@ const KitTexts kKitTextsPl = {
     .usage_foot = N_("\nStrona podręcznika {0}(1) opisuje elementy okna, menu i kod wyjścia.\n"),
     .help_option = N_("pokaż tę pomoc i zakończ"),
     .version_option = N_("pokaż wersję i zakończ"),
-    .zoom_option = N_("rysuj każde okno N razy większe (od 1 do 4), dla projektorów"),
-    .zoom_out_of_range = N_("musi być liczbą całkowitą od 1 do {0}"),
+    .zoom_option = N_("rysuj każde okno N razy większe (dowolne N od 1 do 4, np. 1.5) albo tak "
+                      "duże, jak mieści się na ekranie (fit), dla projektorów"),
+    .zoom_out_of_range = N_("musi być liczbą od 1 do {0} (np. 1.5) albo fit"),
     .unexpected_argument = N_("nieoczekiwany argument {0}"),
     .unknown_option = N_("nieznana opcja {0}"),
     .option_takes_no_value = N_("opcja {0} nie przyjmuje wartości"),
@@ -76,8 +77,8 @@ const KitTexts kKitTextsPl = {
     .no_display_because = N_("{0}: nie można otworzyć ekranu ({1})"),
     .no_display_set =
         N_("{0}: nie można otworzyć ekranu: nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY"),
-    .zoom_not_fitting =
-        N_("{0}: okno nie mieści się na ekranie w powiększeniu {1}; użyte powiększenie: {2}"),
+    .zoom_not_fitting = N_("{0}: okno nie mieści się na ekranie w skali {1}; użyta skala: {2}"),
+    .zoom_notice = N_("Okno nie mieści się na ekranie w skali {0}×; pokazano je w skali {1}×."),
 };
 
 namespace {
@@ -182,7 +183,8 @@ void ForEachText(KitTexts& t, const TextVisitor& f) {
                                  &t.no_display_named,
                                  &t.no_display_because,
                                  &t.no_display_set,
-                                 &t.zoom_not_fitting})
+                                 &t.zoom_not_fitting,
+                                 &t.zoom_notice})
     f(*text);
 }
 

@@ -30,7 +30,7 @@ struct KitTexts {
   std::string_view usage_foot;             // {0} name
   std::string_view help_option;            // --help
   std::string_view version_option;         // --version
-  std::string_view zoom_option;            // --zoom=N
+  std::string_view zoom_option;            // --zoom=N|fit
   std::string_view zoom_out_of_range;      // {0} the largest zoom
   std::string_view unexpected_argument;    // {0} the argument, quoted
   std::string_view unknown_option;         // {0} the option, quoted
@@ -77,7 +77,12 @@ struct KitTexts {
   std::string_view no_display_named;    // {1} the display's name
   std::string_view no_display_because;  // {1} the platform's reason
   std::string_view no_display_set;      //
-  std::string_view zoom_not_fitting;    // {1} the zoom asked for, {2} the zoom used
+  std::string_view zoom_not_fitting;    // {1} the scale asked for, {2} the scale used
+
+  // In the window, for a few seconds, when the window did not fit the
+  // screen at the scale asked for (the zoom times the desktop's scale).
+  // {0} the scale asked for, {1} the scale used, each as FactorText writes it.
+  std::string_view zoom_notice;
 };
 
 extern const KitTexts kKitTextsPl;

@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!parts[0].empty()) zoom_variable = std::string(parts[0].substr(1));
   const std::vector<std::string_view> args(parts.begin() + 1, parts.end());
 
-  int zoom = 1;
+  common::ZoomRequest zoom;
   std::vector<common::CommandLineOption> options = common::StandardOptions();
   options.push_back(common::ZoomOption(zoom));
   const common::CommandLineOutcome outcome =
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string usage = common::Usage(kDemo, options);
   if (outcome.run) {
     FUZZ_CHECK(outcome.output.empty() && outcome.errors.empty(), "a run prints nothing");
-    FUZZ_CHECK(zoom >= 1 && zoom <= common::kMaxZoom, "zoom");
+    FUZZ_CHECK(zoom.factor >= 1 && zoom.factor <= common::kMaxZoom, "zoom");
   } else if (outcome.exit_code == 0) {
     const std::string version = "demo " + std::string(common::Version()) + "\n";
     FUZZ_CHECK(outcome.output == usage || outcome.output == version, "help or version");

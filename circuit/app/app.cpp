@@ -278,6 +278,10 @@ void App::Render(common::Canvas& area) const {
   circuit::rys_wykresy_czas(area, stan, wynik, &shown);
 }
 
+void App::Render(std::string_view image, common::Canvas& canvas) const {
+  if (image == "rysunek") Render(canvas);
+}
+
 void App::RedrawAfterChange(Changes& changes, std::string_view bar) {
   wynik = oblicz_obwod(stan);
   UpdateReadout(changes);

@@ -72,6 +72,8 @@ class App : public common::app::Program {
   // Draws the whole drawing area of the present state onto `area`, as a
   // window that showed this state would show it.
   void Render(common::Canvas& area) const;
+  // The same for the image control "rysunek", the only one.
+  void Render(std::string_view image, common::Canvas& canvas) const override;
 
   const common::app::TimerSetting& Timer() const { return timer_; }
   const common::Bitmap& Area() const { return area_; }

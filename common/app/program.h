@@ -14,6 +14,7 @@
 #include "common/app/changes.h"
 #include "common/app/form.h"
 #include "common/bitmap.h"
+#include "common/canvas.h"
 #include "common/recording.h"
 
 namespace common::app {
@@ -42,6 +43,11 @@ class Program {
   // stands for in the units of its label, and the present value with its unit.
   virtual double BarQuantity(std::string_view bar, int position) const = 0;
   virtual std::string BarText(std::string_view bar) const = 0;
+
+  // Draws the drawing area `image` of the present state, as its bitmap
+  // shows it, onto a canvas of its size (a recording, to draw it afresh at
+  // another scale). Nothing for another name.
+  virtual void Render(std::string_view image, Canvas& canvas) const = 0;
 
   // The drawing areas of the present state as one figure, drawn afresh
   // (for "Zapisz rysunek…" and --export).

@@ -7,7 +7,9 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QLayout>
 #include <QMessageBox>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextBlock>
@@ -22,7 +24,10 @@
 #include "common/qt/application.h"
 #include "common/qt/form.h"
 #include "common/qt/qt_bridge.h"
+#include "common/qt/scaling.h"
+#include "common/recording.h"
 #include "common/text.h"
+#include "common/zoom.h"
 
 namespace common::qt {
 
@@ -56,6 +61,26 @@ AppWindow::AppWindow(common::app::Program& app) : app_(app) {
 
   BuildMenu(form);
   Describe(form);
+  for (const common::app::MenuItem& item : form.menu) {
+    if (item.name == common::app::kLessonMenu) stage_ = new QWidget(this);
+  }
+  if (stage_) {
+    // Classroom mode: the client area stands in a stage of the form's
+    // colour that fills the window, which may be maximised and grows no
+    // smaller than its own size.
+    stage_->setObjectName("stage");
+    stage_->setAutoFillBackground(true);
+    stage_->setMinimumSize(client_->size());
+    takeCentralWidget();
+    client_->setParent(stage_);
+    client_->move(0, 0);
+    client_->show();
+    setCentralWidget(stage_);
+    stage_->installEventFilter(this);
+    layout()->setSizeConstraint(QLayout::SetMinimumSize);
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    menu_height_ = menuBar()->sizeHint().height();
+  }
 
   AskSaveFile = [this](const QString& suggested, const QStringList& kinds, QString* kind) {
     return QFileDialog::getSaveFileName(this, Q(std::string(KitText().save_title)), suggested,
@@ -82,6 +107,8 @@ void AppWindow::BuildControls(const common::app::Form& form) {
             new ImageControl(client_, c.place.left, c.place.top, c.place.width, c.place.height);
         image->setObjectName(Q(name));
         image->Show(app_.Picture(name));
+        // At a device pixel ratio other than 1 the drawing is drawn afresh.
+        image->SetRenderer([this, name](Canvas& canvas) { app_.Render(name, canvas); });
         widget = image;
         break;
       }
@@ -199,6 +226,41 @@ void AppWindow::Describe(const common::app::Form& form) {
     if (!c.buddy.empty()) static_cast<QLabel*>(widget)->setBuddy(Control(c.buddy));
     if (auto* memo = qobject_cast<QAbstractScrollArea*>(widget)) NameScrollBars(memo);
   }
+}
+
+void AppWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (stage_) FitContent();
+}
+
+bool AppWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == stage_ && event->type() == QEvent::Resize) CentreContent();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void AppWindow::FitContent() {
+  const common::app::Form& form = app_.MainForm();
+  const common::SizeF content{static_cast<double>(form.client_width),
+                              static_cast<double>(form.client_height + menu_height_)};
+  const common::SizeF area{static_cast<double>(width()), static_cast<double>(height())};
+  // Drawn at most at the play-back's largest scale in device pixels.
+  const double most = kMaxPlayBackScale / devicePixelRatioF();
+  double factor = common::FittingFactor(content, {}, area, most);
+  ScaleContent(this, client_, factor);
+  // The menu bar grows with its font, not always in proportion.
+  const int menu = menuBar()->sizeHint().height();
+  if (form.client_height * factor > height() - menu) {
+    factor = common::FittingFactor(
+        {static_cast<double>(form.client_width), static_cast<double>(form.client_height)},
+        {0, static_cast<double>(menu)}, area, factor);
+    ScaleContent(this, client_, factor);
+  }
+  CentreContent();
+}
+
+void AppWindow::CentreContent() {
+  client_->move(std::max(0, (stage_->width() - client_->width()) / 2),
+                std::max(0, (stage_->height() - client_->height()) / 2));
 }
 
 void AppWindow::Create() {

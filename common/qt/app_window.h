@@ -36,6 +36,9 @@ class AppWindow : public QMainWindow {
 
   common::app::Program& App() { return app_; }
   QWidget* Client() const { return client_; }
+  // Classroom mode: the window can be maximised and put in full screen, and
+  // its content then grows to the largest factor that fits, centred.
+  bool Classroom() const { return stage_ != nullptr; }
   QWidget* Control(std::string_view name) const;
   QAction* Action(std::string_view name) const;
   QMenu* Menu(std::string_view name) const;
@@ -59,9 +62,22 @@ class AppWindow : public QMainWindow {
   // "Zapisz rysunek…": the figure (Program::Figure) as PNG at the factor of
   // the kind chosen, or SVG.
   void SaveDrawing(const QString& suggested_name);
+  // Classroom mode: the content at the largest factor at which it fits the
+  // window (1 at the window's own size), centred on the form's colour.
+  void FitContent();
+  void CentreContent();
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
   common::app::Program& app_;
   QWidget* client_ = nullptr;
+  // Classroom mode: the central widget the client area stands centred in,
+  // and the menu bar's height at factor 1.
+  QWidget* stage_ = nullptr;
+  int menu_height_ = 0;
   std::map<std::string, QWidget*, std::less<>> controls_;
   std::map<std::string, QAction*, std::less<>> actions_;
   std::map<std::string, QMenu*, std::less<>> menus_;

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -14,6 +15,7 @@
 #include "common/kit_texts.h"
 #include "common/log.h"
 #include "common/numbers.h"
+#include "common/qt/notice.h"
 #include "common/qt/qt_bridge.h"
 #include "common/qt/style.h"
 
@@ -94,26 +96,39 @@ bool DisplayAvailable(const char* program) {
   return true;
 }
 
-int FittingZoom(int requested, QSize window, QSize screen) {
-  int zoom = std::clamp(requested, 1, kMaxZoom);
-  while (zoom > 1 &&
-         (window.width() * zoom > screen.width() || window.height() * zoom > screen.height())) {
-    --zoom;
-  }
-  return zoom;
+namespace {
+
+// The window manager's frame around the window, about as large as any, in
+// device pixels (a frame does not grow with Qt's scale).
+constexpr common::SizeF kFrame{16, 40};
+
+}  // namespace
+
+double FittingScale(const Zoom& zoom, double screen_scale, QSize area) {
+  const double asked =
+      screen_scale *
+      (zoom.requested.fit ? kMaxZoom : std::clamp(zoom.requested.factor, 1.0, kMaxZoom));
+  if (!zoom.window_size.isValid() || area.isEmpty()) return asked;
+  const common::SizeF window{static_cast<double>(zoom.window_size.width()),
+                             static_cast<double>(zoom.window_size.height())};
+  const common::SizeF work{static_cast<double>(area.width()), static_cast<double>(area.height())};
+  const double fitting =
+      common::FittingFactor(window, kFrame, work, asked, std::min(1.0, screen_scale));
+  // A scale within a thousandth of the one asked for is the one asked for.
+  return fitting >= asked - 0.001 ? asked : fitting;
 }
 
 namespace {
 
-// Creates the application object with Qt scaling every window by `zoom`
+// Creates the application object with Qt scaling every window by `factor`
 // times the user's own scale factor. The variable is removed again once Qt
 // has read it, so programs this one starts (a web browser) are not scaled.
 std::unique_ptr<DemoApplication> CreateApplication(int& argc, char** argv,
-                                                   const QString& program_name, int zoom) {
+                                                   const QString& program_name, double factor) {
   const QByteArray own = qgetenv("QT_SCALE_FACTOR");
-  if (zoom > 1) {
+  if (factor != 1.0) {
     const double base = own.isEmpty() ? 1.0 : own.toDouble();
-    qputenv("QT_SCALE_FACTOR", QByteArray::number((base > 0 ? base : 1.0) * zoom));
+    qputenv("QT_SCALE_FACTOR", QByteArray::number((base > 0 ? base : 1.0) * factor, 'g', 10));
   }
   const QtMessageHandler previous = qInstallMessageHandler(StartupMessageHandler);
   auto app = std::make_unique<DemoApplication>(argc, argv, program_name);
@@ -135,23 +150,30 @@ int RunDemo(int& argc, char** argv, const QString& program_name,
   g_program = program.constData();
   if (!DisplayAvailable(g_program)) return 1;
 
-  // A desktop scale of 150 % draws at 2, not at 1.5: strokes stay even.
-  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
-  const int requested = std::clamp(zoom.requested, 1, kMaxZoom);
-  std::unique_ptr<DemoApplication> app_object =
-      CreateApplication(argc, argv, program_name, requested);
-  if (requested > 1 && zoom.window_size.isValid()) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize at_one = screen ? screen->availableGeometry().size() * requested : QSize();
-    // The window manager's frame around the window, about as large as any.
-    const QSize frame(16, 40);
-    const int fitting =
-        screen ? FittingZoom(requested, zoom.window_size + frame, at_one) : requested;
-    if (fitting != requested) {
+  // A desktop scale of 150 % stays 1.5: the controls are scaled by Qt and
+  // the drawings drawn afresh at it, so nothing needs a whole number.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+      Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+  std::unique_ptr<DemoApplication> app_object = CreateApplication(argc, argv, program_name, 1.0);
+  // The screen's own scale (the desktop's, QT_SCALE_FACTOR's and
+  // QT_SCREEN_SCALE_FACTORS') and its work area in device pixels decide
+  // the scale to run at: the zoom asked for on top of the screen's, fitted.
+  double asked_scale = 1;
+  double used_scale = 1;
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const double screen_scale = screen->devicePixelRatio();
+    const QSize area = screen->availableGeometry().size() * screen_scale;
+    const double scale = FittingScale(zoom, screen_scale, area);
+    const double asked = screen_scale * (zoom.requested.fit ? kMaxZoom : zoom.requested.factor);
+    if (!zoom.requested.fit && scale < asked) {
       PrintLine(FillText(KitText().zoom_not_fitting,
-                         {g_program, std::to_string(requested), std::to_string(fitting)}));
+                         {g_program, FactorText(asked, "."), FactorText(scale, ".")}));
+      asked_scale = asked;
+      used_scale = scale;
+    }
+    if (std::abs(scale - screen_scale) > 1e-9) {
       app_object.reset();
-      app_object = CreateApplication(argc, argv, program_name, fitting);
+      app_object = CreateApplication(argc, argv, program_name, scale / screen_scale);
     }
   }
   DemoApplication& app = *app_object;
@@ -164,12 +186,17 @@ int RunDemo(int& argc, char** argv, const QString& program_name,
     QMessageBox::critical(nullptr, program_name, QString::fromUtf8(error.what()));
     return 1;
   }
+  if (used_scale < asked_scale && main_window) {
+    ShowNotice(main_window.get(), FromText(FillText(KitText().zoom_notice,
+                                                    {FactorText(asked_scale, DecimalSeparator()),
+                                                     FactorText(used_scale, DecimalSeparator())})));
+  }
   return app.exec();
 }
 
 int RunProgram(int argc, char** argv, const DemoProgram& program,
                const std::function<std::unique_ptr<QWidget>(bool classroom)>& create_main) {
-  int zoom = 1;
+  common::ZoomRequest zoom;
   bool classroom = false;
   common::app::FigureRequest figure;
   std::vector<CommandLineOption> options = StandardOptions();

@@ -12,6 +12,7 @@
 
 #include "common/app/figure.h"
 #include "common/command_line.h"
+#include "common/zoom.h"
 
 namespace common::qt {
 
@@ -37,24 +38,30 @@ void ApplyApplicationDefaults();
 // QT_QPA_PLATFORM such as offscreen). Otherwise prints one line on stderr.
 bool DisplayAvailable(const char* program);
 
-// A whole-number zoom for projectors: every window of the program N times
-// as large, each pixel of a drawing an N x N block. The desktop's own scale
-// factor, rounded to a whole number so strokes stay even, multiplies it.
+// A zoom for projectors: every window of the program `requested.factor`
+// times as large (or as large as fits), on top of the desktop's own scale.
+// Qt scales the controls; the drawings are drawn afresh at the resulting
+// device pixel ratio (ImageControl), so lines and text stay crisp at any
+// factor.
 struct Zoom {
-  int requested = 1;  // 1 to common::kMaxZoom
+  common::ZoomRequest requested;
   // The main window's size at zoom 1 with its menu bar, to check it fits.
   QSize window_size;
 };
 
-// The zoom to run at: `requested` when the window fits a screen of
-// `screen` pixels (measured at zoom 1) at it, else the largest smaller zoom
-// that fits, never below 1.
-int FittingZoom(int requested, QSize window, QSize screen);
+// The scale (device pixels per window pixel) to run at on a screen whose
+// work area is `area` device pixels and whose scale is `screen_scale` (the
+// desktop's own): the zoom asked for times the screen's scale, or the
+// largest scale at which the window with a window manager's frame fits the
+// work area, whichever is smaller; at least 1, or the screen's scale when
+// that is below 1.
+double FittingScale(const Zoom& zoom, double screen_scale, QSize area);
 
 // Runs the program: checks the display, creates the application at the
-// zoom asked for (saying once on stderr when the window does not fit the
-// screen at it and a smaller zoom is used), calls create_main (which builds
-// and shows the main window), runs the loop and returns its exit code.
+// scale FittingScale gives (when the window does not fit the screen at the
+// scale asked for, it says so once on stderr and, for a few seconds, in a
+// line at the foot of the main window), calls create_main (which builds and
+// shows the main window), runs the loop and returns its exit code.
 // Returns 1 with one line on stderr when no display can be opened.
 int RunDemo(int& argc, char** argv, const QString& program_name,
             const std::function<std::unique_ptr<QWidget>()>& create_main, Zoom zoom = {});

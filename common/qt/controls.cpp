@@ -63,7 +63,7 @@ TFont MakeFont(const char* face, int height, TColor color, TFontStyles style) {
 
 StaticText::StaticText(QWidget* parent, const char* name, const QString& caption,
                        const QRect& design)
-    : QLabel(caption, parent), design_size_(design.size()) {
+    : QLabel(caption, parent), base_design_size_(design.size()), design_size_(design.size()) {
   setObjectName(name);
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -90,6 +90,12 @@ StaticText* MakeStaticText(QWidget* parent, const common::app::Control& c) {
 
 void StaticText::SetCaption(const QString& caption) {
   setText(caption);
+  FitCaption();
+}
+
+void StaticText::SetScale(double factor) {
+  design_size_ = QSize(static_cast<int>(base_design_size_.width() * factor + 0.5),
+                       static_cast<int>(base_design_size_.height() * factor + 0.5));
   FitCaption();
 }
 

@@ -54,10 +54,13 @@ class StaticText : public QLabel {
   StaticText(QWidget* parent, const char* name, const QString& caption, const QRect& design,
              const TFont& font);
   void SetCaption(const QString& caption);
+  // The design size times `factor` (1: as designed); the caption fits again.
+  void SetScale(double factor);
 
  private:
   void FitCaption();
 
+  QSize base_design_size_;
   QSize design_size_;
 };
 

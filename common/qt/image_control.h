@@ -5,7 +5,15 @@
 // its pen, brush, font and drawing between calls. After the canvas is used,
 // only the rectangle it drew on is repainted, and a paint copies only the
 // exposed part of the picture.
+//
+// Scaled (a content factor, a device pixel ratio other than 1, or both), a
+// control with a renderer draws its picture afresh at the scale, through a
+// recording played back at it, so lines and text are as crisp as at 1; one
+// without a renderer (a photograph) is enlarged smoothly. At factor 1 and
+// device pixel ratio 1 nothing of this runs.
+#include <QImage>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "common/bitmap.h"
@@ -24,6 +32,15 @@ class ImageControl : public QWidget {
   // of it once drawn on. The bitmap must outlive the control.
   void Show(Bitmap* picture);
   void Repaint(const Rect& drawn);
+
+  // Draws the whole picture, as it stands, at factor 1 onto any canvas.
+  void SetRenderer(std::function<void(Canvas&)> render);
+  // The control's size becomes its design size times `factor` (1: as
+  // designed); its picture is drawn at the factor times the device pixel
+  // ratio.
+  void SetScale(double factor);
+  double Scale() const { return scale_; }
+  QSize DesignSize() const { return design_; }
 
   // While one lives, what is drawn on the canvases handed out is asked to be
   // repainted when the last one ends, instead of by a queued call when the
@@ -55,6 +72,16 @@ class ImageControl : public QWidget {
   Bitmap* shown_ = nullptr;
   std::unique_ptr<RasterCanvas> canvas_;
   bool repaint_pending_ = false;
+
+  // Scaled drawing: the design size, the content factor, the renderer, and
+  // the picture drawn at drawn_scale_ (device pixels per design pixel),
+  // drawn again once stale.
+  QSize design_;
+  double scale_ = 1;
+  std::function<void(Canvas&)> render_;
+  Bitmap scaled_;
+  double drawn_scale_ = 0;
+  bool stale_ = true;
 };
 
 }  // namespace common::qt

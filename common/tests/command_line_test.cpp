@@ -199,32 +199,48 @@ TEST_F(CommandLineTest, ErrorLinesQuoteArgumentsSafely) {
   }
 }
 
-// --zoom takes 1 to 4 from the command line or DEMOS_ZOOM; anything else
-// ends the program with 2 and says which of the two was wrong.
-TEST(ZoomOptionTest, WholeNumbersFromOneToFour) {
+// --zoom takes any factor from 1 to 4 or "fit" from the command line or
+// DEMOS_ZOOM; anything else ends the program with 2 and says which of the
+// two was wrong.
+TEST(ZoomOptionTest, FactorsFromOneToFourOrFit) {
   const testing::EnglishKitTexts english;
   struct Case {
     std::vector<std::string_view> args;
     const char* environment;  // DEMOS_ZOOM, or null
-    int zoom;                 // 0: refused
-    const char* error;
+    double zoom;              // 0: refused
+    bool fit;
   };
+  constexpr const char* kOptionError =
+      "demo: option '--zoom': must be a number from 1 to 4 "
+      "(such as 1.5) or fit";
   const Case cases[] = {
-      {{}, nullptr, 1, ""},
-      {{"--zoom", "2"}, nullptr, 2, ""},
-      {{"--zoom=4"}, nullptr, 4, ""},
-      {{}, "3", 3, ""},
-      {{"--zoom=1"}, "3", 1, ""},
-      {{"--zoom", "5"}, nullptr, 0, "demo: option '--zoom': must be a whole number from 1 to 4"},
-      {{"--zoom=0"}, nullptr, 0, "demo: option '--zoom': must be a whole number from 1 to 4"},
-      {{"--zoom", "2x"}, nullptr, 0, "demo: option '--zoom': must be a whole number from 1 to 4"},
-      {{"--zoom", "1.5"}, nullptr, 0, "demo: option '--zoom': must be a whole number from 1 to 4"},
-      {{}, "9", 0, "demo: variable DEMOS_ZOOM: must be a whole number from 1 to 4"},
-      {{}, "", 1, ""},
-      {{"--zoom=2"}, "", 2, ""},
+      {{}, nullptr, 1, false},
+      {{"--zoom", "2"}, nullptr, 2, false},
+      {{"--zoom=4"}, nullptr, 4, false},
+      {{"--zoom", "1.5"}, nullptr, 1.5, false},
+      {{"--zoom", "1,25"}, nullptr, 1.25, false},
+      {{"--zoom", "fit"}, nullptr, 4, true},
+      {{}, "3", 3, false},
+      {{}, "fit", 4, true},
+      {{"--zoom=1"}, "3", 1, false},
+      {{"--zoom", "5"}, nullptr, 0, false},
+      {{"--zoom=0"}, nullptr, 0, false},
+      {{"--zoom=0.5"}, nullptr, 0, false},
+      {{"--zoom=4.001"}, nullptr, 0, false},
+      {{"--zoom", "2x"}, nullptr, 0, false},
+      {{"--zoom", "1e0"}, nullptr, 0, false},
+      {{"--zoom", "-2"}, nullptr, 0, false},
+      {{"--zoom", "1."}, nullptr, 0, false},
+      {{"--zoom", ".5"}, nullptr, 0, false},
+      {{"--zoom", "1.2.3"}, nullptr, 0, false},
+      {{"--zoom", "1.0001"}, nullptr, 0, false},
+      {{"--zoom", "Fit"}, nullptr, 0, false},
+      {{}, "9", 0, false},
+      {{}, "", 1, false},
+      {{"--zoom=2"}, "", 2, false},
   };
   for (const Case& c : cases) {
-    int zoom = 1;
+    ZoomRequest zoom;
     std::vector<CommandLineOption> options = StandardOptions();
     options.push_back(ZoomOption(zoom));
     const CommandLineOutcome outcome =
@@ -232,14 +248,21 @@ TEST(ZoomOptionTest, WholeNumbersFromOneToFour) {
           return name == kZoomVariable && c.environment ? std::optional<std::string>(c.environment)
                                                         : std::nullopt;
         });
-    const std::string trace = c.args.empty() ? std::string("DEMOS_ZOOM") : std::string(c.args[0]);
+    const std::string trace =
+        c.args.empty() ? "DEMOS_ZOOM=" + std::string(c.environment ? c.environment : "(unset)")
+                       : std::string(c.args.back());
     if (c.zoom == 0) {
       EXPECT_FALSE(outcome.run) << trace;
       EXPECT_EQ(outcome.exit_code, 2) << trace;
-      EXPECT_EQ(outcome.errors.substr(0, outcome.errors.find('\n')), c.error) << trace;
+      const std::string expected =
+          c.args.empty()
+              ? "demo: variable DEMOS_ZOOM: must be a number from 1 to 4 (such as 1.5) or fit"
+              : kOptionError;
+      EXPECT_EQ(outcome.errors.substr(0, outcome.errors.find('\n')), expected) << trace;
     } else {
       EXPECT_TRUE(outcome.run) << trace;
-      EXPECT_EQ(zoom, c.zoom) << trace;
+      EXPECT_DOUBLE_EQ(zoom.factor, c.zoom) << trace;
+      EXPECT_EQ(zoom.fit, c.fit) << trace;
     }
   }
 }

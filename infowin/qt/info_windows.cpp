@@ -6,6 +6,7 @@
 #include <iostream>
 #include <utility>
 
+#include "common/qt/scaling.h"
 #include "infowin/info_texts.h"
 #include "infowin/qt/about_window.h"
 #include "infowin/qt/description_window.h"
@@ -29,6 +30,8 @@ OpenUrlHook& Hook() {
 template <typename Window>
 void RunModal(Window* created) {
   QPointer<Window> window(created);
+  // Opened from a window scaled for a projector, it is scaled as well.
+  common::qt::ScaleLikeOwner(window);
   window->exec();
   delete window.data();
 }

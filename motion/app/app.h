@@ -79,7 +79,7 @@ class App : public common::app::Program {
 
   // Draws the drawing area `image` ("rysunek1", "wykres1" or "wykres2") of
   // the frame on screen onto a canvas of its size, as the window shows it.
-  void Render(std::string_view image, common::Canvas& canvas) const;
+  void Render(std::string_view image, common::Canvas& canvas) const override;
 
   const common::app::TimerSetting& Timer() const { return timer_; }
   int Position(std::string_view bar) const;

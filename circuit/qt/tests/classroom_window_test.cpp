@@ -9,10 +9,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 
 #include "circuit/qt/main_window.h"
 #include "common/numbers.h"
+#include "common/qt/scaling.h"
+#include "common/qt/testing/full_screen_check.h"
+#include "common/qt/testing/gui_test.h"
 
 namespace circuit {
 namespace {
@@ -89,6 +93,60 @@ TEST(ClassroomWindowTest, ResetCopyAndSaveWorkFromTheMenu) {
   EXPECT_TRUE(
       SamePixels(form->rysunek->Picture(), static_cast<TForm1*>(fresh.get())->rysunek->Picture()));
   EXPECT_EQ(form->Timer1->Interval(), 1000);
+}
+
+// The described window keeps its fixed size; in classroom mode it can be
+// maximised, and its content then grows with it (the offscreen screen is
+// 800 x 600: a factor of about 1.03) and comes back exactly.
+TEST(ClassroomWindowTest, OnlyTheClassroomWindowCanBeMaximisedAndItsContentGrows) {
+  const std::unique_ptr<QWidget> plain = CreateMainWindow();
+  EXPECT_EQ(plain->minimumSize(), plain->maximumSize());
+  EXPECT_FALSE(plain->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+
+  const std::unique_ptr<QWidget> window = CreateMainWindow(true);
+  auto* form = static_cast<TForm1*>(window.get());
+  EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_EQ(form->size(), plain->size());
+  // Below the menu bar the classroom window is the described one.
+  const QImage described = static_cast<TForm1*>(plain.get())->Client()->grab().toImage();
+  EXPECT_EQ(form->Client()->grab().toImage(), described);
+  const QSize client = form->Client()->size();
+  form->showMaximized();
+  QTest::qWait(50);
+  EXPECT_GT(common::qt::ContentScale(form), 1.0);
+  EXPECT_GT(form->Client()->width(), client.width());
+  form->showNormal();
+  QTest::qWait(50);
+  EXPECT_EQ(common::qt::ContentScale(form), 1.0);
+  EXPECT_EQ(form->Client()->size(), client);
+  EXPECT_EQ(form->size(), plain->size());
+  // The shown window has the keyboard focus on a bar, which draws its frame.
+  if (QWidget* focus = form->focusWidget()) focus->clearFocus();
+  EXPECT_EQ(form->Client()->grab().toImage(), described);
+}
+
+int FullScreenChild(int& argc, char** argv, const QString& screen) {
+  const QStringList size = screen.split('x');
+  return common::qt::testing::FullScreenChild(argc, argv,
+                                              QSize(size.value(0).toInt(), size.value(1).toInt()),
+                                              [] { return CreateMainWindow(true); }, {"rysunek"});
+}
+const bool kFullScreenChild = common::qt::testing::RegisterChild("fullscreen", &FullScreenChild);
+
+// Full screen on a projector's screen: the content fills at least 95 % of
+// the screen's limiting side, the drawings are drawn afresh at the factor
+// (only their own colours, nothing blended along the lines), and leaving
+// full screen gives back the window of before, pixel for pixel.
+TEST(ClassroomWindowTest, FullScreenFillsTheScreenCrisplyAndComesBackExactly) {
+  for (const char* screen : {"1920x1080", "1280x800"}) {
+    SCOPED_TRACE(screen);
+    const common::qt::testing::ChildRun run = common::qt::testing::RunChild("fullscreen", screen);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exit_code, 0) << run.out.toStdString() << run.err.toStdString();
+    const qsizetype at = run.out.indexOf("fill ");
+    ASSERT_GE(at, 0) << run.out.toStdString();
+    EXPECT_GE(run.out.mid(at + 5, 5).toDouble(), 0.95) << run.out.toStdString();
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
@@ -91,22 +92,31 @@ TEST(ApplicationTest, AnExceptionInAHandlerIsCaughtAndTheLoopGoesOn) {
   EXPECT_EQ(box_text, "Dzielenie przez zero");
 }
 
-// Runs a program through RunDemo at the zoom asked for; its window
-// (300 x 200 at zoom 1, 316 x 240 with a frame) reports the scale it got on stdout and closes.
-int ZoomedProgramChild(int& argc, char** argv, const QString& zoom) {
+// Runs a program through RunDemo at the zoom asked for ("ZOOM" or
+// "ZOOM@QT_SCALE_FACTOR", a desktop scale); its window (300 x 200 at zoom 1,
+// 316 x 240 with a frame) reports the scale it got and the notice it shows
+// on stdout and closes.
+int ZoomedProgramChild(int& argc, char** argv, const QString& arg) {
   qputenv("QT_QPA_PLATFORM", "offscreen");  // its screen is 800 x 600
+  const QStringList parts = arg.split('@');
+  if (parts.size() > 1) qputenv("QT_SCALE_FACTOR", parts[1].toUtf8());
   return RunDemo(
       argc, argv, "demo",
       [] {
         auto window = std::make_unique<QWidget>();
         window->show();
-        std::printf("scale %g, QT_SCALE_FACTOR %s\n", window->devicePixelRatioF(),
+        std::printf("scale %.3f, QT_SCALE_FACTOR %s\n", window->devicePixelRatioF(),
                     qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? "set" : "unset");
-        std::fflush(stdout);
-        QTimer::singleShot(0, window.get(), [] { QCoreApplication::quit(); });
+        QTimer::singleShot(0, window.get(), [w = window.get()] {
+          const auto* notice = w->findChild<QLabel*>("notice");
+          std::printf("notice: %s\n",
+                      notice && notice->isVisible() ? qPrintable(notice->text()) : "none");
+          std::fflush(stdout);
+          QCoreApplication::quit();
+        });
         return window;
       },
-      Zoom{zoom.toInt(), QSize(300, 200)});
+      Zoom{*common::ParseZoom(parts[0].toStdString()), QSize(300, 200)});
 }
 const bool kZoomedProgramChild = testing::RegisterChild("zoomed", &ZoomedProgramChild);
 
@@ -132,17 +142,31 @@ TEST(CentreTest, AWindowLargerThanTheScreenKeepsItsTopLeftCornerOnIt) {
   }
 }
 
+// The scale is the zoom times the desktop's, or the largest that fits the
+// 800 x 600 screen with a frame: 2.613 (784 / 300). Whatever does not fit
+// is said once on stderr and in a line in the window.
 TEST(ZoomTest, TheProgramAsksAndTheScreenDecides) {
   struct Case {
     const char* zoom;
     const char* out;
-    const char* err;  // empty: nothing on stderr
+    const char* err;     // empty: nothing on stderr
+    const char* notice;  // in the window
   };
   const Case cases[] = {
-      {"1", "scale 1, QT_SCALE_FACTOR unset", ""},
-      {"2", "scale 2, QT_SCALE_FACTOR unset", ""},
-      {"3", "scale 2, QT_SCALE_FACTOR unset",
-       "demo: okno nie mieści się na ekranie w powiększeniu 3; użyte powiększenie: 2"},
+      {"1", "scale 1.000, QT_SCALE_FACTOR unset", "", "none"},
+      {"2", "scale 2.000, QT_SCALE_FACTOR unset", "", "none"},
+      {"1.5", "scale 1.500, QT_SCALE_FACTOR unset", "", "none"},
+      {"fit", "scale 2.613, QT_SCALE_FACTOR unset", "", "none"},
+      {"3", "scale 2.613, QT_SCALE_FACTOR unset",
+       "demo: okno nie mieści się na ekranie w skali 3; użyta skala: 2.61",
+       "Okno nie mieści się na ekranie w skali 3×; pokazano je w skali 2"},
+      // A desktop scale the window does not fit at is fitted the same way,
+      // and the user's own variable is left as it was.
+      {"1@2.5", "scale 2.500, QT_SCALE_FACTOR set", "", "none"},
+      {"2@2.5", "scale 2.613, QT_SCALE_FACTOR set",
+       "demo: okno nie mieści się na ekranie w skali 5; użyta skala: 2.61",
+       "Okno nie mieści się na ekranie w skali 5×; pokazano je w skali 2"},
+      {"1.5@1.25", "scale 1.875, QT_SCALE_FACTOR set", "", "none"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.zoom);
@@ -150,10 +174,12 @@ TEST(ZoomTest, TheProgramAsksAndTheScreenDecides) {
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exit_code, 0);
     EXPECT_TRUE(run.out.contains(c.out)) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QString::fromUtf8("notice: ") + QString::fromUtf8(c.notice)))
+        << run.out.toStdString();
     if (*c.err) {
       EXPECT_EQ(run.err.count(QString::fromUtf8(c.err)), 1) << run.err.toStdString();
     } else {
-      EXPECT_FALSE(run.err.contains("powiększeni")) << run.err.toStdString();
+      EXPECT_FALSE(run.err.contains("skal")) << run.err.toStdString();
     }
   }
 }

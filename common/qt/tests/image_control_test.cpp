@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
+#include <cstdio>
 
 #include "common/qt/application.h"
 #include "common/qt/qt_bridge.h"
@@ -84,6 +86,59 @@ TEST(QtBridgeTest, QImageSharesTheBitmapsPixels) {
   EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::white));
 }
 
+// At a ratio that is not whole (a desktop scale of 1.319, a window at a
+// place that falls between device pixels), a control with a renderer shows
+// its drawing drawn afresh on exactly the device pixels Qt gives it: the
+// frame drawn on the drawing's edge is on the first and last pixel columns
+// and rows, and nothing but the drawing's colours shows.
+int RatioChild(int& argc, char** argv, const QString& ratio) {
+  qputenv("QT_SCALE_FACTOR", ratio.toUtf8());
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+      Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+  QApplication app(argc, argv);
+  const double s = ratio.toDouble();
+  QWidget parent;
+  parent.resize(60, 50);
+  ImageControl image(&parent, 7, 5, 40, 30);
+  image.Picture();  // white at factor 1
+  image.SetRenderer([](Canvas& c) {
+    c.Pen.Color = clRed;
+    c.Brush.Color = clWhite;
+    c.Rectangle(0, 0, 40, 30);
+    c.Pen.Color = clBlue;
+    c.MoveTo(3, 3);
+    c.LineTo(37, 27);
+  });
+  parent.show();
+  const QImage shown = parent.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRect pixels(QPoint(qRound(7 * s), qRound(5 * s)),
+                     QPoint(qRound(47 * s) - 1, qRound(35 * s) - 1));
+  const QRgb red = qRgb(255, 0, 0), blue = qRgb(0, 0, 255), white = qRgb(255, 255, 255);
+  for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+    for (int x = pixels.left(); x <= pixels.right(); ++x) {
+      const QRgb p = shown.pixel(x, y) | 0xFF000000u;
+      const bool edge =
+          x == pixels.left() || x == pixels.right() || y == pixels.top() || y == pixels.bottom();
+      if (edge && p != red) {
+        std::fprintf(stderr, "at %d,%d in %d,%d-%d,%d: %08x\n", x, y, pixels.left(), pixels.top(),
+                     pixels.right(), pixels.bottom(), p);
+        return 10;
+      }
+      if (p != red && p != blue && p != white) return 11;
+    }
+  }
+  return 0;
+}
+const bool kRatioChild = testing::RegisterChild("ratio", &RatioChild);
+
+TEST(ImageControlTest, AtAFractionalRatioTheDrawingIsDrawnAfreshOnItsExactPixels) {
+  for (const char* ratio : {"1.319", "1.5", "1.75", "2.25"}) {
+    const testing::ChildRun run = testing::RunChild("ratio", ratio);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exit_code, 0) << "ratio " << ratio << ": " << run.err.toStdString();
+  }
+}
+
 // At a zoom of N (Qt scaling the whole application), each pixel of the
 // picture is an N x N block of its colour: no smoothing, no seams.
 int ZoomChild(int& argc, char** argv, const QString& zoom) {
@@ -115,24 +170,6 @@ TEST(ImageControlTest, AtZoomNEachPixelIsAnNByNBlock) {
     const testing::ChildRun run = testing::RunChild("zoom", zoom);
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exit_code, 0) << "zoom " << zoom << ": " << run.err.toStdString();
-  }
-}
-
-TEST(ZoomTest, TheLargestZoomThatFits) {
-  struct Case {
-    int requested;
-    QSize screen;
-    int zoom;
-  };
-  const QSize window(810, 613);  // the main window with its frame at zoom 1
-  const Case cases[] = {
-      {2, {1920, 1200}, 1},  // 1226 rows do not fit 1200
-      {2, {1920, 1240}, 2}, {3, {3840, 2160}, 3}, {4, {3840, 2160}, 3}, {4, {7680, 4320}, 4},
-      {1, {640, 480}, 1},   {9, {7680, 4320}, 4}, {0, {7680, 4320}, 1},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(FittingZoom(c.requested, window, c.screen), c.zoom)
-        << c.requested << " on " << c.screen.width() << "x" << c.screen.height();
   }
 }
 

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <memory>
 
 #include "common/numbers.h"
+#include "common/qt/testing/full_screen_check.h"
+#include "common/qt/testing/gui_test.h"
 #include "motion/qt/main_window.h"
 
 namespace motion {
@@ -55,6 +59,45 @@ TEST(ClassroomWindowTest, StepTempoAndAbortWorkFromTheMenu) {
   EXPECT_EQ(form->suwak1->value(), 0);
   EXPECT_EQ(form->suwak2->value(), 0);
   EXPECT_EQ(form->Timer1->Interval(), 80);  // the tempo stays
+}
+
+// F11 and Escape reach the window's full screen while a track bar, which
+// takes the arrow keys, has the keyboard focus.
+TEST(ClassroomWindowTest, F11AndEscapeWorkWhileATrackBarHasTheFocus) {
+  const std::unique_ptr<QWidget> window = CreateMainWindow(true);
+  auto* form = static_cast<TForm1*>(window.get());
+  QApplication::setActiveWindow(form);
+  form->suwak1->setFocus();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  QTest::keyClick(form->suwak1, Qt::Key_F11);
+  EXPECT_TRUE(form->isFullScreen());
+  QTest::keyClick(form->suwak1, Qt::Key_Escape);
+  EXPECT_FALSE(form->isFullScreen());
+  EXPECT_EQ(form->suwak1->value(), 0);
+}
+
+int FullScreenChild(int& argc, char** argv, const QString& screen) {
+  const QStringList size = screen.split('x');
+  return common::qt::testing::FullScreenChild(
+      argc, argv, QSize(size.value(0).toInt(), size.value(1).toInt()),
+      [] { return CreateMainWindow(true); }, {"rysunek1", "wykres1", "wykres2"});
+}
+const bool kFullScreenChild = common::qt::testing::RegisterChild("fullscreen", &FullScreenChild);
+
+// Full screen on a projector's screen: the content fills at least 95 % of
+// the screen's limiting side, the drawings are drawn afresh at the factor
+// (only their own colours, nothing blended along the lines), and leaving
+// full screen gives back the window of before, pixel for pixel.
+TEST(ClassroomWindowTest, FullScreenFillsTheScreenCrisplyAndComesBackExactly) {
+  for (const char* screen : {"1920x1080", "1280x800"}) {
+    SCOPED_TRACE(screen);
+    const common::qt::testing::ChildRun run = common::qt::testing::RunChild("fullscreen", screen);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exit_code, 0) << run.out.toStdString() << run.err.toStdString();
+    const qsizetype at = run.out.indexOf("fill ");
+    ASSERT_GE(at, 0) << run.out.toStdString();
+    EXPECT_GE(run.out.mid(at + 5, 5).toDouble(), 0.95) << run.out.toStdString();
+  }
 }
 
 }  // namespace
