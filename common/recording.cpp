@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -370,8 +372,19 @@ class SvgWriter {
  private:
   void Num(double v) {
     char buffer[32];
+#if defined(__EMSCRIPTEN__)
+    // Emscripten's C++ library has no floating-point to_chars: the fewest
+    // significant digits that read back as the same value, as to_chars gives.
+    int length = 0;
+    for (int digits = 1; digits <= 17; ++digits) {
+      length = std::snprintf(buffer, sizeof buffer, "%.*g", digits, v);
+      if (std::strtod(buffer, nullptr) == v) break;
+    }
+    out_.append(buffer, static_cast<std::size_t>(length));
+#else
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
     out_.append(buffer, result.ptr);
+#endif
   }
   void Attr(const char* name, double v) {
     out_ += ' ';
