@@ -27,6 +27,7 @@
   let ticks = 0;
   let tickTime = 0;
   let firstFrame = null;
+  let tickRepaints = []; // the sizes of the rectangles the last tick repainted
 
   const $ = (tag, attrs, parent) => {
     const e = document.createElement(tag);
@@ -297,6 +298,8 @@
   function tick() {
     const t0 = performance.now();
     const changes = callJson("web_tick");
+    tickRepaints = changes.filter((c) => c.kind === "repaint")
+      .map((c) => [c.right - c.left, c.bottom - c.top]).filter(([w, h]) => w > 0 && h > 0);
     apply(changes);
     tickTime += performance.now() - t0;
     ticks++;
@@ -603,10 +606,16 @@
   // ---- start ----------------------------------------------------------------
   DemoModule().then((module) => {
     M = module;
-    const separator = new Intl.NumberFormat(navigator.language).formatToParts(1.5)
-      .find((p) => p.type === "decimal");
     M.ccall("web_start", null, ["number"], [1]);
-    M.ccall("web_set_separator", null, ["string"], [separator ? separator.value : "."]);
+    // The decimal separator of the browser's language, as the native
+    // programs take the system locale's, read again when the language changes.
+    const readSeparator = () => {
+      const part = new Intl.NumberFormat(navigator.language).formatToParts(1.5)
+        .find((p) => p.type === "decimal");
+      M.ccall("web_set_separator", null, ["string"], [part ? part.value : "."]);
+    };
+    readSeparator();
+    addEventListener("languagechange", readSeparator);
     // The built-in faces serve the page's own texts too (menus, dialogs).
     const n = M.ccall("web_font_count", "number", [], []);
     for (let i = 0; i < n; i++) {
@@ -648,7 +657,7 @@
       return Array.from(c.getContext("2d").getImageData(0, 0, c.width, c.height).data);
     },
     timer: () => timer,
-    stats: () => ({ ticks, tickTime, firstFrame, scale, zoom }),
+    stats: () => ({ ticks, tickTime, firstFrame, scale, zoom, repaints: tickRepaints }),
     figure: figureFile,
   };
 })();
