@@ -2,7 +2,8 @@
 // The page's way into a program: plain C functions the script calls. Forms,
 // changes and texts travel as JSON strings; pictures as pointers into the
 // module's memory (32-bit pixels 0xFFRRGGBB, rows top to bottom), valid until
-// the next call. One program per page.
+// the next call (RGBA bytes where the canvas takes them). One program per
+// page.
 #include "web/binding.h"
 
 #include <emscripten/emscripten.h>
@@ -40,7 +41,30 @@ std::unique_ptr<common::app::Program> program;
 std::string text_result;
 std::vector<std::uint8_t> bytes_result;
 common::Bitmap bitmap_result;
-common::Bitmap scaled_figure;
+std::vector<std::uint8_t> rgba_result;
+
+// The rectangle [left, right) x [top, bottom) of `bitmap` (clipped to it) as
+// RGBA bytes, the layout of the canvas's ImageData; null when it is empty.
+const std::uint8_t* Rgba(const common::Bitmap& bitmap, int left, int top, int right, int bottom) {
+  left = std::max(left, 0);
+  top = std::max(top, 0);
+  right = std::min(right, bitmap.Width());
+  bottom = std::min(bottom, bitmap.Height());
+  if (right <= left || bottom <= top) return nullptr;
+  rgba_result.resize(static_cast<std::size_t>(right - left) * (bottom - top) * 4);
+  std::uint8_t* out = rgba_result.data();
+  for (int y = top; y < bottom; ++y) {
+    const common::TColor* row = bitmap.Row(y);
+    for (int x = left; x < right; ++x) {
+      const common::TColor c = row[x];
+      *out++ = common::RedOf(c);
+      *out++ = common::GreenOf(c);
+      *out++ = common::BlueOf(c);
+      *out++ = 255;
+    }
+  }
+  return rgba_result.data();
+}
 
 const char* KindName(ControlKind kind) {
   switch (kind) {
@@ -324,12 +348,22 @@ EMSCRIPTEN_KEEPALIVE int web_picture_height(const char* image) {
   return b ? b->Height() : 0;
 }
 
+// A rectangle of an image control's bitmap as RGBA bytes (null if empty).
+EMSCRIPTEN_KEEPALIVE const void* web_picture_rgba(const char* image, int left, int top, int right,
+                                                  int bottom) {
+  const common::Bitmap* b = web::PictureOf(image);
+  return b ? web::Rgba(*b, left, top, right, bottom) : nullptr;
+}
+
 // The drawing areas of the present state drawn afresh at `scale` (crisp on
-// any screen): pixels of web_result_width() x web_result_height().
-EMSCRIPTEN_KEEPALIVE const void* web_figure_scaled(double scale) {
+// any screen), web_result_width() x web_result_height(); web_result_rgba
+// gives rectangles of it.
+EMSCRIPTEN_KEEPALIVE void web_figure_scaled(double scale) {
   scale = std::clamp(scale, 0.25, common::kMaxPlayBackScale);
   web::bitmap_result = common::PlayBack(program->Figure(), scale);
-  return web::bitmap_result.Data();
+}
+EMSCRIPTEN_KEEPALIVE const void* web_result_rgba(int left, int top, int right, int bottom) {
+  return web::Rgba(web::bitmap_result, left, top, right, bottom);
 }
 EMSCRIPTEN_KEEPALIVE int web_result_width() { return web::bitmap_result.Width(); }
 EMSCRIPTEN_KEEPALIVE int web_result_height() { return web::bitmap_result.Height(); }
@@ -349,7 +383,7 @@ EMSCRIPTEN_KEEPALIVE const void* web_text(const char* text, const char* face, in
   web::bitmap_result.SetSize(width, rows);
   web::bitmap_result.Fill(bg);
   common::DrawText(web::bitmap_result, 0, 0, font, text, &bg);
-  return web::bitmap_result.Data();
+  return web::Rgba(web::bitmap_result, 0, 0, width, rows);
 }
 
 // The figure's file: PNG at scale 1 to 3, or SVG; its bytes and their count.
@@ -375,10 +409,10 @@ EMSCRIPTEN_KEEPALIVE const char* web_info_form(int about) {
   return web::text_result.c_str();
 }
 
-// The banner's pixels (kBannerWidth x kBannerHeight), or null.
+// The banner's RGBA bytes (kBannerWidth x kBannerHeight), or null.
 EMSCRIPTEN_KEEPALIVE const void* web_banner() {
   const common::Bitmap* banner = infowin::BannerPicture();
-  return banner ? banner->Data() : nullptr;
+  return banner ? web::Rgba(*banner, 0, 0, banner->Width(), banner->Height()) : nullptr;
 }
 
 // The built-in font files, for the page's own texts: their count, and each

@@ -53,24 +53,9 @@
     return M.ccall(name, "number", types, args);
   }
 
-  // 0xFFRRGGBB pixels at `address` (width w) into an ImageData of a rectangle.
-  function imageData(address, w, left, top, right, bottom) {
-    const rw = right - left;
-    const rh = bottom - top;
-    const out = new ImageData(rw, rh);
-    const heap = M.HEAPU8;
-    const d = out.data;
-    for (let y = 0; y < rh; y++) {
-      let s = address + ((top + y) * w + left) * 4;
-      let o = y * rw * 4;
-      for (let x = 0; x < rw; x++, s += 4, o += 4) {
-        d[o] = heap[s + 2];
-        d[o + 1] = heap[s + 1];
-        d[o + 2] = heap[s];
-        d[o + 3] = 255;
-      }
-    }
-    return out;
+  // RGBA bytes at `address` (from the module's memory) as an ImageData.
+  function rgba(address, w, h) {
+    return new ImageData(new Uint8ClampedArray(M.HEAPU8.buffer, address, w * h * 4), w, h);
   }
 
   // ---- static texts, drawn by the core's text engine ---------------------
@@ -82,7 +67,7 @@
       parseInt(font.color.slice(1), 16), parseInt(background.slice(1), 16));
     const w = M.ccall("web_result_width", "number", [], []);
     const h = M.ccall("web_result_height", "number", [], []);
-    return { data: imageData(address, w, 0, 0, w, h), w, h };
+    return { data: rgba(address, w, h), w, h };
   }
   function drawStatic(entry) {
     const c = entry.control;
@@ -96,11 +81,15 @@
       return;
     }
     const b = textBitmap(t, c.font, bg);
-    canvas.width = b.w;
-    canvas.height = b.h;
-    canvas.style.width = px(b.w);
-    canvas.style.height = px(b.h);
-    canvas.getContext("2d").putImageData(b.data, 0, 0);
+    // On a scaled window the text is written again at the scaled size, so it
+    // stays crisp; its place and size are those of the window's own text.
+    let shown = b;
+    if (scale !== 1) shown = textBitmap(t, { ...c.font, height: Math.round(c.font.height * scale) }, bg);
+    canvas.width = shown.w;
+    canvas.height = shown.h;
+    canvas.style.width = px(scale !== 1 ? shown.w / scale : b.w);
+    canvas.style.height = px(scale !== 1 ? shown.h / scale : b.h);
+    canvas.getContext("2d").putImageData(shown.data, 0, 0);
     entry.element.style.width = px(Math.max(c.width, b.w));
     entry.width = b.w;
     entry.label.textContent = t;
@@ -334,7 +323,8 @@
         }
         case "description":
           if (entry) {
-            entry.element.setAttribute("aria-description", c.text);
+            if (entry.description !== c.text) entry.element.setAttribute("aria-description", c.text);
+            entry.description = c.text;
             if (c.flag) announce(c.text);
           }
           break;
@@ -343,7 +333,8 @@
           break;
         case "memo":
           if (entry) {
-            entry.element.value = c.lines.join("\n");
+            const text = c.lines.join("\n");
+            if (entry.element.value !== text) entry.element.value = text;
             if (c.flag) announce(c.lines.join(", "));
           }
           break;
@@ -395,8 +386,9 @@
     const left = Math.max(0, r.left), top = Math.max(0, r.top);
     const right = Math.min(w, r.right), bottom = Math.min(h, r.bottom);
     if (right <= left || bottom <= top) return;
-    const address = M.ccall("web_picture", "number", ["string"], [name]);
-    entry.canvas.getContext("2d").putImageData(imageData(address, w, left, top, right, bottom), left, top);
+    const address = M.ccall("web_picture_rgba", "number", ["string", "number", "number", "number", "number"],
+      [name, left, top, right, bottom]);
+    entry.canvas.getContext("2d").putImageData(rgba(address, right - left, bottom - top), left, top);
     if (firstFrame === null) firstFrame = performance.now();
   }
 
@@ -404,7 +396,7 @@
   function repaintScaled() {
     scaledDirty = false;
     const images = form.controls.filter((c) => c.kind === "image" && c.visible);
-    const address = M.ccall("web_figure_scaled", "number", ["number"], [scale]);
+    M.ccall("web_figure_scaled", null, ["number"], [scale]);
     const fw = M.ccall("web_result_width", "number", [], []);
     const fh = M.ccall("web_result_height", "number", [], []);
     // The figure holds the areas at their places, with an even margin
@@ -423,7 +415,8 @@
         canvas.width = w;
         canvas.height = h;
       }
-      canvas.getContext("2d").putImageData(imageData(address, fw, l, t, l + w, t + h), 0, 0);
+      const address = M.ccall("web_result_rgba", "number", ["number", "number", "number", "number"], [l, t, l + w, t + h]);
+      if (address) canvas.getContext("2d").putImageData(rgba(address, w, h), 0, 0);
     }
     if (firstFrame === null) firstFrame = performance.now();
   }
@@ -483,7 +476,7 @@
         e.width = c.width;
         e.height = c.height;
         const address = M.ccall("web_banner", "number", [], []);
-        if (address) e.getContext("2d").putImageData(imageData(address, c.width, 0, 0, c.width, c.height), 0, 0);
+        if (address) e.getContext("2d").putImageData(rgba(address, c.width, c.height), 0, 0);
       } else if (c.kind === "richtext") {
         e = $("div", { class: "richtext", role: "document", tabindex: "0", "aria-label": c.accessibleName }, client);
         writeRuns(e, info.text);
@@ -583,6 +576,7 @@
       }
       if (scale === 1) repaintAll();
       else repaintScaled();
+      for (const name in controls) if (controls[name].label) drawStatic(controls[name]);
     }
     document.body.setAttribute("data-zoom", String(zoom));
   }
