@@ -598,8 +598,11 @@
   }
 
   // ---- start ----------------------------------------------------------------
+  const scriptStart = performance.now();
+  let moduleReady = null;
   DemoModule().then((module) => {
     M = module;
+    moduleReady = performance.now();
     M.ccall("web_start", null, ["number"], [1]);
     // The decimal separator of the browser's language, as the native
     // programs take the system locale's, read again when the language changes.
@@ -651,7 +654,7 @@
       return Array.from(c.getContext("2d").getImageData(0, 0, c.width, c.height).data);
     },
     timer: () => timer,
-    stats: () => ({ ticks, tickTime, firstFrame, scale, zoom, repaints: tickRepaints }),
+    stats: () => ({ ticks, tickTime, firstFrame, scale, zoom, repaints: tickRepaints, scriptStart, moduleReady }),
     figure: figureFile,
   };
 })();

@@ -173,6 +173,19 @@ for (const s of kinetrakStates) {
   await page.context().close();
 }
 
+// ---- the message box -----------------------------------------------------------
+{
+  const page = await open("kinetrak");
+  await page.click("#Start1");
+  const dialog = page.locator("dialog#message[open]");
+  check("kinetrak: Start with both bars at 0 shows the message box", (await dialog.count()) === 1);
+  const text = await page.locator("#message-text").textContent();
+  check("kinetrak: the message asks for a velocity or an acceleration", /zera/.test(text || ""), text);
+  await page.click("dialog#message button.ok");
+  check("kinetrak: OK closes the message box", (await page.locator("dialog#message").count()) === 0);
+  await page.context().close();
+}
+
 // ---- accessible tree, information windows ------------------------------------
 for (const program of ["ohmwave", "kinetrak"]) {
   const page = await open(program);
