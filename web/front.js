@@ -584,7 +584,10 @@
   function frame(now) {
     if (!manualClock && timer.enabled && !ended && now >= nextTick) {
       tick();
-      nextTick = Math.max(nextTick + timer.interval, now + timer.interval / 2);
+      // The interval's own rhythm between frames; a late timer fires once and
+      // never catches up with a burst of ticks.
+      nextTick += timer.interval;
+      if (nextTick < now) nextTick = now + timer.interval;
     }
     if (scaledDirty) repaintScaled();
     requestAnimationFrame(frame);
