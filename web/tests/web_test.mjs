@@ -34,6 +34,17 @@ function nativeFigure(program, args) {
   return readFileSync(file).toString("base64");
 }
 
+// Whether the element leaves the page (a dialog is removed once its close
+// event has run) within a few seconds.
+async function gone(locator) {
+  try {
+    await locator.waitFor({ state: "detached", timeout: 5000 });
+    return true;
+  } catch {
+    return false;
+  }
+}
+
 const browser = await chromium.launch({
   executablePath: process.env.DEMOS_CHROMIUM || "/usr/bin/chromium",
   args: ["--no-sandbox", "--force-color-profile=srgb"],
@@ -182,7 +193,7 @@ for (const s of kinetrakStates) {
   const text = await page.locator("#message-text").textContent();
   check("kinetrak: the message asks for a velocity or an acceleration", /zera/.test(text || ""), text);
   await page.click("dialog#message button.ok");
-  check("kinetrak: OK closes the message box", (await page.locator("dialog#message").count()) === 0);
+  check("kinetrak: OK closes the message box", await gone(page.locator("dialog#message")));
   await page.context().close();
 }
 
@@ -223,7 +234,7 @@ for (const program of ["ohmwave", "kinetrak"]) {
     }, id);
     check(`${program}: ${id} window shows the banner`, banner > 100, String(banner));
     await page.click(`dialog#${id} button.ok`);
-    check(`${program}: ${id} window closes with OK`, (await page.locator(`dialog#${id}`).count()) === 0);
+    check(`${program}: ${id} window closes with OK`, await gone(page.locator(`dialog#${id}`)));
   }
   check(`${program}: no script error`, page.errors.length === 0, page.errors.join("; "));
   await page.context().close();
