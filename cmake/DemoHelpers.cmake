@@ -12,9 +12,18 @@ function(demo_add_test)
   else()
     target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main)
   endif()
+  set(environment "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+  if(EMSCRIPTEN)
+    # Under node (the emulator), with the whole font files built in and the
+    # in-memory file system (GoogleTest captures stderr there).
+    target_sources(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/web/test_fonts.cpp)
+    target_link_libraries(${T_NAME} PRIVATE web_fonts_full)
+    target_link_options(${T_NAME} PRIVATE -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=node)
+    list(APPEND environment "NODE_OPTIONS=--no-experimental-fetch")
+  endif()
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   set_tests_properties(${T_NAME} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+    ENVIRONMENT "${environment}"
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     TIMEOUT 300)
 endfunction()

@@ -48,7 +48,8 @@ std::unique_ptr<FontSource> MakeFontconfigSource();
 std::unique_ptr<FontSource> MakeFontconfigSource(const std::vector<std::string>& font_dirs);
 
 // The source the engine of the free text functions (text.h) uses: the
-// system's fontconfig one.
+// system's fontconfig one, or in a build without fontconfig (the browser's)
+// the faces registered in BuiltInFonts().
 std::unique_ptr<FontSource> SystemFontSource();
 
 // Font files registered under family names. A request gets a face of its
@@ -67,5 +68,9 @@ class EmbeddedFontSource : public FontSource {
  private:
   std::vector<FaceFile> faces_;
 };
+
+// Builds without fontconfig only: the faces SystemFontSource() answers from.
+// A program registers its font files here before it draws its first text.
+EmbeddedFontSource& BuiltInFonts();
 
 }  // namespace common

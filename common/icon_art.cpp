@@ -83,8 +83,15 @@ Bitmap Paint(const IconArt& art, int icon_size, int size, bool as_mask) {
 
 std::string Number(double v) {
   char buffer[32];
+#if defined(__EMSCRIPTEN__)
+  // Emscripten's C++ library has no floating-point to_chars; the C locale's
+  // printf writes the same digits.
+  std::string text(buffer,
+                   static_cast<std::size_t>(std::snprintf(buffer, sizeof buffer, "%.3f", v)));
+#else
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, 3);
   std::string text(buffer, result.ptr);
+#endif
   while (text.back() == '0') text.pop_back();
   if (text.back() == '.') text.pop_back();
   return text == "-0" ? "0" : text;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -370,8 +372,32 @@ class SvgWriter {
  private:
   void Num(double v) {
     char buffer[32];
+#if defined(__EMSCRIPTEN__)
+    // Emscripten's C++ library has no floating-point to_chars. As to_chars:
+    // the fewest characters that read back as the same value, fixed or
+    // scientific, fixed on a tie.
+    // The length of the shortest form that reads back, or none (0).
+    auto shortest = [&](const char* format, char* out, std::size_t size) -> std::size_t {
+      for (int digits = 0; digits <= 17; ++digits) {
+        const int length = std::snprintf(out, size, format, digits, v);
+        if (std::strtod(out, nullptr) == v) return static_cast<std::size_t>(length);
+      }
+      return 0;
+    };
+    char scientific[32];
+    const std::size_t scientific_length = shortest("%.*e", scientific, sizeof scientific);
+    char fixed[400];
+    const std::size_t fixed_length = shortest("%.*f", fixed, sizeof fixed);
+    if (fixed_length > 0 && fixed_length <= scientific_length) {
+      out_.append(fixed, fixed_length);
+    } else {
+      out_.append(scientific, scientific_length);
+    }
+    (void)buffer;
+#else
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
     out_.append(buffer, result.ptr);
+#endif
   }
   void Attr(const char* name, double v) {
     out_ += ' ';

@@ -15,8 +15,12 @@
 #   fuzz     the libFuzzer harnesses of fuzz/ built with clang, AddressSanitizer
 #            and UBSan (preset ci-fuzz), each run for a fixed time as a test;
 #            any finding fails it
+#   web      the browser edition (scripts/web.sh --tests): the core and
+#            app-layer suites built for WebAssembly and run under node, then
+#            the pages in headless Chromium (web/tests/web_test.mjs) against
+#            the native programs' figures (built in build/ci when missing)
 #
-#   scripts/test.sh [STAGE...]   (default: all five, in that order)
+#   scripts/test.sh [STAGE...]   (default: all six, in that order)
 #
 # The builds live in build/ci* so that warnings are errors here and never in a
 # developer's own builds (build/release, build/asan, ...). GUI tests run on
@@ -25,14 +29,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-all_stages=(format release asan aarch64 fuzz)
+all_stages=(format release asan aarch64 fuzz web)
 if [ $# -eq 0 ]; then
   set -- "${all_stages[@]}"
 fi
 for stage in "$@"; do
   case "$stage" in
-    format | release | asan | aarch64 | fuzz) ;;
-    *) echo "usage: scripts/test.sh [format|release|asan|aarch64|fuzz]..." >&2; exit 2 ;;
+    format | release | asan | aarch64 | fuzz | web) ;;
+    *) echo "usage: scripts/test.sh [format|release|asan|aarch64|fuzz|web]..." >&2; exit 2 ;;
   esac
 done
 selected=" $* "
@@ -158,7 +162,7 @@ fi
 # Everything the build stages need, in one installation.
 sets=()
 if [[ $selected == *" release "* || $selected == *" asan "* || $selected == *" aarch64 "* ||
-  $selected == *" fuzz "* ]]; then
+  $selected == *" fuzz "* || $selected == *" web "* ]]; then
   sets+=(build)
 fi
 if [[ $selected == *" aarch64 "* ]]; then
@@ -194,6 +198,33 @@ fi
 if [[ $selected == *" fuzz "* ]]; then
   banner fuzz "libFuzzer harnesses with AddressSanitizer + UBSan, each for a fixed time"
   build_and_test ci-fuzz
+  stage_done
+fi
+
+if [[ $selected == *" web "* ]]; then
+  banner web "WebAssembly suites under node, the pages in headless Chromium against the native figures"
+  bash scripts/web.sh --tests
+  (export NODE_PATH=/usr/share/nodejs NODE_OPTIONS=--no-experimental-fetch
+    report=$(mktemp)
+    ctest --test-dir build/web-build -j "$jobs" --no-tests=error --output-on-failure --output-junit "$report"
+    grep -c '<testcase .*status="run"' "$report" >build/web-build/passed || true
+    rm -f "$report")
+  tests_run=$((tests_run + $(cat build/web-build/passed)))
+  # The native programs give the reference figures: the release stage's
+  # build, or just the two programs built in it now.
+  if [ ! -x build/ci/circuit/ohmwave ] || [ ! -x build/ci/motion/kinetrak ]; then
+    cmake --preset ci >/dev/null
+    cmake --build --preset ci -j "$jobs" --target ohmwave kinetrak
+  fi
+  dpkg-query -W -f='${Status}' chromium 2>/dev/null | grep -q "install ok installed" ||
+    { [ "$(id -u)" -eq 0 ] && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends chromium ||
+      sudo DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends chromium; }
+  dpkg-query -W -f='${Status}' npm 2>/dev/null | grep -q "install ok installed" || command -v npm >/dev/null ||
+    { [ "$(id -u)" -eq 0 ] && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends npm ||
+      sudo DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends npm; }
+  [ -d web/tests/node_modules/playwright-core ] ||
+    (cd web/tests && npm install --no-audit --no-fund --silent)
+  node web/tests/web_test.mjs build/web build/ci/circuit/ohmwave build/ci/motion/kinetrak
   stage_done
 fi
 

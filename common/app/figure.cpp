@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -97,14 +98,29 @@ std::string CheckFigureRequest(const FigureRequest& request, bool& svg) {
   return {};
 }
 
+bool ParseDecimal(std::string_view text, double& value) {
+#if defined(__EMSCRIPTEN__)
+  // Emscripten's C++ library has no floating-point from_chars: strtod in the
+  // C locale, without what from_chars refuses (leading space or '+', hex).
+  if (text.empty() || text.find_first_of(" \t\n\v\f\r+xXpP") != std::string_view::npos)
+    return false;
+  const std::string copy(text);
+  char* stop = nullptr;
+  value = std::strtod(copy.c_str(), &stop);
+  return stop == copy.c_str() + copy.size();
+#else
+  const char* end = text.data() + text.size();
+  const auto [rest, error] = std::from_chars(text.data(), end, value);
+  return error == std::errc() && rest == end;
+#endif
+}
+
 std::optional<int> PositionFor(const SettingBar& bar, std::string_view value) {
   std::string text(value);
   for (char& c : text)
     if (c == ',') c = '.';
   double number = 0;
-  const char* end = text.data() + text.size();
-  const auto [rest, error] = std::from_chars(text.data(), end, number);
-  if (error != std::errc() || rest != end || !std::isfinite(number)) return std::nullopt;
+  if (!ParseDecimal(text, number) || !std::isfinite(number)) return std::nullopt;
   const double steps = (number - bar.first) / bar.step;
   const double nearest = std::round(steps);
   if (std::abs(steps - nearest) > 1e-6) return std::nullopt;

@@ -59,6 +59,10 @@ std::optional<std::pair<std::string, std::string>> SplitSetting(std::string_view
 // the end, a point.
 std::string PlainNumber(double value, int decimals = 3);
 
+// A number in the whole of `text` as std::from_chars reads it (general
+// format, '.' as the point); false when the text is not one.
+bool ParseDecimal(std::string_view text, double& value);
+
 // The figure's file: PNG of PlayBack(recording, scale), or SVG.
 std::vector<std::uint8_t> EncodeFigure(const Recording& recording, bool svg, int scale);
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "motion/app/figure.h"
 
-#include <charconv>
 #include <cmath>
 
+#include "common/app/figure.h"
 #include "common/command_line.h"
 #include "common/kit_texts.h"
 
@@ -49,9 +49,7 @@ std::string RunUntil(App& app, std::string_view time) {
   for (char& c : text)
     if (c == ',') c = '.';
   double value = 0;
-  const char* end = text.data() + text.size();
-  const auto [rest, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || rest != end || !std::isfinite(value) || value < 0 || value > 1e6)
+  if (!common::app::ParseDecimal(text, value) || !std::isfinite(value) || value < 0 || value > 1e6)
     return common::FillText(t.time_malformed, {common::QuotedArgument(time)});
   if (app.Position("suwak1") == 0 && app.Position("suwak2") == 0)
     return std::string(t.time_without_motion);

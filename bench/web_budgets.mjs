@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The browser edition's budgets, measured in Debian's headless Chromium:
+//
+//   NODE_PATH=web/tests/node_modules node bench/web_budgets.mjs build/web [DEMO_BENCH] [--shots DIR]
+//
+// - each page's size on disk and gzip-compressed;
+// - the time from opening the file to its first full frame;
+// - a tick's time in the browser (the app layer's tick, its changes as JSON
+//   and the canvas updates), beside the native drawing of one tick
+//   (DEMO_BENCH: build/*/bench/demo_bench, BM_rys_wykresy_czas and
+//   BM_kinetrak_tick) when given;
+// - the main thread's busy time while animating for 10 s, against a bare
+//   page that blits rectangles of the same sizes from ready images at the
+//   same interval;
+// --shots DIR writes screenshots of both pages at 1920x1080 and on a phone
+// (390x844, touch, ratio 3).
+import { execFileSync } from "node:child_process";
+import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { gzipSync } from "node:zlib";
+import { createRequire } from "node:module";
+
+const require = createRequire(resolve("web/tests/package.json"));
+const { chromium } = require("playwright-core");
+
+const args = process.argv.slice(2);
+const shotsAt = args.indexOf("--shots");
+const shots = shotsAt >= 0 ? resolve(args.splice(shotsAt, 2)[1]) : null;
+const [pagesDir, demoBench] = args.map((p) => resolve(p));
+const browser = await chromium.launch({
+  executablePath: process.env.DEMOS_CHROMIUM || "/usr/bin/chromium",
+  args: ["--no-sandbox"],
+});
+const kMiB = 1024 * 1024;
+
+const nativeTick = {};
+if (demoBench) {
+  const out = JSON.parse(execFileSync(demoBench, [
+    "--benchmark_filter=^(BM_rys_wykresy_czas|BM_kinetrak_tick)$", "--benchmark_format=json",
+    "--benchmark_min_time=0.5"]).toString());
+  for (const b of out.benchmarks) {
+    const ms = b.real_time / (b.time_unit === "ns" ? 1e6 : b.time_unit === "us" ? 1e3 : 1);
+    nativeTick[b.name === "BM_rys_wykresy_czas" ? "ohmwave" : "kinetrak"] = ms;
+  }
+}
+
+async function busyTime(page, seconds) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send("Performance.enable");
+  const metric = async () =>
+    (await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "TaskDuration").value;
+  const before = await metric();
+  await page.waitForTimeout(seconds * 1000);
+  return (await metric()) - before;
+}
+
+for (const program of ["ohmwave", "kinetrak"]) {
+  const file = join(pagesDir, `${program}.html`);
+  const raw = readFileSync(file);
+  const gz = gzipSync(raw, { level: 9 });
+  console.log(`${program}.html: ${(raw.length / kMiB).toFixed(2)} MiB on disk, ${(gz.length / kMiB).toFixed(2)} MiB gzip-compressed`);
+
+  // First full frame: from the navigation's start to the first drawing on
+  // every canvas (the window shown).
+  const times = [];
+  for (let i = 0; i < 5; i++) {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+    const page = await context.newPage();
+    await page.goto(`file://${file}?zoom=1`);
+    await page.waitForSelector("body[data-ready=true]");
+    times.push(await page.evaluate(() => window.demo.stats().firstFrame));
+    await context.close();
+  }
+  times.sort((a, b) => a - b);
+  console.log(`${program}: first full frame after ${times[2].toFixed(0)} ms (median of 5; ${times.map((t) => t.toFixed(0)).join(", ")})`);
+
+  // A tick's time, from ticks while running (kinetrak: a run from the start).
+  {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+    const page = await context.newPage();
+    await page.goto(`file://${file}?zoom=1&clock=manual`);
+    await page.waitForSelector("body[data-ready=true]");
+    const perTick = await page.evaluate((program) => {
+      const d = window.demo;
+      let total = 0, n = 0;
+      for (let round = 0; round < 4; round++) {
+        if (program === "kinetrak") {
+          d.bar("suwak1", -1);
+          d.bar("suwak2", 9);
+          d.command("Start1");
+        }
+        const before = d.stats();
+        d.tick(200);
+        const after = d.stats();
+        total += after.tickTime - before.tickTime;
+        n += after.ticks - before.ticks;
+        if (program === "kinetrak") d.command("Zatrzymajprzejazd1");
+      }
+      return total / n;
+    }, program);
+    const native = nativeTick[program];
+    console.log(`${program}: a tick takes ${perTick.toFixed(3)} ms in the browser` +
+      (native ? ` (native drawing of a tick: ${native.toFixed(3)} ms, ratio ${(perTick / native).toFixed(2)})` : ""));
+    await context.close();
+  }
+
+  // Busy time while animating, against a bare page blitting the same
+  // rectangles from ready images at the same interval.
+  {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+    const page = await context.newPage();
+    await page.goto(`file://${file}?zoom=1`);
+    await page.waitForSelector("body[data-ready=true]");
+    if (program === "kinetrak") {
+      await page.evaluate(() => {
+        window.demo.bar("suwak1", 1);
+        window.demo.bar("suwak2", -9);
+        window.demo.command("Start1");
+      });
+    } else {
+      await page.waitForTimeout(1200); // the first interval is a second long
+    }
+    const busy = await busyTime(page, 10);
+    const { repaints, interval } = await page.evaluate(() => ({
+      repaints: window.demo.stats().repaints, interval: window.demo.timer().interval,
+    }));
+    await context.close();
+
+    const bare = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+    const bp = await bare.newPage();
+    const html = `<!DOCTYPE html><canvas id=c width=800 height=600></canvas><script>
+      const rects = ${JSON.stringify(repaints)};
+      const ctx = document.getElementById("c").getContext("2d");
+      const images = rects.map(([w, h]) => { const d = new ImageData(w, h); d.data.fill(200); return d; });
+      let next = performance.now() + ${interval};
+      function frame(now) {
+        if (now >= next) { images.forEach((d) => ctx.putImageData(d, 0, 0)); next = Math.max(next + ${interval}, now + ${interval} / 2); }
+        requestAnimationFrame(frame);
+      }
+      requestAnimationFrame(frame);
+    </script>`;
+    const barePath = join(tmpdir(), "web_budgets_bare.html");
+    writeFileSync(barePath, html);
+    await bp.goto(`file://${barePath}`);
+    const bareBusy = await busyTime(bp, 10);
+    await bare.close();
+    console.log(`${program}: main thread busy ${(busy * 10).toFixed(1)} % while animating, bare blitting page ${(bareBusy * 10).toFixed(1)} %, ratio ${(busy / bareBusy).toFixed(2)}`);
+  }
+}
+
+if (shots) {
+  mkdirSync(shots, { recursive: true });
+  for (const program of ["ohmwave", "kinetrak"]) {
+    for (const [name, options] of [
+      ["1920x1080", { viewport: { width: 1920, height: 1080 } }],
+      ["390x844-touch", { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true }],
+    ]) {
+      const context = await browser.newContext({ ...options, locale: "pl-PL" });
+      const page = await context.newPage();
+      await page.goto(`file://${join(pagesDir, program + ".html")}?clock=manual`);
+      await page.waitForSelector("body[data-ready=true]");
+      await page.evaluate((program) => {
+        const d = window.demo;
+        if (program === "kinetrak") {
+          d.bar("suwak1", -2);
+          d.bar("suwak2", 5);
+          d.command("Start1");
+          d.tick(200);
+        } else {
+          d.bar("freqbar", 203);
+          d.tick(40);
+        }
+      }, program);
+      await page.waitForTimeout(300);
+      const path = join(shots, `${program}-${name}.png`);
+      await page.screenshot({ path });
+      console.log(`screenshot ${path}`);
+      await context.close();
+    }
+  }
+}
+await browser.close();

@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The browser edition: builds both programs for WebAssembly and writes one
+# self-contained page per program into build/web/.
+#
+#   scripts/web.sh            build build/web/{index,ohmwave,kinetrak}.html
+#   scripts/web.sh --serve    build, then serve build/web on 127.0.0.1 and
+#                             print the address (Ctrl+C ends it)
+#   scripts/web.sh --deps     only the libraries (build/web-deps)
+#   scripts/web.sh --tests    also build the core and app-layer suites for
+#                             node (build/web-build), for scripts/test.sh web
+#
+# It installs what it needs from Debian (emscripten, fonttools, dpkg-dev), and
+# builds FreeType, libjpeg and GoogleTest for WebAssembly from Debian's own
+# source packages (apt-get source, through a deb-src entry it adds for the
+# download and removes again), at the versions the native build links, so the
+# glyphs come out the same. The libraries are kept in build/web-deps/prefix;
+# a second run reuses them.
+#
+# The pages embed the WebAssembly, the script, the banner and the font files
+# the drawings are written in, each cut down to the characters the programs'
+# texts use (web/glyphs.py), so a page opens from disk (file://) without a
+# server and without the network.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+
+serve=0
+deps_only=0
+tests=0
+for arg in "$@"; do
+  case "$arg" in
+    --serve) serve=1 ;;
+    --deps) deps_only=1 ;;
+    --tests) tests=1 ;;
+    *) echo "usage: scripts/web.sh [--serve] [--deps] [--tests]" >&2; exit 2 ;;
+  esac
+done
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+packages=(emscripten node-acorn python3-fonttools dpkg-dev cmake ninja-build pkg-config
+  fontconfig fonts-dejavu-core fonts-dejavu-extra fonts-liberation libjpeg62-turbo libfreetype6)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "web.sh: installing ${missing[*]}"
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# Debian's emscripten runs its optimizer under the system's node, which finds
+# acorn among Debian's shared node modules only through NODE_PATH.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+
+deps=$root/build/web-deps
+prefix=$deps/prefix
+jobs=$(nproc)
+[ "$jobs" -le 2 ] || jobs=2
+
+# The version of a source package the build machine has installed (through
+# one of its binary packages), so that the wasm library is the same code.
+installed_version() {
+  dpkg-query -W -f='${source:Version}' "$1" 2>/dev/null || true
+}
+
+fetch_sources() {
+  local list=/etc/apt/sources.list.d/demos-web-src.sources
+  echo "web.sh: fetching the sources of freetype, libjpeg-turbo and googletest"
+  as_root tee "$list" >/dev/null <<'EOF'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+
+Types: deb-src
+URIs: http://deb.debian.org/debian-security
+Suites: bookworm-security
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+EOF
+  local status=0
+  {
+    as_root apt-get update -qq &&
+      mkdir -p "$deps/src" &&
+      (cd "$deps/src" &&
+        for pkg in freetype:libfreetype6 libjpeg-turbo:libjpeg62-turbo googletest:googletest; do
+          name=${pkg%%:*}
+          version=$(installed_version "${pkg#*:}")
+          apt-get source -qq "$name${version:+=$version}" 2>/dev/null || apt-get source -qq "$name"
+        done)
+  } || status=$?
+  as_root rm -f "$list"
+  return $status
+}
+
+build_deps() {
+  [ -f "$prefix/.complete" ] && return 0
+  rm -rf "$prefix" "$deps/freetype" "$deps/libjpeg" "$deps/googletest"
+  [ -f "$deps/src/.complete" ] || { rm -rf "$deps/src" && fetch_sources && touch "$deps/src/.complete"; }
+  local src
+  src=$(find "$deps/src" -maxdepth 1 -type d -name 'freetype-*' | head -1)
+  emcmake cmake -S "$src" -B "$deps/freetype" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_CROSSCOMPILING_EMULATOR=node \
+    -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON >/dev/null
+  cmake --build "$deps/freetype" -j "$jobs" --target install >/dev/null
+
+  src=$(find "$deps/src" -maxdepth 1 -type d -name 'libjpeg-turbo-*' | head -1)
+  emcmake cmake -S "$src" -B "$deps/libjpeg" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_CROSSCOMPILING_EMULATOR=node \
+    -DENABLE_SHARED=OFF -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF -DWITH_JAVA=OFF \
+    -DHAVE_SIZE_T=TRUE -DSIZE_T=4 -DHAVE_UNSIGNED_LONG=TRUE -DUNSIGNED_LONG=4 >/dev/null
+  cmake --build "$deps/libjpeg" -j "$jobs" --target install >/dev/null
+
+  src=$(find "$deps/src" -maxdepth 1 -type d -name 'googletest-*' | head -1)
+  emcmake cmake -S "$src" -B "$deps/googletest" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_CROSSCOMPILING_EMULATOR=node \
+    -Dgtest_disable_pthreads=ON >/dev/null
+  cmake --build "$deps/googletest" -j "$jobs" --target install >/dev/null
+  touch "$prefix/.complete"
+  echo "web.sh: FreeType, libjpeg and GoogleTest for WebAssembly are in $prefix"
+}
+
+build_deps
+[ $deps_only -eq 0 ] || exit 0
+
+# The core, the app layers and the pages (and with --tests the suites).
+build=$root/build/web-build
+emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_CROSSCOMPILING_EMULATOR=node -DCMAKE_FIND_ROOT_PATH="$prefix" \
+  -DPython3_EXECUTABLE=/usr/bin/python3 \
+  -DDEMOS_BUILD_TESTS=$([ $tests -eq 1 ] && echo ON || echo OFF) \
+  -DDEMOS_WITH_QT=OFF -DDEMOS_BUILD_BENCH=OFF ${DEMOS_WEB_CMAKE_ARGS:-} >/dev/null
+cmake --build "$build" -j "$jobs"
+mkdir -p "$root/build/web"
+cp "$build"/pages/index.html "$build"/pages/ohmwave.html "$build"/pages/kinetrak.html "$root/build/web/"
+for page in index ohmwave kinetrak; do
+  echo "web.sh: wrote build/web/$page.html ($(($(stat -c %s "$root/build/web/$page.html") / 1024)) KiB)"
+done
+
+if [ $serve -eq 1 ]; then
+  port=${DEMOS_WEB_PORT:-8017}
+  echo "web.sh: serving build/web at http://127.0.0.1:$port/ (Ctrl+C ends it)"
+  exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$root/build/web"
+fi

@@ -1,0 +1,435 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's way into a program: plain C functions the script calls. Forms,
+// changes and texts travel as JSON strings; pictures as pointers into the
+// module's memory (32-bit pixels 0xFFRRGGBB, rows top to bottom), valid until
+// the next call (RGBA bytes where the canvas takes them). One program per
+// page.
+#include "web/binding.h"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/app/figure.h"
+#include "common/app/program.h"
+#include "common/bitmap.h"
+#include "common/face_names.h"
+#include "common/font_source.h"
+#include "common/geometry.h"
+#include "common/numbers.h"
+#include "common/recording.h"
+#include "common/text.h"
+#include "infowin/banner.h"
+#include "infowin/composer.h"
+#include "infowin/info_forms.h"
+#include "web/json.h"
+
+namespace web {
+namespace {
+
+using common::app::Change;
+using common::app::Changes;
+using common::app::ControlKind;
+using common::app::Form;
+
+std::unique_ptr<common::app::Program> program;
+std::string text_result;
+std::vector<std::uint8_t> bytes_result;
+common::Bitmap bitmap_result;
+std::vector<std::uint8_t> rgba_result;
+
+// The rectangle [left, right) x [top, bottom) of `bitmap` (clipped to it) as
+// RGBA bytes, the layout of the canvas's ImageData; null when it is empty.
+const std::uint8_t* Rgba(const common::Bitmap& bitmap, int left, int top, int right, int bottom) {
+  left = std::max(left, 0);
+  top = std::max(top, 0);
+  right = std::min(right, bitmap.Width());
+  bottom = std::min(bottom, bitmap.Height());
+  if (right <= left || bottom <= top) return nullptr;
+  rgba_result.resize(static_cast<std::size_t>(right - left) * (bottom - top) * 4);
+  std::uint8_t* out = rgba_result.data();
+  for (int y = top; y < bottom; ++y) {
+    const common::TColor* row = bitmap.Row(y);
+    for (int x = left; x < right; ++x) {
+      const common::TColor c = row[x];
+      *out++ = common::RedOf(c);
+      *out++ = common::GreenOf(c);
+      *out++ = common::BlueOf(c);
+      *out++ = 255;
+    }
+  }
+  return rgba_result.data();
+}
+
+const char* KindName(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::kImage:
+      return "image";
+    case ControlKind::kScrollBar:
+      return "scrollbar";
+    case ControlKind::kTrackBar:
+      return "trackbar";
+    case ControlKind::kStaticText:
+      return "static";
+    case ControlKind::kMemo:
+      return "memo";
+    case ControlKind::kRichText:
+      return "richtext";
+    case ControlKind::kPicture:
+      return "picture";
+    case ControlKind::kNote:
+      return "note";
+    case ControlKind::kLink:
+      return "link";
+    case ControlKind::kButton:
+      return "button";
+  }
+  return "static";
+}
+
+void WriteFont(Json& j, const common::TFont& font) {
+  j.BeginObject();
+  j.Key("name").String(font.Name);
+  j.Key("family").String(common::SubstituteFace(font.Name));
+  j.Key("height").Int(font.Height);
+  j.Key("cell").Int(common::FontMetrics(font).cellHeight);
+  j.Key("ascent").Int(common::FontMetrics(font).ascent);
+  j.Key("color").Color(common::ColorToRGB(font.Color));
+  j.Key("bold").Bool((font.Style & common::fsBold) != 0);
+  j.Key("italic").Bool((font.Style & common::fsItalic) != 0);
+  j.Key("underline").Bool((font.Style & common::fsUnderline) != 0);
+  j.Key("symbol").Bool(common::IsSymbolFace(font.Name));
+  j.EndObject();
+}
+
+void WriteForm(Json& j, const Form& form) {
+  j.BeginObject();
+  j.Key("name").String(form.name);
+  j.Key("caption").String(form.caption);
+  j.Key("width").Int(form.client_width);
+  j.Key("height").Int(form.client_height);
+  j.Key("font");
+  WriteFont(j, form.font);
+  j.Key("controls").BeginArray();
+  for (const auto& c : form.controls) {
+    j.BeginObject();
+    j.Key("kind").String(KindName(c.kind));
+    j.Key("name").String(c.name);
+    j.Key("left").Int(c.place.left);
+    j.Key("top").Int(c.place.top);
+    j.Key("width").Int(c.place.width);
+    j.Key("height").Int(c.place.height);
+    j.Key("min").Int(c.min);
+    j.Key("max").Int(c.max);
+    j.Key("position").Int(c.position);
+    j.Key("caption").String(c.font && common::IsSymbolFace(c.font->Name)
+                                ? common::SymbolToUnicode(c.caption)
+                                : c.caption);
+    j.Key("font");
+    WriteFont(j, c.font ? *c.font : form.font);
+    j.Key("visible").Bool(c.visible);
+    j.Key("readOnly").Bool(c.read_only);
+    if (c.background) j.Key("background").Color(common::ColorToRGB(*c.background));
+    j.Key("accessibleName").String(c.accessible_name);
+    j.Key("accessibleDescription").String(c.accessible_description);
+    j.Key("buddy").String(c.buddy);
+    j.Key("followsControl").String(c.follows.control);
+    j.Key("followsText").String(c.follows.text);
+    j.EndObject();
+  }
+  j.EndArray();
+  j.Key("tabOrder").BeginArray();
+  for (const auto& name : form.tab_order) j.String(name);
+  j.EndArray();
+  j.Key("menu").BeginArray();
+  for (const auto& m : form.menu) {
+    j.BeginObject();
+    j.Key("name").String(m.name);
+    j.Key("caption").String(m.caption);
+    j.Key("parent").String(m.parent);
+    j.Key("opensMenu").Bool(m.opens_menu);
+    j.Key("shortcut").String(m.shortcut);
+    j.EndObject();
+  }
+  j.EndArray();
+  j.Key("timer").BeginObject();
+  j.Key("enabled").Bool(form.timer.enabled);
+  j.Key("interval").Int(form.timer.interval_ms);
+  j.EndObject();
+  j.Key("focus").String(form.focus);
+  j.Key("messageTitle").String(form.message_title);
+  j.EndObject();
+}
+
+const char* KindName(Change::Kind kind) {
+  switch (kind) {
+    case Change::Kind::kCaption:
+      return "caption";
+    case Change::Kind::kEnabled:
+      return "enabled";
+    case Change::Kind::kDescription:
+      return "description";
+    case Change::Kind::kReading:
+      return "reading";
+    case Change::Kind::kMemo:
+      return "memo";
+    case Change::Kind::kTimer:
+      return "timer";
+    case Change::Kind::kRepaint:
+      return "repaint";
+    case Change::Kind::kMessage:
+      return "message";
+    case Change::Kind::kOpenWindow:
+      return "openWindow";
+    case Change::Kind::kExit:
+      return "exit";
+    case Change::Kind::kPosition:
+      return "position";
+    case Change::Kind::kClipboard:
+      return "clipboard";
+    case Change::Kind::kFullScreen:
+      return "fullScreen";
+    case Change::Kind::kSaveDrawing:
+      return "saveDrawing";
+  }
+  return "";
+}
+
+const char* WriteChanges(const Changes& changes) {
+  Json j;
+  j.BeginArray();
+  for (const Change& c : changes.Steps()) {
+    j.BeginObject();
+    j.Key("kind").String(KindName(c.kind));
+    j.Key("target").String(c.target);
+    switch (c.kind) {
+      case Change::Kind::kCaption:
+      case Change::Kind::kMessage:
+      case Change::Kind::kClipboard:
+      case Change::Kind::kSaveDrawing:
+        j.Key("text").String(c.text);
+        break;
+      case Change::Kind::kDescription:
+        j.Key("text").String(c.text);
+        j.Key("flag").Bool(c.flag);
+        break;
+      case Change::Kind::kEnabled:
+        j.Key("flag").Bool(c.flag);
+        break;
+      case Change::Kind::kReading:
+        j.Key("text").String(program->BarText(c.target));
+        break;
+      case Change::Kind::kMemo:
+        j.Key("lines").BeginArray();
+        for (const auto& line : c.lines) j.String(line);
+        j.EndArray();
+        j.Key("flag").Bool(c.flag);
+        break;
+      case Change::Kind::kTimer:
+        j.Key("enabled").Bool(c.timer.enabled);
+        j.Key("interval").Int(c.timer.interval_ms);
+        break;
+      case Change::Kind::kRepaint:
+        j.Key("left").Int(common::ClampToInt(c.rect.left));
+        j.Key("top").Int(common::ClampToInt(c.rect.top));
+        j.Key("right").Int(common::ClampToInt(c.rect.right));
+        j.Key("bottom").Int(common::ClampToInt(c.rect.bottom));
+        break;
+      case Change::Kind::kOpenWindow:
+        j.Key("window").String(c.window == common::app::InfoWindow::kAbout ? "about"
+                                                                           : "description");
+        break;
+      case Change::Kind::kExit:
+      case Change::Kind::kPosition:
+        j.Key("code").Int(c.code);
+        break;
+      case Change::Kind::kFullScreen:
+        break;
+    }
+    j.EndObject();
+  }
+  j.EndArray();
+  text_result = j.Take();
+  return text_result.c_str();
+}
+
+// Twips to whole pixels at 96 pixels per inch, as the box's fonts are made.
+int TwipsToPixels(int twips) { return common::MulDiv(twips, 96, 1440); }
+
+void WriteDocument(Json& j, const infowin::Document& text) {
+  j.BeginArray();
+  std::string surrounding_face = "Times New Roman";
+  for (const auto& paragraph : text.paragraphs) {
+    j.BeginArray();
+    for (const auto& run : paragraph.runs) {
+      const bool symbol = common::IsSymbolFace(run.format.face);
+      common::TFont font;
+      font.Name = symbol ? surrounding_face : run.format.face;
+      font.Height = -std::max(1, TwipsToPixels(run.format.height));
+      font.Style = run.format.effects;
+      font.Color = run.format.IsAutoColor() ? common::clBlack : run.format.color;
+      j.BeginObject();
+      j.Key("text").String(symbol ? common::SymbolToUnicode(run.text) : run.text);
+      j.Key("font");
+      WriteFont(j, font);
+      j.Key("offset").Int(TwipsToPixels(run.format.offset));
+      j.EndObject();
+      if (!symbol) surrounding_face = run.format.face;
+    }
+    j.EndArray();
+  }
+  j.EndArray();
+}
+
+const common::Bitmap* PictureOf(const char* image) { return program->Picture(image); }
+
+}  // namespace
+}  // namespace web
+
+using web::program;
+
+extern "C" {
+
+// Registers the built-in faces and makes the program; classroom adds the
+// menu "Lekcja" and its commands.
+EMSCRIPTEN_KEEPALIVE void web_start(int classroom) {
+  static bool fonts_registered = false;
+  if (!fonts_registered) {
+    for (const auto& face : web::EmbeddedFaces()) {
+      common::BuiltInFonts().AddData(face.family, face.bold, face.italic, face.data());
+    }
+    fonts_registered = true;
+  }
+  program = web::MakeProgram(classroom != 0);
+}
+
+// The decimal separator the numbers are written with (UTF-8).
+EMSCRIPTEN_KEEPALIVE void web_set_separator(const char* separator) {
+  common::SetDecimalSeparator(separator);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* web_form() {
+  web::Json j;
+  web::WriteForm(j, program->MainForm());
+  web::text_result = j.Take();
+  return web::text_result.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* web_shown() { return web::WriteChanges(program->Shown()); }
+EMSCRIPTEN_KEEPALIVE const char* web_bar(const char* bar, int position) {
+  return web::WriteChanges(program->BarMoved(bar, position));
+}
+EMSCRIPTEN_KEEPALIVE const char* web_command(const char* item) {
+  return web::WriteChanges(program->Command(item));
+}
+EMSCRIPTEN_KEEPALIVE const char* web_tick() { return web::WriteChanges(program->Tick()); }
+
+EMSCRIPTEN_KEEPALIVE const char* web_bar_text(const char* bar) {
+  web::text_result = program->BarText(bar);
+  return web::text_result.c_str();
+}
+
+// An image control's bitmap: its pixels, width and height (0 for none).
+EMSCRIPTEN_KEEPALIVE const void* web_picture(const char* image) {
+  const common::Bitmap* b = web::PictureOf(image);
+  return b ? b->Data() : nullptr;
+}
+EMSCRIPTEN_KEEPALIVE int web_picture_width(const char* image) {
+  const common::Bitmap* b = web::PictureOf(image);
+  return b ? b->Width() : 0;
+}
+EMSCRIPTEN_KEEPALIVE int web_picture_height(const char* image) {
+  const common::Bitmap* b = web::PictureOf(image);
+  return b ? b->Height() : 0;
+}
+
+// A rectangle of an image control's bitmap as RGBA bytes (null if empty).
+EMSCRIPTEN_KEEPALIVE const void* web_picture_rgba(const char* image, int left, int top, int right,
+                                                  int bottom) {
+  const common::Bitmap* b = web::PictureOf(image);
+  return b ? web::Rgba(*b, left, top, right, bottom) : nullptr;
+}
+
+// The drawing areas of the present state drawn afresh at `scale` (crisp on
+// any screen), web_result_width() x web_result_height(); web_result_rgba
+// gives rectangles of it.
+EMSCRIPTEN_KEEPALIVE void web_figure_scaled(double scale) {
+  scale = std::clamp(scale, 0.25, common::kMaxPlayBackScale);
+  web::bitmap_result = common::PlayBack(program->Figure(), scale);
+}
+EMSCRIPTEN_KEEPALIVE const void* web_result_rgba(int left, int top, int right, int bottom) {
+  return web::Rgba(web::bitmap_result, left, top, right, bottom);
+}
+EMSCRIPTEN_KEEPALIVE int web_result_width() { return web::bitmap_result.Width(); }
+EMSCRIPTEN_KEEPALIVE int web_result_height() { return web::bitmap_result.Height(); }
+
+// A text in a font as the drawings write it, on `background` (0xRRGGBB):
+// the bitmap of web_result_width() x web_result_height().
+EMSCRIPTEN_KEEPALIVE const void* web_text(const char* text, const char* face, int height, int style,
+                                          int color, int background) {
+  common::TFont font;
+  font.Name = face;
+  font.Height = height;
+  font.Style = static_cast<common::TFontStyles>(style);
+  font.Color = 0xFF000000u | static_cast<common::TColor>(color);
+  const common::TColor bg = 0xFF000000u | static_cast<common::TColor>(background);
+  const int width = std::max(1, common::TextWidth(font, text));
+  const int rows = std::max(1, common::FontMetrics(font).cellHeight);
+  web::bitmap_result.SetSize(width, rows);
+  web::bitmap_result.Fill(bg);
+  common::DrawText(web::bitmap_result, 0, 0, font, text, &bg);
+  return web::Rgba(web::bitmap_result, 0, 0, width, rows);
+}
+
+// The figure's file: PNG at scale 1 to 3, or SVG; its bytes and their count.
+EMSCRIPTEN_KEEPALIVE const void* web_figure_file(int svg, int scale) {
+  web::bytes_result = common::app::EncodeFigure(program->Figure(), svg != 0, scale);
+  return web::bytes_result.data();
+}
+EMSCRIPTEN_KEEPALIVE int web_result_size() { return static_cast<int>(web::bytes_result.size()); }
+
+// The Description (0) or About (1) window as a form, with the Description's
+// text as paragraphs of runs, the link's target and whether the banner shows.
+EMSCRIPTEN_KEEPALIVE const char* web_info_form(int about) {
+  const infowin::ProgramInfo& info = web::Info();
+  web::Json j;
+  j.BeginObject();
+  j.Key("form");
+  web::WriteForm(j, about ? infowin::AboutForm(info) : infowin::DescriptionForm(info));
+  j.Key("linkTarget").String(infowin::IsWebAddress(info.link_target) ? info.link_target : "");
+  j.Key("text");
+  web::WriteDocument(j, about ? infowin::Document{} : infowin::ComposeText(info.write_description));
+  j.EndObject();
+  web::text_result = j.Take();
+  return web::text_result.c_str();
+}
+
+// The banner's RGBA bytes (kBannerWidth x kBannerHeight), or null.
+EMSCRIPTEN_KEEPALIVE const void* web_banner() {
+  const common::Bitmap* banner = infowin::BannerPicture();
+  return banner ? web::Rgba(*banner, 0, 0, banner->Width(), banner->Height()) : nullptr;
+}
+
+// The built-in font files, for the page's own texts: their count, and each
+// one's family, style (1 bold, 2 italic), bytes and size.
+EMSCRIPTEN_KEEPALIVE int web_font_count() { return static_cast<int>(web::EmbeddedFaces().size()); }
+EMSCRIPTEN_KEEPALIVE const char* web_font_family(int i) {
+  return web::EmbeddedFaces().at(static_cast<std::size_t>(i)).family;
+}
+EMSCRIPTEN_KEEPALIVE int web_font_style(int i) {
+  const auto& f = web::EmbeddedFaces().at(static_cast<std::size_t>(i));
+  return (f.bold ? 1 : 0) | (f.italic ? 2 : 0);
+}
+EMSCRIPTEN_KEEPALIVE const void* web_font_data(int i) {
+  return web::EmbeddedFaces().at(static_cast<std::size_t>(i)).data().data();
+}
+EMSCRIPTEN_KEEPALIVE int web_font_size(int i) {
+  return static_cast<int>(web::EmbeddedFaces().at(static_cast<std::size_t>(i)).data().size());
+}
+
+}  // extern "C"

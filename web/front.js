@@ -1,0 +1,663 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The browser front end: builds the main window from the app layer's form,
+// forwards bar moves, menu commands and timer ticks to the WebAssembly
+// module and applies the changes each input returns, in order. Drawing
+// areas are canvases fed from the app's bitmaps (only the repainted
+// rectangles); static texts are drawn by the same text engine as the
+// drawings. The lesson menu's commands go to a toolbar outside the window.
+//
+// URL parameters: zoom=N fixes the window's scale (default: fit the
+// viewport); clock=manual stops the timer, so ticks come only from
+// demo.tick() (the tests' control).
+"use strict";
+
+(function () {
+  const params = new URLSearchParams(location.search);
+  const kLessonMenu = "Lekcja1";
+  const manualClock = params.get("clock") === "manual";
+  let M = null; // the module
+  let form = null;
+  const controls = {}; // name -> {control, element, ...}
+  const menuItems = {}; // name -> element
+  let timer = { enabled: false, interval: 1000 };
+  let nextTick = 0;
+  let ended = false;
+  let scale = 1; // device pixels per window pixel (dpr x zoom)
+  let zoom = 1;
+  let ticks = 0;
+  let tickTime = 0;
+  let firstFrame = null;
+  let tickRepaints = []; // the sizes of the rectangles the last tick repainted
+
+  const $ = (tag, attrs, parent) => {
+    const e = document.createElement(tag);
+    for (const [k, v] of Object.entries(attrs || {})) {
+      if (k === "style") Object.assign(e.style, v);
+      else if (k === "text") e.textContent = v;
+      else e.setAttribute(k, v);
+    }
+    if (parent) parent.appendChild(e);
+    return e;
+  };
+  const px = (v) => v + "px";
+
+  function call(name, ...args) {
+    const types = args.map((a) => (typeof a === "string" ? "string" : "number"));
+    return M.ccall(name, "string", types, args);
+  }
+  function callJson(name, ...args) {
+    return JSON.parse(call(name, ...args));
+  }
+  function ptr(name, ...args) {
+    const types = args.map((a) => (typeof a === "string" ? "string" : "number"));
+    return M.ccall(name, "number", types, args);
+  }
+
+  // RGBA bytes at `address` (from the module's memory) as an ImageData.
+  function rgba(address, w, h) {
+    return new ImageData(new Uint8ClampedArray(M.HEAPU8.buffer, address, w * h * 4), w, h);
+  }
+
+  // ---- static texts, drawn by the core's text engine ---------------------
+  function fontStyle(font) {
+    return (font.bold ? 1 : 0) | (font.italic ? 2 : 0) | (font.underline ? 4 : 0);
+  }
+  function textBitmap(text, font, background) {
+    const address = ptr("web_text", text, font.name, font.height, fontStyle(font),
+      parseInt(font.color.slice(1), 16), parseInt(background.slice(1), 16));
+    const w = M.ccall("web_result_width", "number", [], []);
+    const h = M.ccall("web_result_height", "number", [], []);
+    return { data: rgba(address, w, h), w, h };
+  }
+  function drawStatic(entry) {
+    const c = entry.control;
+    const bg = c.background || "#f0f0f0";
+    const t = entry.text;
+    const canvas = entry.canvas;
+    if (!t) {
+      canvas.width = 1;
+      canvas.height = 1;
+      canvas.style.width = px(0);
+      return;
+    }
+    const b = textBitmap(t, c.font, bg);
+    // On a scaled window the text is written again at the scaled size, so it
+    // stays crisp; its place and size are those of the window's own text.
+    let shown = b;
+    if (scale !== 1) shown = textBitmap(t, { ...c.font, height: Math.round(c.font.height * scale) }, bg);
+    canvas.width = shown.w;
+    canvas.height = shown.h;
+    canvas.style.width = px(scale !== 1 ? shown.w / scale : b.w);
+    canvas.style.height = px(scale !== 1 ? shown.h / scale : b.h);
+    canvas.getContext("2d").putImageData(shown.data, 0, 0);
+    entry.element.style.width = px(Math.max(c.width, b.w));
+    entry.width = b.w;
+    entry.label.textContent = t;
+  }
+
+  // ---- building the window ------------------------------------------------
+  function build() {
+    form = callJson("web_form");
+    const win = document.getElementById("window");
+    document.title = form.caption;
+    win.querySelector(".caption").textContent = form.caption;
+    win.setAttribute("aria-label", form.caption);
+    buildMenu(win.querySelector(".menubar"));
+    const client = win.querySelector(".client");
+    client.style.width = px(form.width);
+    client.style.height = px(form.height);
+    for (const c of form.controls) {
+      const entry = { control: c };
+      controls[c.name] = entry;
+      let e;
+      if (c.kind === "image") {
+        e = $("canvas", { id: c.name, role: "img", "aria-label": c.accessibleName || c.name }, client);
+        e.width = c.width;
+        e.height = c.height;
+        entry.canvas = e;
+      } else if (c.kind === "scrollbar" || c.kind === "trackbar") {
+        e = $("input", {
+          id: c.name, type: "range", min: c.min, max: c.max, step: 1, value: c.position,
+          "aria-label": c.accessibleName || c.name, class: c.kind,
+        }, client);
+        if (c.accessibleDescription) e.setAttribute("aria-description", c.accessibleDescription);
+        e.addEventListener("keydown", (ev) => barKey(c.name, ev));
+        e.addEventListener("input", () => barMoved(c.name, Number(e.value)));
+      } else if (c.kind === "memo") {
+        e = $("textarea", { id: c.name, readonly: "", "aria-label": c.accessibleName || c.name, spellcheck: "false" }, client);
+        e.value = c.caption;
+        e.style.font = `${c.font.bold ? "bold " : ""}${-c.font.height}px "${c.font.family}"`;
+      } else {
+        e = $("div", { id: c.name, class: "static" }, client);
+        entry.canvas = $("canvas", { "aria-hidden": "true" }, e);
+        entry.label = $("span", { class: "sr" }, e);
+        if (c.buddy) e.setAttribute("data-buddy", c.buddy);
+        entry.text = c.caption;
+        entry.canvas.addEventListener("pointerdown", (ev) => ev.preventDefault());
+      }
+      Object.assign(e.style, { left: px(c.left), top: px(c.top), width: px(c.width), height: px(c.height) });
+      if (!c.visible) e.style.display = "none";
+      entry.element = e;
+    }
+    for (const c of form.controls) {
+      const entry = controls[c.name];
+      if (entry.label) drawStatic(entry);
+    }
+    placeFollowers();
+    // Labels tell assistive technology which bar they belong to.
+    for (const c of form.controls) {
+      if (c.buddy && controls[c.buddy]) {
+        const bar = controls[c.buddy].element;
+        const ids = (bar.getAttribute("aria-describedby") || "").split(" ").filter(Boolean);
+        ids.push(c.name);
+        bar.setAttribute("aria-describedby", ids.join(" "));
+      }
+    }
+    // Tab order as the form gives it; everything else is out of it.
+    for (const c of form.controls) {
+      const i = form.tabOrder.indexOf(c.name);
+      const e = controls[c.name].element;
+      if (i >= 0) e.tabIndex = 0;
+      else if (c.kind !== "memo") e.tabIndex = -1;
+    }
+    const client2 = client;
+    for (const name of form.tabOrder) {
+      const e = controls[name] && controls[name].element;
+      if (e) client2.appendChild(e); // DOM order is the tab order
+    }
+    timer = { enabled: form.timer.enabled, interval: form.timer.interval };
+  }
+
+  function placeFollowers() {
+    for (const c of form.controls) {
+      if (!c.followsControl) continue;
+      const lead = controls[c.followsControl];
+      if (!lead) continue;
+      const b = textBitmap(c.followsText, lead.control.font, "#f0f0f0");
+      const left = Math.max(c.left, lead.control.left + b.w);
+      controls[c.name].element.style.left = px(left);
+    }
+  }
+
+  function buildMenu(bar) {
+    bar.setAttribute("role", "menubar");
+    const top = form.menu.filter((m) => !m.parent && m.name !== kLessonMenu);
+    const toolbar = document.getElementById("toolbar");
+    for (const m of form.menu) {
+      if (m.parent === kLessonMenu) {
+        const b = $("button", { type: "button", id: m.name, title: m.shortcut ? `${m.caption} (${m.shortcut})` : m.caption, text: m.caption.replace(/…$/, "…") }, toolbar);
+        b.addEventListener("click", () => command(m.name));
+        menuItems[m.name] = b;
+      }
+    }
+    for (const m of top) {
+      const item = $("button", { type: "button", role: "menuitem", id: m.name, tabindex: "-1", text: m.caption }, bar);
+      menuItems[m.name] = item;
+      if (m.opensMenu) {
+        item.setAttribute("aria-haspopup", "menu");
+        item.setAttribute("aria-expanded", "false");
+        const list = $("div", { role: "menu", class: "dropdown", "aria-label": m.caption }, bar);
+        for (const sub of form.menu.filter((s) => s.parent === m.name)) {
+          const si = $("button", { type: "button", role: "menuitem", id: sub.name, tabindex: "-1", text: sub.caption }, list);
+          menuItems[sub.name] = si;
+          si.addEventListener("click", () => { closeMenus(); command(sub.name); });
+          si.addEventListener("keydown", (ev) => menuKey(ev, list));
+        }
+        item.addEventListener("click", () => openMenu(item, list));
+        item.addEventListener("keydown", (ev) => {
+          if (ev.key === "ArrowDown" || ev.key === "Enter" || ev.key === " ") {
+            ev.preventDefault();
+            openMenu(item, list);
+          } else menuBarKey(ev);
+        });
+      } else {
+        item.addEventListener("click", () => { closeMenus(); command(m.name); });
+        item.addEventListener("keydown", menuBarKey);
+      }
+    }
+    const first = bar.querySelector("[role=menuitem]");
+    if (first) first.tabIndex = 0;
+    document.addEventListener("pointerdown", (ev) => {
+      if (!ev.target.closest(".menubar")) closeMenus();
+    });
+  }
+  function menuBarKey(ev) {
+    const items = [...document.querySelectorAll(".menubar > [role=menuitem]")];
+    const i = items.indexOf(ev.target);
+    if (ev.key === "ArrowRight" || ev.key === "ArrowLeft") {
+      ev.preventDefault();
+      const n = items[(i + (ev.key === "ArrowRight" ? 1 : items.length - 1)) % items.length];
+      closeMenus();
+      n.focus();
+    } else if (ev.key === "Escape") closeMenus();
+  }
+  function menuKey(ev, list) {
+    const items = [...list.querySelectorAll("[role=menuitem]")];
+    const i = items.indexOf(ev.target);
+    if (ev.key === "ArrowDown" || ev.key === "ArrowUp") {
+      ev.preventDefault();
+      items[(i + (ev.key === "ArrowDown" ? 1 : items.length - 1)) % items.length].focus();
+    } else if (ev.key === "Escape") {
+      ev.preventDefault();
+      const owner = list.previousElementSibling;
+      closeMenus();
+      owner.focus();
+    }
+  }
+  function openMenu(item, list) {
+    const open = list.classList.contains("open");
+    closeMenus();
+    if (open) return;
+    list.classList.add("open");
+    list.style.left = px(item.offsetLeft);
+    item.setAttribute("aria-expanded", "true");
+    const first = list.querySelector("[role=menuitem]:not([disabled])");
+    if (first) first.focus();
+  }
+  function closeMenus() {
+    for (const l of document.querySelectorAll(".dropdown.open")) l.classList.remove("open");
+    for (const i of document.querySelectorAll("[aria-expanded=true]")) i.setAttribute("aria-expanded", "false");
+  }
+
+  // ---- inputs -------------------------------------------------------------
+  function barKey(name, ev) {
+    // A page step is one position, as natively.
+    if (ev.key === "PageUp" || ev.key === "PageDown") {
+      ev.preventDefault();
+      const e = controls[name].element;
+      const v = Number(e.value) + (ev.key === "PageDown" ? 1 : -1);
+      const c = controls[name].control;
+      const nv = Math.min(c.max, Math.max(c.min, v));
+      if (nv !== Number(e.value) && !e.disabled) {
+        e.value = nv;
+        barMoved(name, nv);
+      }
+    }
+  }
+  function barMoved(name, position) {
+    if (ended) return;
+    apply(callJson("web_bar", name, position));
+  }
+  function command(name) {
+    if (ended) return;
+    const active = document.activeElement;
+    apply(callJson("web_command", name));
+    if (active && active.closest && active.closest(".client") && !document.querySelector("dialog[open]")) active.focus();
+  }
+  function tick() {
+    const t0 = performance.now();
+    const changes = callJson("web_tick");
+    tickRepaints = changes.filter((c) => c.kind === "repaint")
+      .map((c) => [c.right - c.left, c.bottom - c.top]).filter(([w, h]) => w > 0 && h > 0);
+    apply(changes);
+    tickTime += performance.now() - t0;
+    ticks++;
+  }
+
+  // ---- changes ------------------------------------------------------------
+  const live = () => document.getElementById("live");
+  function announce(text) {
+    const l = live();
+    l.textContent = "";
+    l.textContent = text;
+  }
+  function apply(changes) {
+    for (const c of changes) {
+      const entry = controls[c.target];
+      switch (c.kind) {
+        case "caption":
+          if (entry && entry.label) {
+            entry.text = c.text;
+            drawStatic(entry);
+            placeFollowers();
+          }
+          break;
+        case "enabled": {
+          const e = entry ? entry.element : menuItems[c.target];
+          if (e) {
+            if (e.tagName === "INPUT" || e.tagName === "BUTTON") e.disabled = !c.flag;
+            e.setAttribute("aria-disabled", String(!c.flag));
+            if (e.tagName === "INPUT") e.setAttribute("aria-readonly", String(!c.flag));
+          }
+          break;
+        }
+        case "description":
+          if (entry) {
+            if (entry.description !== c.text) entry.element.setAttribute("aria-description", c.text);
+            entry.description = c.text;
+            if (c.flag) announce(c.text);
+          }
+          break;
+        case "reading":
+          if (entry) entry.element.setAttribute("aria-valuetext", c.text);
+          break;
+        case "memo":
+          if (entry) {
+            const text = c.lines.join("\n");
+            if (entry.element.value !== text) entry.element.value = text;
+            if (c.flag) announce(c.lines.join(", "));
+          }
+          break;
+        case "timer":
+          if (!timer.enabled && c.enabled) nextTick = performance.now() + c.interval;
+          else if (timer.interval !== c.interval) nextTick = performance.now() + c.interval;
+          timer = { enabled: c.enabled, interval: c.interval };
+          break;
+        case "repaint":
+          repaint(c.target, c);
+          break;
+        case "message":
+          showMessage(c.text);
+          break;
+        case "openWindow":
+          showInfo(c.window === "about" ? 1 : 0);
+          break;
+        case "exit":
+          end(c.code);
+          break;
+        case "position":
+          if (entry) entry.element.value = c.code;
+          break;
+        case "clipboard":
+          if (navigator.clipboard) navigator.clipboard.writeText(c.text).catch(() => {});
+          break;
+        case "fullScreen":
+          if (document.fullscreenElement) document.exitFullscreen();
+          else document.documentElement.requestFullscreen().catch(() => {});
+          break;
+        case "saveDrawing":
+          saveDrawing(c.text);
+          break;
+      }
+    }
+  }
+
+  // Copies the repainted rectangle of an image control's bitmap onto its
+  // canvas; at another scale the whole figure is drawn afresh at that scale.
+  function repaint(name, r) {
+    const entry = controls[name];
+    if (!entry || !entry.canvas) return;
+    if (scale !== 1) {
+      scaledDirty = true;
+      return;
+    }
+    const w = M.ccall("web_picture_width", "number", ["string"], [name]);
+    const h = M.ccall("web_picture_height", "number", ["string"], [name]);
+    const left = Math.max(0, r.left), top = Math.max(0, r.top);
+    const right = Math.min(w, r.right), bottom = Math.min(h, r.bottom);
+    if (right <= left || bottom <= top) return;
+    const address = M.ccall("web_picture_rgba", "number", ["string", "number", "number", "number", "number"],
+      [name, left, top, right, bottom]);
+    entry.canvas.getContext("2d").putImageData(rgba(address, right - left, bottom - top), left, top);
+    if (firstFrame === null) firstFrame = performance.now();
+  }
+
+  let scaledDirty = false;
+  function repaintScaled() {
+    scaledDirty = false;
+    const images = form.controls.filter((c) => c.kind === "image" && c.visible);
+    M.ccall("web_figure_scaled", null, ["number"], [scale]);
+    const fw = M.ccall("web_result_width", "number", [], []);
+    const fh = M.ccall("web_result_height", "number", [], []);
+    // The figure holds the areas at their places, with an even margin
+    // around their bounding box.
+    const bx = Math.min(...images.map((c) => c.left));
+    const by = Math.min(...images.map((c) => c.top));
+    const bw = Math.max(...images.map((c) => c.left + c.width)) - bx;
+    const bh = Math.max(...images.map((c) => c.top + c.height)) - by;
+    const ox = bx - Math.round((fw / scale - bw) / 2);
+    const oy = by - Math.round((fh / scale - bh) / 2);
+    for (const c of images) {
+      const canvas = controls[c.name].canvas;
+      const l = Math.round((c.left - ox) * scale), t = Math.round((c.top - oy) * scale);
+      const w = Math.min(fw - l, Math.round(c.width * scale)), h = Math.min(fh - t, Math.round(c.height * scale));
+      if (canvas.width !== w || canvas.height !== h) {
+        canvas.width = w;
+        canvas.height = h;
+      }
+      const address = M.ccall("web_result_rgba", "number", ["number", "number", "number", "number"], [l, t, l + w, t + h]);
+      if (address) canvas.getContext("2d").putImageData(rgba(address, w, h), 0, 0);
+    }
+    if (firstFrame === null) firstFrame = performance.now();
+  }
+
+  // Back to the window's own pixels (scale 1): every area from its bitmap.
+  function repaintAll() {
+    for (const c of form.controls) {
+      if (c.kind !== "image") continue;
+      const canvas = controls[c.name].canvas;
+      canvas.width = c.width;
+      canvas.height = c.height;
+      repaint(c.name, { left: 0, top: 0, right: c.width, bottom: c.height });
+    }
+  }
+
+  function end(code) {
+    ended = true;
+    timer.enabled = false;
+    document.body.classList.add("ended");
+    document.body.setAttribute("data-exit-code", String(code));
+    for (const e of document.querySelectorAll("#window input, #window button, #toolbar button")) e.disabled = true;
+  }
+
+  // ---- dialogs ------------------------------------------------------------
+  function dialogShell(title, width, height) {
+    const d = $("dialog", { class: "win", "aria-label": title }, document.body);
+    const cap = $("div", { class: "caption", text: title }, d);
+    cap.setAttribute("aria-hidden", "true");
+    const client = $("div", { class: "client" }, d);
+    client.style.width = px(width);
+    client.style.height = px(height);
+    d.addEventListener("close", () => d.remove());
+    return { d, client };
+  }
+  function showMessage(text) {
+    const { d, client } = dialogShell(form.messageTitle, Math.max(260, Math.min(520, text.length * 7 + 80)), 96);
+    d.setAttribute("role", "alertdialog");
+    d.id = "message";
+    const p = $("p", { class: "message-text", text }, client);
+    p.id = "message-text";
+    d.setAttribute("aria-describedby", "message-text");
+    const ok = $("button", { type: "button", class: "ok", text: "OK" }, client);
+    ok.addEventListener("click", () => d.close());
+    d.showModal();
+    ok.focus();
+  }
+  function showInfo(about) {
+    const info = callJson("web_info_form", about);
+    const f = info.form;
+    const { d, client } = dialogShell(f.caption, f.width, f.height);
+    d.id = about ? "about" : "description";
+    let okButton = null;
+    for (const c of f.controls) {
+      let e;
+      if (c.kind === "picture") {
+        e = $("canvas", { role: "img", "aria-label": c.accessibleName }, client);
+        e.width = c.width;
+        e.height = c.height;
+        const address = M.ccall("web_banner", "number", [], []);
+        if (address) e.getContext("2d").putImageData(rgba(address, c.width, c.height), 0, 0);
+      } else if (c.kind === "richtext") {
+        e = $("div", { class: "richtext", role: "document", tabindex: "0", "aria-label": c.accessibleName }, client);
+        writeRuns(e, info.text);
+      } else if (c.kind === "button") {
+        e = $("button", { type: "button", class: "ok", text: c.caption, "aria-label": c.accessibleName || c.caption }, client);
+        e.addEventListener("click", () => d.close());
+        okButton = e;
+      } else if (c.kind === "link") {
+        e = $("a", { href: info.linkTarget || "#", target: "_blank", rel: "noopener", text: c.caption, class: "link" }, client);
+        e.style.font = cssFont(c.font);
+        e.style.color = c.font.color;
+      } else if (c.kind === "note") {
+        e = $("div", { class: "note", text: c.caption }, client);
+        e.style.font = cssFont(c.font);
+        e.style.color = c.font.color;
+      } else {
+        e = $("div", { class: "static" }, client);
+        const entry = { control: c, text: c.caption, element: e };
+        entry.canvas = $("canvas", { "aria-hidden": "true" }, e);
+        entry.label = $("span", { class: "sr" }, e);
+        drawStatic(entry);
+      }
+      if (c.accessibleName && !e.getAttribute("aria-label") && c.kind !== "static") e.setAttribute("aria-label", c.accessibleName);
+      Object.assign(e.style, { position: "absolute", left: px(c.left), top: px(c.top) });
+      if (c.kind !== "static") Object.assign(e.style, { width: px(c.width), height: px(c.height) });
+    }
+    d.showModal();
+    if (okButton) okButton.focus();
+  }
+  function cssFont(font) {
+    return `${font.italic ? "italic " : ""}${font.bold ? "bold " : ""}${-font.height > 0 ? -font.height : font.cell}px "${font.family}"`;
+  }
+  // The Description's runs: sub- and superscripts as <sub>/<sup> (which
+  // assistive technology reads as such) at the run's own size and offset.
+  function writeRuns(box, paragraphs) {
+    for (const runs of paragraphs) {
+      const p = $("p", {}, box);
+      if (!runs.length) p.appendChild(document.createElement("br"));
+      for (const r of runs) {
+        const tag = r.offset > 0 ? "sup" : r.offset < 0 ? "sub" : "span";
+        const s = $(tag, { text: r.text }, p);
+        s.style.font = cssFont(r.font);
+        s.style.color = r.font.color;
+        if (r.font.underline) s.style.textDecoration = "underline";
+        if (r.offset) s.style.verticalAlign = px(r.offset);
+      }
+    }
+  }
+
+  function download(name, type, bytes) {
+    const a = $("a", { download: name, href: URL.createObjectURL(new Blob([bytes], { type })) }, document.body);
+    a.click();
+    setTimeout(() => { URL.revokeObjectURL(a.href); a.remove(); }, 1000);
+  }
+  function figureFile(svg, factor) {
+    const address = M.ccall("web_figure_file", "number", ["number", "number"], [svg ? 1 : 0, factor]);
+    const size = M.ccall("web_result_size", "number", [], []);
+    return M.HEAPU8.slice(address, address + size);
+  }
+  function saveDrawing(name) {
+    const { d, client } = dialogShell(menuItems["Zapiszrysunek1"] ? menuItems["Zapiszrysunek1"].textContent : name, 260, 44);
+    const choices = [["PNG", false, 1], ["PNG 2×", false, 2], ["PNG 3×", false, 3], ["SVG", true, 1]];
+    choices.forEach(([label, svg, factor], i) => {
+      const b = $("button", { type: "button", text: label, class: "choice" }, client);
+      b.style.left = px(8 + i * 62);
+      b.addEventListener("click", () => {
+        download(name + (svg ? ".svg" : ".png"), svg ? "image/svg+xml" : "image/png", figureFile(svg, factor));
+        d.close();
+      });
+    });
+    d.showModal();
+  }
+
+  // ---- scale and timer ----------------------------------------------------
+  function fit() {
+    const win = document.getElementById("window");
+    const stage = document.getElementById("stage");
+    win.style.transform = "";
+    const w = win.offsetWidth, h = win.offsetHeight;
+    const z = params.get("zoom");
+    if (z && Number(z) > 0) zoom = Math.min(8, Number(z));
+    else {
+      const tb = document.getElementById("toolbar").offsetHeight;
+      zoom = Math.max(0.25, Math.min((innerWidth - 8) / w, (innerHeight - tb - 8) / h));
+    }
+    win.style.transform = `scale(${zoom})`;
+    stage.style.width = px(Math.ceil(w * zoom));
+    stage.style.height = px(Math.ceil(h * zoom));
+    const s = Math.round(devicePixelRatio * zoom * 1000) / 1000;
+    if (s !== scale) {
+      scale = s;
+      for (const c of form.controls) {
+        if (c.kind !== "image") continue;
+        const canvas = controls[c.name].canvas;
+        canvas.style.width = px(c.width);
+        canvas.style.height = px(c.height);
+      }
+      if (scale === 1) repaintAll();
+      else repaintScaled();
+      for (const name in controls) if (controls[name].label) drawStatic(controls[name]);
+    }
+    document.body.setAttribute("data-zoom", String(zoom));
+  }
+
+  function frame(now) {
+    if (!manualClock && timer.enabled && !ended && now >= nextTick) {
+      tick();
+      // The interval's own rhythm between frames; a late timer fires once and
+      // never catches up with a burst of ticks.
+      nextTick += timer.interval;
+      if (nextTick < now) nextTick = now + timer.interval;
+    }
+    if (scaledDirty) repaintScaled();
+    requestAnimationFrame(frame);
+  }
+
+  // ---- the toolbar's own controls ------------------------------------------
+  function buildToolbar() {
+    const toolbar = document.getElementById("toolbar");
+    toolbar.setAttribute("aria-label", form.menu.find((m) => m.name === kLessonMenu)?.caption || "");
+    if (!toolbar.children.length) toolbar.style.display = "none";
+  }
+
+  // ---- start ----------------------------------------------------------------
+  const scriptStart = performance.now();
+  let moduleReady = null;
+  DemoModule().then((module) => {
+    M = module;
+    moduleReady = performance.now();
+    M.ccall("web_start", null, ["number"], [1]);
+    // The decimal separator of the browser's language, as the native
+    // programs take the system locale's, read again when the language changes.
+    const readSeparator = () => {
+      const part = new Intl.NumberFormat(navigator.language).formatToParts(1.5)
+        .find((p) => p.type === "decimal");
+      M.ccall("web_set_separator", null, ["string"], [part ? part.value : "."]);
+    };
+    readSeparator();
+    addEventListener("languagechange", readSeparator);
+    // The built-in faces serve the page's own texts too (menus, dialogs).
+    const n = M.ccall("web_font_count", "number", [], []);
+    for (let i = 0; i < n; i++) {
+      const address = M.ccall("web_font_data", "number", ["number"], [i]);
+      const size = M.ccall("web_font_size", "number", ["number"], [i]);
+      const style = M.ccall("web_font_style", "number", ["number"], [i]);
+      const face = new FontFace(M.ccall("web_font_family", "string", ["number"], [i]),
+        M.HEAPU8.slice(address, address + size),
+        { weight: style & 1 ? "bold" : "normal", style: style & 2 ? "italic" : "normal" });
+      document.fonts.add(face);
+      face.load().catch(() => {});
+    }
+    build();
+    buildToolbar();
+    fit();
+    apply(callJson("web_shown"));
+    nextTick = performance.now() + timer.interval;
+    const focus = controls[form.focus];
+    if (focus) focus.element.focus();
+    addEventListener("resize", fit);
+    if (window.matchMedia) matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener("change", fit);
+    requestAnimationFrame(frame);
+    document.body.setAttribute("data-ready", "true");
+  });
+
+  // What the tests and the budget script use.
+  window.demo = {
+    // n timer intervals pass; a disabled timer does not tick.
+    tick(n = 1) { for (let i = 0; i < n && timer.enabled && !ended; i++) tick(); },
+    command,
+    bar(name, position) {
+      const e = controls[name].element;
+      e.value = position;
+      barMoved(name, position);
+    },
+    form: () => form,
+    pixels(name) {
+      const c = controls[name].canvas;
+      return Array.from(c.getContext("2d").getImageData(0, 0, c.width, c.height).data);
+    },
+    timer: () => timer,
+    stats: () => ({ ticks, tickTime, firstFrame, scale, zoom, repaints: tickRepaints, scriptStart, moduleReady }),
+    figure: figureFile,
+  };
+})();

@@ -1,0 +1,268 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Browser tests of the pages, in Debian's Chromium (headless) driven by
+// playwright-core, every page opened from file://:
+//
+//   node web_test.mjs PAGES_DIR OHMWAVE KINETRAK
+//
+// OHMWAVE and KINETRAK are the native programs; their figures (--set,
+// --time, --export) are the reference pixels the pages' drawing areas must
+// equal at a device pixel ratio of 1. Prints one line per check and exits
+// non-zero when any fails.
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { chromium } from "playwright-core";
+
+const [pagesDir, ohmwaveBin, kinetrakBin] = process.argv.slice(2).map((p) => resolve(p));
+const natives = { ohmwave: ohmwaveBin, kinetrak: kinetrakBin };
+const kDt = 0.0239; // kinetrak's time step, s
+const temp = mkdtempSync(join(tmpdir(), "web_test_"));
+let failures = 0;
+
+function check(name, ok, detail = "") {
+  console.log(`${ok ? "ok" : "FAILED"} - ${name}${ok || !detail ? "" : ": " + detail}`);
+  if (!ok) failures++;
+}
+
+function nativeFigure(program, args) {
+  const file = join(temp, `${program}.png`);
+  execFileSync(natives[program], [...args, "--export", file], {
+    // Polish, as the pages are opened in (pl-PL): the decimal comma.
+    env: { ...process.env, QT_QPA_PLATFORM: "offscreen", LC_ALL: "pl_PL.UTF-8", LANG: "pl_PL.UTF-8" },
+  });
+  return readFileSync(file).toString("base64");
+}
+
+// Whether the element leaves the page (a dialog is removed once its close
+// event has run) within a few seconds.
+async function gone(locator) {
+  try {
+    await locator.waitFor({ state: "detached", timeout: 5000 });
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+const browser = await chromium.launch({
+  executablePath: process.env.DEMOS_CHROMIUM || "/usr/bin/chromium",
+  args: ["--no-sandbox", "--force-color-profile=srgb"],
+});
+
+async function open(program, { query = "?zoom=1&clock=manual", width = 1280, height = 720, dpr = 1, touch = false } = {}) {
+  const context = await browser.newContext({
+    viewport: { width, height }, deviceScaleFactor: dpr, locale: "pl-PL", hasTouch: touch, isMobile: touch,
+  });
+  const page = await context.newPage();
+  const errors = [];
+  page.on("pageerror", (e) => errors.push(String(e)));
+  await page.goto(`file://${pagesDir}/${program}.html${query}`);
+  await page.waitForSelector("body[data-ready=true]", { timeout: 30000 });
+  page.errors = errors;
+  return page;
+}
+
+// How many pixels of the page's visible drawing areas differ from the
+// native figure (the areas at their places in it).
+async function differingPixels(page, png) {
+  return page.evaluate(async (png) => {
+    const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
+    const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }),
+      { colorSpaceConversion: "none", premultiplyAlpha: "none" });
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const ctx = canvas.getContext("2d");
+    ctx.drawImage(bitmap, 0, 0);
+    const images = window.demo.form().controls.filter((c) => c.kind === "image" && c.visible);
+    const bx = Math.min(...images.map((c) => c.left));
+    const by = Math.min(...images.map((c) => c.top));
+    const bw = Math.max(...images.map((c) => c.left + c.width)) - bx;
+    const bh = Math.max(...images.map((c) => c.top + c.height)) - by;
+    const ox = bx - (bitmap.width - bw) / 2, oy = by - (bitmap.height - bh) / 2;
+    let differing = 0;
+    for (const c of images) {
+      const want = ctx.getImageData(c.left - ox, c.top - oy, c.width, c.height).data;
+      const got = window.demo.pixels(c.name);
+      if (got.length !== want.length) return -1;
+      for (let i = 0; i < got.length; i += 4) {
+        if (got[i] !== want[i] || got[i + 1] !== want[i + 1] || got[i + 2] !== want[i + 2]) differing++;
+      }
+    }
+    return differing;
+  }, png);
+}
+
+// ---- drawing areas against the native build, state by state ----------------
+const ohmwaveStates = [
+  { name: "start", bars: [], set: [] },
+  { name: "50.3 Hz", bars: [["freqbar", 203]], set: ["f=50.3"] },
+  { name: "bars at their minimum", bars: [["freqbar", 0], ["resbar", 0], ["indbar", 0], ["capbar", 0]],
+    set: ["f=30", "R=10", "L=50", "C=50"] },
+  { name: "bars at their maximum", bars: [["freqbar", 800], ["resbar", 20], ["indbar", 150], ["capbar", 150]],
+    set: ["f=110", "R=20", "L=200", "C=200"] },
+];
+for (const s of ohmwaveStates) {
+  const page = await open("ohmwave");
+  for (const [bar, position] of s.bars) await page.evaluate(([b, p]) => window.demo.bar(b, p), [bar, position]);
+  const png = nativeFigure("ohmwave", s.set.flatMap((v) => ["--set", v]));
+  const differing = await differingPixels(page, png);
+  check(`ohmwave ${s.name}: drawing area as native`, differing === 0, `${differing} pixels differ`);
+  check(`ohmwave ${s.name}: no script error`, page.errors.length === 0, page.errors.join("; "));
+  await page.context().close();
+}
+
+// kinetrak: a run of `ticks` timer intervals (null: to its end) after Start.
+const kinetrakStates = [
+  { name: "start", a: 0, v0: 0, ticks: 0 },
+  { name: "a reversal", a: -2, v0: 5, ticks: 130 },
+  { name: "the time limit", a: -2, v0: 5, ticks: null },
+  { name: "the right end", a: 5, v0: 10, ticks: null },
+  { name: "the left end", a: -5, v0: -10, ticks: null },
+];
+for (const s of kinetrakStates) {
+  const page = await open("kinetrak");
+  let ticks = 0;
+  if (s.a || s.v0) {
+    ticks = await page.evaluate(([a, v0, n]) => {
+      window.demo.bar("suwak1", a);
+      window.demo.bar("suwak2", v0);
+      window.demo.command("Start1");
+      let t = 0;
+      while (window.demo.timer().enabled && (n === null || t < n) && t < 5000) {
+        window.demo.tick();
+        t++;
+      }
+      return t;
+    }, [s.a, s.v0, s.ticks]);
+  }
+  const args = ["--set", `a=${s.a}`, "--set", `v0=${s.v0}`];
+  if (ticks > 0) args.push("--time", (ticks * kDt).toFixed(4));
+  const differing = await differingPixels(page, nativeFigure("kinetrak", args));
+  check(`kinetrak ${s.name} (${ticks} ticks): drawing areas as native`, differing === 0, `${differing} pixels differ`);
+  if (ticks > 0) {
+    const memo = await page.inputValue("#Memo1");
+    check(`kinetrak ${s.name}: readout written with the browser language's decimal comma`,
+      /\d,\d/.test(memo) && !/\d\.\d/.test(memo), JSON.stringify(memo));
+  }
+  check(`kinetrak ${s.name}: no script error`, page.errors.length === 0, page.errors.join("; "));
+  await page.context().close();
+}
+
+// ---- bars by keyboard and by pointer ----------------------------------------
+{
+  const page = await open("ohmwave");
+  const bar = page.locator("#freqbar");
+  await bar.focus();
+  const start = Number(await bar.inputValue());
+  await page.keyboard.press("ArrowRight");
+  check("ohmwave: Right moves the frequency bar one step", Number(await bar.inputValue()) === start + 1);
+  await page.keyboard.press("PageDown");
+  check("ohmwave: a page step is one step", Number(await bar.inputValue()) === start + 2);
+  await page.keyboard.press("End");
+  check("ohmwave: End goes to the maximum", Number(await bar.inputValue()) === 800);
+  const valuetext = await bar.getAttribute("aria-valuetext");
+  check("ohmwave: the bar's reading is its value with the unit", /110 Hz/.test(valuetext || ""), valuetext);
+  await page.keyboard.press("Home");
+  check("ohmwave: Home goes to the minimum", Number(await bar.inputValue()) === 0);
+  const caption = await page.locator("#freqtext .sr, .static .sr").allTextContents();
+  check("ohmwave: the frequency caption follows the bar", caption.some((t) => /30/.test(t)), caption.join("|"));
+  await page.context().close();
+}
+{
+  const page = await open("kinetrak");
+  const box = await page.locator("#suwak2").boundingBox();
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  await page.mouse.down();
+  await page.mouse.move(box.x + box.width - 2, box.y + box.height / 2, { steps: 8 });
+  await page.mouse.up();
+  check("kinetrak: a pointer drag moves the velocity bar to its end",
+    Number(await page.locator("#suwak2").inputValue()) === 10);
+  const pixels = await page.evaluate(() => window.demo.pixels("rysunek1").join(","));
+  const png = nativeFigure("kinetrak", ["--set", "v0=10"]);
+  check("kinetrak: after the drag the drawings are native's for v0 = 10", (await differingPixels(page, png)) === 0);
+  check("kinetrak: the drag redrew the track", pixels.length > 0);
+  await page.context().close();
+}
+
+// ---- the message box -----------------------------------------------------------
+{
+  const page = await open("kinetrak");
+  await page.click("#Start1");
+  const dialog = page.locator("dialog#message[open]");
+  check("kinetrak: Start with both bars at 0 shows the message box", (await dialog.count()) === 1);
+  const text = await page.locator("#message-text").textContent();
+  check("kinetrak: the message asks for a velocity or an acceleration", /zera/.test(text || ""), text);
+  await page.click("dialog#message button.ok");
+  check("kinetrak: OK closes the message box", await gone(page.locator("dialog#message")));
+  await page.context().close();
+}
+
+// ---- accessible tree, information windows ------------------------------------
+for (const program of ["ohmwave", "kinetrak"]) {
+  const page = await open(program);
+  const form = await page.evaluate(() => window.demo.form());
+  const tree = await page.accessibility.snapshot({ interestingOnly: true });
+  const sliders = [];
+  const walk = (n) => { if (n.role === "slider") sliders.push(n); (n.children || []).forEach(walk); };
+  walk(tree);
+  const bars = form.controls.filter((c) => c.kind === "scrollbar" || c.kind === "trackbar");
+  check(`${program}: every bar is a slider with its accessible name and reading`,
+    bars.length === sliders.length && bars.every((b) => sliders.some((s) => s.name === b.accessibleName && s.valuetext)),
+    JSON.stringify(sliders));
+  const images = form.controls.filter((c) => c.kind === "image" && c.visible);
+  const imageNames = await Promise.all(images.map((c) => page.locator(`#${c.name}`).getAttribute("aria-description")));
+  check(`${program}: the drawing areas carry their descriptions`, imageNames.every((d) => d && d.length > 0));
+  const menubar = tree.children.find((n) => n.role === "menubar");
+  check(`${program}: the menu bar is one`, !!menubar);
+
+  for (const [item, id] of [["Opisprogramu1", "description"], ["Oprogramie1", "about"]]) {
+    await page.click("#Pomoc1");
+    await page.click(`#${item}`);
+    const shown = await page.locator(`dialog#${id}[open]`).count();
+    check(`${program}: ${id} window opens`, shown === 1);
+    if (id === "description") {
+      const indices = await page.locator("dialog#description sub, dialog#description sup").count();
+      check(`${program}: the description has its sub- and superscripts`, indices > 0, String(indices));
+    }
+    const banner = await page.evaluate((id) => {
+      const c = document.querySelector(`dialog#${id} canvas[role=img]`);
+      if (!c) return 0;
+      const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+      let coloured = 0;
+      for (let i = 0; i < d.length; i += 4) if (d[i] !== d[0] || d[i + 1] !== d[1]) coloured++;
+      return coloured;
+    }, id);
+    check(`${program}: ${id} window shows the banner`, banner > 100, String(banner));
+    await page.click(`dialog#${id} button.ok`);
+    check(`${program}: ${id} window closes with OK`, await gone(page.locator(`dialog#${id}`)));
+  }
+  check(`${program}: no script error`, page.errors.length === 0, page.errors.join("; "));
+  await page.context().close();
+}
+
+// ---- fit and crispness --------------------------------------------------------
+for (const program of ["ohmwave", "kinetrak"]) {
+  for (const [width, height] of [[1280, 720], [1920, 1080]]) {
+    for (const dpr of [1, 1.5, 2]) {
+      const page = await open(program, { query: "?clock=manual", width, height, dpr });
+      const r = await page.evaluate(() => {
+        const w = document.getElementById("window").getBoundingClientRect();
+        const name = window.demo.form().controls.find((c) => c.kind === "image").name;
+        const c = document.getElementById(name);
+        const shown = c.getBoundingClientRect();
+        return { left: w.left, top: w.top, right: w.right, bottom: w.bottom, vw: innerWidth, vh: innerHeight,
+          backing: c.width, shownWidth: shown.width * devicePixelRatio };
+      });
+      check(`${program} ${width}x${height} at ${dpr}: the window fits the viewport`,
+        r.left >= 0 && r.top >= 0 && r.right <= r.vw + 0.5 && r.bottom <= r.vh + 0.5, JSON.stringify(r));
+      check(`${program} ${width}x${height} at ${dpr}: drawings have a device pixel each`,
+        Math.abs(r.backing - r.shownWidth) <= 1, JSON.stringify(r));
+      await page.context().close();
+    }
+  }
+}
+
+await browser.close();
+rmSync(temp, { recursive: true, force: true });
+console.log(failures === 0 ? "web tests: all passed" : `web tests: ${failures} FAILED`);
+process.exit(failures === 0 ? 0 : 1);
