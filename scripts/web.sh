@@ -10,7 +10,7 @@
 #   scripts/web.sh --tests    also build the core and app-layer suites for
 #                             node (build/web-build), for scripts/test.sh web
 #
-# It installs what it needs from Debian (emscripten, fonttools, dpkg-dev), and
+# It installs what it needs from Debian (emscripten, fonttools, dpkg-dev, gettext), and
 # builds FreeType, libjpeg and GoogleTest for WebAssembly from Debian's own
 # source packages (apt-get source, through a deb-src entry it adds for the
 # download and removes again), at the versions the native build links, so the
@@ -41,7 +41,7 @@ as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-packages=(emscripten node-acorn python3-fonttools dpkg-dev cmake ninja-build pkg-config
+packages=(emscripten node-acorn python3-fonttools dpkg-dev cmake ninja-build pkg-config gettext
   fontconfig fonts-dejavu-core fonts-dejavu-extra fonts-liberation libjpeg62-turbo libfreetype6)
 missing=()
 for p in "${packages[@]}"; do
