@@ -696,5 +696,13 @@
     timer: () => timer,
     stats: () => ({ ticks, tickTime, firstFrame, scale, zoom, repaints: tickRepaints, scriptStart, moduleReady }),
     figure: figureFile,
+    // The core's own drawing of the present state at scale `s` (RGBA).
+    playback(s) {
+      M.ccall("web_figure_scaled", null, ["number"], [s]);
+      const width = M.ccall("web_result_width", "number", [], []);
+      const height = M.ccall("web_result_height", "number", [], []);
+      const address = M.ccall("web_result_rgba", "number", ["number", "number", "number", "number"], [0, 0, width, height]);
+      return { width, height, data: M.HEAPU8.slice(address, address + width * height * 4) };
+    },
   };
 })();

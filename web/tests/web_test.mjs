@@ -297,6 +297,20 @@ for (const s of [
   await page.context().close();
 }
 
+// Full screen: F11 enters it, Escape or F11 again leaves it.
+{
+  const page = await open("ohmwave");
+  const full = () => page.evaluate(() => document.fullscreenElement !== null);
+  const settled = (want) => page.waitForFunction((w) => (document.fullscreenElement !== null) === w, want,
+    { timeout: 5000 }).catch(() => {});
+  for (const [keys, want] of [[["F11"], true], [["Escape"], false], [["F11"], true], [["F11"], false]]) {
+    for (const key of keys) await page.keyboard.press(key);
+    await settled(want);
+    check(`ohmwave: ${keys.join(", ")} ${want ? "enters" : "leaves"} full screen`, (await full()) === want);
+  }
+  await page.context().close();
+}
+
 // Tempo: the timer's interval the page runs at, by key.
 {
   const page = await open("ohmwave");
@@ -502,6 +516,39 @@ for (const program of ["ohmwave", "kinetrak"]) {
       check(`${program} ${width}x${height} at ${dpr}: drawings have a device pixel each`,
         Math.abs(r.backing - r.shownWidth) <= 1, JSON.stringify(r));
       if (dpr !== 1) {
+        // After a change, the areas show the core's drawing of the new state
+        // at the page's scale, pixel for pixel (the figure holds the areas at
+        // their places with an even margin around them).
+        await page.evaluate((p) => {
+          if (p === "ohmwave") window.demo.tick(5);
+          else window.demo.bar("suwak2", 5);
+        }, program);
+        const differing = await page.evaluate(() => new Promise((done) => requestAnimationFrame(() =>
+          requestAnimationFrame(() => {
+            const s = window.demo.stats().scale;
+            const f = window.demo.playback(s);
+            const images = window.demo.form().controls.filter((c) => c.kind === "image" && c.visible);
+            const bx = Math.min(...images.map((c) => c.left));
+            const by = Math.min(...images.map((c) => c.top));
+            const bw = Math.max(...images.map((c) => c.left + c.width)) - bx;
+            const bh = Math.max(...images.map((c) => c.top + c.height)) - by;
+            const ox = bx - Math.round((f.width / s - bw) / 2), oy = by - Math.round((f.height / s - bh) / 2);
+            let differing = 0;
+            for (const c of images) {
+              const canvas = document.getElementById(c.name);
+              const got = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+              const l = Math.round((c.left - ox) * s), t = Math.round((c.top - oy) * s);
+              for (let y = 0; y < canvas.height; y++) {
+                for (let x = 0; x < canvas.width; x++) {
+                  const i = (y * canvas.width + x) * 4, j = ((t + y) * f.width + l + x) * 4;
+                  if (got[i] !== f.data[j] || got[i + 1] !== f.data[j + 1] || got[i + 2] !== f.data[j + 2]) differing++;
+                }
+              }
+            }
+            done(differing);
+          }))));
+        check(`${program} ${width}x${height} at ${dpr}: drawings are the core's own at the page's scale`, differing === 0,
+          `${differing} pixels differ`);
         const blended = await blendedPixels(page, startFigure);
         check(`${program} ${width}x${height} at ${dpr}: drawings in the figure's own colours only`, blended === 0,
           `${blended} pixels of other colours`);
