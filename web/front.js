@@ -186,6 +186,7 @@
     for (const m of form.menu) {
       if (m.parent === kLessonMenu) {
         const b = $("button", { type: "button", id: m.name, title: m.shortcut ? `${m.caption} (${m.shortcut})` : m.caption, text: m.caption.replace(/…$/, "…") }, toolbar);
+        if (m.shortcut) b.setAttribute("aria-keyshortcuts", ariaKeys(m.shortcut));
         b.addEventListener("click", () => command(m.name));
         menuItems[m.name] = b;
       }
@@ -257,6 +258,41 @@
   function closeMenus() {
     for (const l of document.querySelectorAll(".dropdown.open")) l.classList.remove("open");
     for (const i of document.querySelectorAll("[aria-expanded=true]")) i.setAttribute("aria-expanded", "false");
+  }
+
+  // ---- keys -----------------------------------------------------------------
+  // The menu items' keys come with the form ("F11", "Ctrl+R", "Ctrl+Shift+C").
+  function ariaKeys(shortcut) {
+    return shortcut.split("+").map((k) => (k === "Ctrl" ? "Control" : k)).join("+");
+  }
+  function keyMatcher(shortcut) {
+    const parts = shortcut.split("+");
+    const key = parts.pop();
+    const ctrl = parts.includes("Ctrl"), shift = parts.includes("Shift"), alt = parts.includes("Alt");
+    const code = /^[A-Z]$/.test(key) ? "Key" + key : /^[0-9]$/.test(key) ? "Digit" + key : key;
+    return (ev) => ev.ctrlKey === ctrl && ev.shiftKey === shift && ev.altKey === alt && !ev.metaKey &&
+      (ev.code === code || ev.key.toUpperCase() === key.toUpperCase());
+  }
+  // A key runs its item when the item is there to click: not while a dialog
+  // is open, nor when the item is disabled or the program has ended. Only
+  // then is the browser's own meaning of the key (reload, save page) held back.
+  function installKeys() {
+    const keyed = form.menu.filter((m) => m.shortcut && !m.opensMenu)
+      .map((m) => ({ name: m.name, matches: keyMatcher(m.shortcut) }));
+    document.addEventListener("keydown", (ev) => {
+      if (ev.key === "Escape" && document.fullscreenElement && !document.querySelector("dialog[open], .dropdown.open")) {
+        document.exitFullscreen().catch(() => {});
+        return;
+      }
+      const k = keyed.find((k) => k.matches(ev));
+      if (!k || ended || document.querySelector("dialog[open]")) return;
+      const item = menuItems[k.name];
+      if (item && item.disabled) return;
+      ev.preventDefault();
+      ev.stopPropagation();
+      closeMenus();
+      command(k.name);
+    }, true);
   }
 
   // ---- inputs -------------------------------------------------------------
@@ -630,6 +666,7 @@
     }
     build();
     buildToolbar();
+    installKeys();
     fit();
     apply(callJson("web_shown"));
     nextTick = performance.now() + timer.interval;
@@ -659,5 +696,13 @@
     timer: () => timer,
     stats: () => ({ ticks, tickTime, firstFrame, scale, zoom, repaints: tickRepaints, scriptStart, moduleReady }),
     figure: figureFile,
+    // The core's own drawing of the present state at scale `s` (RGBA).
+    playback(s) {
+      M.ccall("web_figure_scaled", null, ["number"], [s]);
+      const width = M.ccall("web_result_width", "number", [], []);
+      const height = M.ccall("web_result_height", "number", [], []);
+      const address = M.ccall("web_result_rgba", "number", ["number", "number", "number", "number"], [0, 0, width, height]);
+      return { width, height, data: M.HEAPU8.slice(address, address + width * height * 4) };
+    },
   };
 })();

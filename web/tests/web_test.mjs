@@ -9,7 +9,7 @@
 // equal at a device pixel ratio of 1. Prints one line per check and exits
 // non-zero when any fails.
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { copyFileSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { chromium } from "playwright-core";
@@ -50,14 +50,16 @@ const browser = await chromium.launch({
   args: ["--no-sandbox", "--force-color-profile=srgb"],
 });
 
-async function open(program, { query = "?zoom=1&clock=manual", width = 1280, height = 720, dpr = 1, touch = false } = {}) {
+async function open(program, { query = "?zoom=1&clock=manual", width = 1280, height = 720, dpr = 1, touch = false,
+  permissions = [], dir = pagesDir } = {}) {
   const context = await browser.newContext({
     viewport: { width, height }, deviceScaleFactor: dpr, locale: "pl-PL", hasTouch: touch, isMobile: touch,
+    permissions, acceptDownloads: true,
   });
   const page = await context.newPage();
   const errors = [];
   page.on("pageerror", (e) => errors.push(String(e)));
-  await page.goto(`file://${pagesDir}/${program}.html${query}`);
+  await page.goto(`file://${dir}/${program}.html${query}`);
   await page.waitForSelector("body[data-ready=true]", { timeout: 30000 });
   page.errors = errors;
   return page;
@@ -197,6 +199,239 @@ for (const s of kinetrakStates) {
   await page.context().close();
 }
 
+// ---- the lesson toolbar: its commands, by key --------------------------------
+// Presses `key` and tells whether the page held back the browser's own
+// meaning of it (reload, save page).
+async function press(page, key) {
+  await page.evaluate(() => {
+    window.heldBack = null;
+    const seen = (e) => {
+      if (["Control", "Shift", "Alt", "Meta"].includes(e.key)) return;
+      removeEventListener("keydown", seen, true);
+      setTimeout(() => { window.heldBack = e.defaultPrevented; });
+    };
+    addEventListener("keydown", seen, true);
+  });
+  await page.keyboard.press(key);
+  await page.waitForFunction(() => window.heldBack !== null);
+  return page.evaluate(() => window.heldBack);
+}
+const pixelsOf = (page, image) => page.evaluate((n) => window.demo.pixels(n).join(","), image);
+
+const lessonKeys = {
+  Pelnyekran1: "F11", Odnowa1: "Control+R", Krok1: "Control+K", Tempo1: "Control+1", Tempo2: "Control+2",
+  Tempo4: "Control+4", Zapiszrysunek1: "Control+S", Kopiujwartosci1: "Control+Shift+C",
+};
+for (const [program, own] of [["ohmwave", {}], ["kinetrak", { Zatrzymajprzejazd1: "Control+E" }]]) {
+  const page = await open(program);
+  const shown = await page.evaluate(() => Object.fromEntries([...document.querySelectorAll("#toolbar button")]
+    .map((b) => [b.id, [b.getAttribute("aria-keyshortcuts"), b.title]])));
+  const want = { ...lessonKeys, ...own };
+  check(`${program}: every toolbar button shows its key`,
+    Object.keys(shown).length === Object.keys(want).length &&
+    Object.entries(want).every(([id, key]) => shown[id] && shown[id][0] === key &&
+      shown[id][1].includes(key.replace("Control", "Ctrl"))), JSON.stringify(shown));
+  await page.context().close();
+}
+
+// Reset: whatever happened before, Ctrl+R brings the start back (and the
+// page is not reloaded).
+for (const s of [
+  { program: "ohmwave", disturb: [["bar", "freqbar", 203], ["bar", "capbar", 0], ["tick", 7]], start: [] },
+  { program: "kinetrak", disturb: [["bar", "suwak1", -2], ["bar", "suwak2", 5], ["command", "Start1"], ["tick", 40]],
+    start: ["--set", "a=0", "--set", "v0=0"] },
+]) {
+  const page = await open(s.program);
+  await page.evaluate((steps) => {
+    window.notReloaded = true;
+    for (const [what, a, b] of steps) {
+      if (what === "bar") window.demo.bar(a, b);
+      else if (what === "command") window.demo.command(a);
+      else window.demo.tick(a);
+    }
+  }, s.disturb);
+  const heldBack = await press(page, "Control+KeyR");
+  check(`${s.program}: Ctrl+R resets and holds back the reload`,
+    heldBack && (await page.evaluate(() => window.notReloaded === true)));
+  const differing = await differingPixels(page, nativeFigure(s.program, s.start));
+  check(`${s.program}: after Ctrl+R the drawings are the start's`, differing === 0, `${differing} pixels differ`);
+  check(`${s.program}: Ctrl+R: no script error`, page.errors.length === 0, page.errors.join("; "));
+  await page.context().close();
+}
+
+// Step: one tick while paused, nothing while running.
+{
+  const page = await open("ohmwave");
+  const before = await pixelsOf(page, "rysunek");
+  await press(page, "Control+KeyK");
+  check("ohmwave: Ctrl+K while running steps nothing", (await pixelsOf(page, "rysunek")) === before);
+  await page.evaluate(() => { window.demo.command("Pauza1"); window.demo.tick(3); });
+  check("ohmwave: paused, the timer moves nothing", (await pixelsOf(page, "rysunek")) === before);
+  await press(page, "Control+KeyK");
+  const stepped = await pixelsOf(page, "rysunek");
+  check("ohmwave: paused, Ctrl+K moves the drawing one tick", stepped !== before);
+  await page.evaluate(() => { window.demo.command("Kontynuacja1"); window.demo.command("Odnowa1"); window.demo.tick(1); });
+  check("ohmwave: the step is the timer's tick", (await pixelsOf(page, "rysunek")) === stepped);
+  await page.context().close();
+}
+{
+  // kinetrak: a paused run steps to the native figure one tick later.
+  const page = await open("kinetrak");
+  await page.evaluate(() => {
+    window.demo.bar("suwak1", -2);
+    window.demo.bar("suwak2", 5);
+    window.demo.command("Start1");
+    window.demo.tick(30);
+  });
+  const paused = await page.evaluate(() => {
+    const item = window.demo.form().menu.find((m) => /pauz/i.test(m.caption) || /Pauza/.test(m.name));
+    if (item) window.demo.command(item.name);
+    return item ? item.name : "";
+  });
+  if (paused) {
+    await press(page, "Control+KeyK");
+    const differing = await differingPixels(page, nativeFigure("kinetrak", ["--set", "a=-2", "--set", "v0=5",
+      "--time", (31 * kDt).toFixed(4)]));
+    check("kinetrak: paused, Ctrl+K steps to the next tick's figure", differing === 0, `${differing} pixels differ`);
+  }
+  await page.context().close();
+}
+
+// Full screen: F11 enters it, Escape or F11 again leaves it.
+{
+  const page = await open("ohmwave");
+  const full = () => page.evaluate(() => document.fullscreenElement !== null);
+  const settled = (want) => page.waitForFunction((w) => (document.fullscreenElement !== null) === w, want,
+    { timeout: 5000 }).catch(() => {});
+  for (const [keys, want] of [[["F11"], true], [["Escape"], false], [["F11"], true], [["F11"], false]]) {
+    for (const key of keys) await page.keyboard.press(key);
+    await settled(want);
+    check(`ohmwave: ${keys.join(", ")} ${want ? "enters" : "leaves"} full screen`, (await full()) === want);
+  }
+  await page.context().close();
+}
+
+// Tempo: the timer's interval the page runs at, by key.
+{
+  const page = await open("ohmwave");
+  const base = (await page.evaluate(() => window.demo.timer())).interval;
+  for (const [key, factor] of [["Control+Digit2", 2], ["Control+Digit4", 4], ["Control+Digit1", 1]]) {
+    const heldBack = await press(page, key);
+    const timer = await page.evaluate(() => window.demo.timer());
+    check(`ohmwave: ${key} runs the timer at ${factor} x its interval`,
+      heldBack && timer.enabled && timer.interval === base * factor, JSON.stringify({ base, timer }));
+  }
+  await page.context().close();
+}
+{
+  // Over a second of the page's own clock, the quarter tempo ticks fewer
+  // times than the full one (loosely: the machine may be busy).
+  const counts = [];
+  for (const key of ["Control+Digit1", "Control+Digit4"]) {
+    const page = await open("ohmwave", { query: "?zoom=1" });
+    await press(page, key);
+    const t0 = await page.evaluate(() => window.demo.stats().ticks);
+    await page.waitForTimeout(1500);
+    counts.push((await page.evaluate(() => window.demo.stats().ticks)) - t0);
+    await page.context().close();
+  }
+  check("ohmwave: at a quarter of the tempo the page ticks less often", counts[0] > 0 && counts[1] < counts[0],
+    JSON.stringify(counts));
+}
+
+// Stop run: Ctrl+E ends a kinetrak run where it is; the frame stays.
+{
+  const page = await open("kinetrak");
+  await page.evaluate(() => {
+    window.demo.bar("suwak1", -2);
+    window.demo.bar("suwak2", 5);
+    window.demo.command("Start1");
+    window.demo.tick(40);
+  });
+  const before = await pixelsOf(page, "rysunek1");
+  const heldBack = await press(page, "Control+KeyE");
+  const state = await page.evaluate(() => ({ timer: window.demo.timer(), start: document.getElementById("Start1").disabled }));
+  check("kinetrak: Ctrl+E stops the run", heldBack && !state.timer.enabled && !state.start, JSON.stringify(state));
+  check("kinetrak: after Ctrl+E the last frame stays", (await pixelsOf(page, "rysunek1")) === before);
+  await page.context().close();
+}
+
+// Copy values: the readout's values on the clipboard, in the page's language.
+for (const s of [
+  { program: "ohmwave", bars: [["freqbar", 203]], want: /^f = 50,3 Hz\nR = 10,0 [^]*\nω = [\d,]+ rad\/s\n$/ },
+  { program: "kinetrak", bars: [["suwak1", -2], ["suwak2", 5]], want: /^v0 = 5 m\/s\na = -2 m\/s²\nt = 0(,0+)? s\n/ },
+]) {
+  const page = await open(s.program, { permissions: ["clipboard-read", "clipboard-write"] });
+  for (const [bar, position] of s.bars) await page.evaluate(([b, p]) => window.demo.bar(b, p), [bar, position]);
+  await page.evaluate(() => navigator.clipboard.writeText("-"));
+  const heldBack = await press(page, "Control+Shift+KeyC");
+  await page.waitForFunction(async () => (await navigator.clipboard.readText()) !== "-", null, { timeout: 5000 }).catch(() => {});
+  const text = await page.evaluate(() => navigator.clipboard.readText());
+  check(`${s.program}: Ctrl+Shift+C copies the values`, heldBack && s.want.test(text), JSON.stringify(text));
+  await page.context().close();
+}
+
+// Save picture: Ctrl+S offers the files; the PNG is the drawing, pixel for
+// pixel, the SVG an SVG document.
+for (const [program, set] of [["ohmwave", ["--set", "f=50.3"]], ["kinetrak", ["--set", "v0=10"]]]) {
+  for (const choice of ["PNG", "SVG"]) {
+    const page = await open(program);
+    await page.evaluate((p) => window.demo.bar(p === "ohmwave" ? "freqbar" : "suwak2", p === "ohmwave" ? 203 : 10), program);
+    const heldBack = await press(page, "Control+KeyS");
+    check(`${program}: Ctrl+S (${choice}) holds back saving the page`, heldBack);
+    const [download] = await Promise.all([
+      page.waitForEvent("download", { timeout: 10000 }),
+      page.click(`dialog button.choice:text-is("${choice}")`),
+    ]);
+    const bytes = readFileSync(await download.path());
+    if (choice === "PNG") {
+      const png = bytes.subarray(0, 8).equals(Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]));
+      const differing = png ? await differingPixels(page, nativeFigure(program, set)) : -1;
+      const same = png && bytes.toString("base64") !== "" &&
+        (await differingPixels(page, bytes.toString("base64"))) === 0;
+      check(`${program}: the saved PNG is the drawing (${download.suggestedFilename()})`,
+        png && same && differing === 0 && download.suggestedFilename().endsWith(".png"));
+    } else {
+      const text = bytes.toString("utf8");
+      check(`${program}: the saved SVG is an SVG document (${download.suggestedFilename()})`,
+        /<svg[\s>]/.test(text) && /<\/svg>\s*$/.test(text) && download.suggestedFilename().endsWith(".svg"));
+    }
+    check(`${program} save ${choice}: no script error`, page.errors.length === 0, page.errors.join("; "));
+    await page.context().close();
+  }
+}
+
+// A key whose item is not there to click is left to the browser: with a
+// dialog open, Ctrl+S runs nothing.
+{
+  const page = await open("ohmwave");
+  await page.click("#Pomoc1");
+  await page.click("#Oprogramie1");
+  const heldBack = await press(page, "Control+KeyS");
+  check("ohmwave: with a dialog open, Ctrl+S is left to the browser",
+    !heldBack && (await page.locator("dialog button.choice").count()) === 0);
+  await page.context().close();
+}
+
+// ---- touch --------------------------------------------------------------------
+{
+  const page = await open("kinetrak", { query: "?clock=manual", width: 390, height: 844, touch: true });
+  const box = await page.locator("#suwak2").boundingBox();
+  const cdp = await page.context().newCDPSession(page);
+  const y = box.y + box.height / 2;
+  const x0 = box.x + box.width / 2, x1 = box.x + box.width - 1;
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: x0, y }] });
+  for (let i = 1; i <= 10; i++) {
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [{ x: x0 + ((x1 - x0) * i) / 10, y }] });
+  }
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  const value = Number(await page.locator("#suwak2").inputValue());
+  check("kinetrak on a phone: a finger drag moves the velocity bar to its end", value === 10, String(value));
+  const r = await page.evaluate(() => document.getElementById("window").getBoundingClientRect().right);
+  check("kinetrak on a phone: the window fits the width", r <= 390.5, String(r));
+  await page.context().close();
+}
+
 // ---- accessible tree, information windows ------------------------------------
 for (const program of ["ohmwave", "kinetrak"]) {
   const page = await open(program);
@@ -241,7 +476,30 @@ for (const program of ["ohmwave", "kinetrak"]) {
 }
 
 // ---- fit and crispness --------------------------------------------------------
+// The pixels of the visible drawing areas whose colour is none of the native
+// figure's (at scale 1): a drawing drawn afresh at any scale has only its own
+// colours, a smoothed or blended one shows others.
+async function blendedPixels(page, png) {
+  return page.evaluate(async (png) => {
+    const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
+    const bitmap = await createImageBitmap(new Blob([bytes], { type: "image/png" }),
+      { colorSpaceConversion: "none", premultiplyAlpha: "none" });
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const ctx = canvas.getContext("2d");
+    ctx.drawImage(bitmap, 0, 0);
+    const d = ctx.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    const palette = new Set();
+    for (let i = 0; i < d.length; i += 4) palette.add((d[i] << 16) | (d[i + 1] << 8) | d[i + 2]);
+    let blended = 0;
+    for (const c of window.demo.form().controls.filter((c) => c.kind === "image" && c.visible)) {
+      const p = window.demo.pixels(c.name);
+      for (let i = 0; i < p.length; i += 4) if (!palette.has((p[i] << 16) | (p[i + 1] << 8) | p[i + 2])) blended++;
+    }
+    return blended;
+  }, png);
+}
 for (const program of ["ohmwave", "kinetrak"]) {
+  const startFigure = nativeFigure(program, []);
   for (const [width, height] of [[1280, 720], [1920, 1080]]) {
     for (const dpr of [1, 1.5, 2]) {
       const page = await open(program, { query: "?clock=manual", width, height, dpr });
@@ -257,9 +515,63 @@ for (const program of ["ohmwave", "kinetrak"]) {
         r.left >= 0 && r.top >= 0 && r.right <= r.vw + 0.5 && r.bottom <= r.vh + 0.5, JSON.stringify(r));
       check(`${program} ${width}x${height} at ${dpr}: drawings have a device pixel each`,
         Math.abs(r.backing - r.shownWidth) <= 1, JSON.stringify(r));
+      if (dpr !== 1) {
+        // After a change, the areas show the core's drawing of the new state
+        // at the page's scale, pixel for pixel (the figure holds the areas at
+        // their places with an even margin around them).
+        await page.evaluate((p) => {
+          if (p === "ohmwave") window.demo.tick(5);
+          else window.demo.bar("suwak2", 5);
+        }, program);
+        const differing = await page.evaluate(() => new Promise((done) => requestAnimationFrame(() =>
+          requestAnimationFrame(() => {
+            const s = window.demo.stats().scale;
+            const f = window.demo.playback(s);
+            const images = window.demo.form().controls.filter((c) => c.kind === "image" && c.visible);
+            const bx = Math.min(...images.map((c) => c.left));
+            const by = Math.min(...images.map((c) => c.top));
+            const bw = Math.max(...images.map((c) => c.left + c.width)) - bx;
+            const bh = Math.max(...images.map((c) => c.top + c.height)) - by;
+            const ox = bx - Math.round((f.width / s - bw) / 2), oy = by - Math.round((f.height / s - bh) / 2);
+            let differing = 0;
+            for (const c of images) {
+              const canvas = document.getElementById(c.name);
+              const got = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+              const l = Math.round((c.left - ox) * s), t = Math.round((c.top - oy) * s);
+              for (let y = 0; y < canvas.height; y++) {
+                for (let x = 0; x < canvas.width; x++) {
+                  const i = (y * canvas.width + x) * 4, j = ((t + y) * f.width + l + x) * 4;
+                  if (got[i] !== f.data[j] || got[i + 1] !== f.data[j + 1] || got[i + 2] !== f.data[j + 2]) differing++;
+                }
+              }
+            }
+            done(differing);
+          }))));
+        check(`${program} ${width}x${height} at ${dpr}: drawings are the core's own at the page's scale`, differing === 0,
+          `${differing} pixels differ`);
+        const blended = await blendedPixels(page, startFigure);
+        check(`${program} ${width}x${height} at ${dpr}: drawings in the figure's own colours only`, blended === 0,
+          `${blended} pixels of other colours`);
+      }
       await page.context().close();
     }
   }
+}
+
+// ---- one page alone, from disk ------------------------------------------------
+// A page copied on its own into another folder opens and animates.
+{
+  const alone = mkdtempSync(join(tmpdir(), "web_alone_"));
+  copyFileSync(join(pagesDir, "ohmwave.html"), join(alone, "ohmwave.html"));
+  const page = await open("ohmwave", { query: "", dir: alone });
+  const before = await pixelsOf(page, "rysunek");
+  const ticked = await page.waitForFunction(() => window.demo.stats().ticks >= 3, null, { timeout: 15000 })
+    .then(() => true, () => false);
+  check("ohmwave.html alone in a folder: opens from disk and animates",
+    ticked && (await pixelsOf(page, "rysunek")) !== before);
+  check("ohmwave.html alone: no script error", page.errors.length === 0, page.errors.join("; "));
+  await page.context().close();
+  rmSync(alone, { recursive: true, force: true });
 }
 
 await browser.close();
