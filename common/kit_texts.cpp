@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <span>
 
+#include "common/language_tables.h"
+
 namespace common {
 
 const KitTexts kKitTextsPl = {
@@ -95,34 +97,16 @@ void ChooseKitTexts(const KitTexts& texts) { g_kit_texts = &texts; }
 std::span<const unsigned char> KitCatalogEn();
 std::span<const unsigned char> KitCatalogUk();
 
-const Catalog& KitCatalog(Language language) {
-  static const Catalog none;
-  static const Catalog en(KitCatalogEn());
-  static const Catalog uk(KitCatalogUk());
-  switch (language) {
-    case Language::kEnglish:
-      return en;
-    case Language::kUkrainian:
-      return uk;
-    case Language::kPolish:
-      break;
-  }
-  return none;
+namespace {
+const LanguageTables<KitTexts>& KitTables() {
+  static const LanguageTables<KitTexts> tables(kKitTextsPl, KitCatalogEn(), KitCatalogUk());
+  return tables;
 }
+}  // namespace
 
-const KitTexts& KitTextsFor(Language language) {
-  static const KitTexts en = Translated(kKitTextsPl, KitCatalog(Language::kEnglish));
-  static const KitTexts uk = Translated(kKitTextsPl, KitCatalog(Language::kUkrainian));
-  switch (language) {
-    case Language::kEnglish:
-      return en;
-    case Language::kUkrainian:
-      return uk;
-    case Language::kPolish:
-      break;
-  }
-  return kKitTextsPl;
-}
+const Catalog& KitCatalog(Language language) { return KitTables().CatalogFor(language); }
+
+const KitTexts& KitTextsFor(Language language) { return KitTables().For(language); }
 
 void ForEachText(KitTexts& t, const TextVisitor& f) {
   for (std::string_view* text : {&t.unknown_error,

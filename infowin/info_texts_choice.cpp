@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <span>
 
+#include "common/language_tables.h"
 #include "infowin/info_texts.h"
 
 namespace infowin {
@@ -11,6 +12,12 @@ std::span<const unsigned char> InfoCatalogUk();
 
 namespace {
 const InfoTexts* chosen = &kInfoTextsPl;
+
+const common::LanguageTables<InfoTexts>& Tables() {
+  static const common::LanguageTables<InfoTexts> tables(kInfoTextsPl, InfoCatalogEn(),
+                                                        InfoCatalogUk());
+  return tables;
+}
 }  // namespace
 
 const InfoTexts& InfoText() { return *chosen; }
@@ -18,35 +25,10 @@ const InfoTexts& InfoText() { return *chosen; }
 void ChooseInfoTexts(const InfoTexts& texts) { chosen = &texts; }
 
 const common::Catalog& InfoCatalog(common::Language language) {
-  static const common::Catalog none;
-  static const common::Catalog en(InfoCatalogEn());
-  static const common::Catalog uk(InfoCatalogUk());
-  switch (language) {
-    case common::Language::kEnglish:
-      return en;
-    case common::Language::kUkrainian:
-      return uk;
-    case common::Language::kPolish:
-      break;
-  }
-  return none;
+  return Tables().CatalogFor(language);
 }
 
-const InfoTexts& InfoTextsFor(common::Language language) {
-  static const InfoTexts en =
-      common::Translated(kInfoTextsPl, InfoCatalog(common::Language::kEnglish));
-  static const InfoTexts uk =
-      common::Translated(kInfoTextsPl, InfoCatalog(common::Language::kUkrainian));
-  switch (language) {
-    case common::Language::kEnglish:
-      return en;
-    case common::Language::kUkrainian:
-      return uk;
-    case common::Language::kPolish:
-      break;
-  }
-  return kInfoTextsPl;
-}
+const InfoTexts& InfoTextsFor(common::Language language) { return Tables().For(language); }
 
 void ForEachText(InfoTexts& t, const common::TextVisitor& f) {
   for (std::string_view* text :

@@ -3,6 +3,8 @@
 
 #include <span>
 
+#include "common/language_tables.h"
+
 namespace circuit {
 
 // The compiled catalogs (po/ohmwave), embedded by the build.
@@ -11,42 +13,21 @@ std::span<const unsigned char> CircuitCatalogUk();
 
 namespace {
 const CircuitTexts* chosen = &kCircuitTextsPl;
+
+const common::LanguageTables<CircuitTexts>& Tables() {
+  static const common::LanguageTables<CircuitTexts> tables(kCircuitTextsPl, CircuitCatalogEn(),
+                                                           CircuitCatalogUk());
+  return tables;
+}
 }  // namespace
 
 const CircuitTexts& Texts() { return *chosen; }
 
 void ChooseTexts(const CircuitTexts& texts) { chosen = &texts; }
 
-const common::Catalog& Catalog(common::Language language) {
-  static const common::Catalog none;
-  static const common::Catalog en(CircuitCatalogEn());
-  static const common::Catalog uk(CircuitCatalogUk());
-  switch (language) {
-    case common::Language::kEnglish:
-      return en;
-    case common::Language::kUkrainian:
-      return uk;
-    case common::Language::kPolish:
-      break;
-  }
-  return none;
-}
+const common::Catalog& Catalog(common::Language language) { return Tables().CatalogFor(language); }
 
-const CircuitTexts& TextsFor(common::Language language) {
-  static const CircuitTexts en =
-      common::Translated(kCircuitTextsPl, Catalog(common::Language::kEnglish));
-  static const CircuitTexts uk =
-      common::Translated(kCircuitTextsPl, Catalog(common::Language::kUkrainian));
-  switch (language) {
-    case common::Language::kEnglish:
-      return en;
-    case common::Language::kUkrainian:
-      return uk;
-    case common::Language::kPolish:
-      break;
-  }
-  return kCircuitTextsPl;
-}
+const CircuitTexts& TextsFor(common::Language language) { return Tables().For(language); }
 
 void ForEachText(CircuitTexts& t, const common::TextVisitor& f) {
   for (std::string_view& text : t.about_notice) f(text);

@@ -3,6 +3,8 @@
 
 #include <span>
 
+#include "common/language_tables.h"
+
 namespace motion {
 
 // The compiled catalogs (po/kinetrak), embedded by the build.
@@ -11,42 +13,21 @@ std::span<const unsigned char> MotionCatalogUk();
 
 namespace {
 const MotionTexts* chosen = &kMotionTextsPl;
+
+const common::LanguageTables<MotionTexts>& Tables() {
+  static const common::LanguageTables<MotionTexts> tables(kMotionTextsPl, MotionCatalogEn(),
+                                                          MotionCatalogUk());
+  return tables;
+}
 }  // namespace
 
 const MotionTexts& Texts() { return *chosen; }
 
 void ChooseTexts(const MotionTexts& texts) { chosen = &texts; }
 
-const common::Catalog& Catalog(common::Language language) {
-  static const common::Catalog none;
-  static const common::Catalog en(MotionCatalogEn());
-  static const common::Catalog uk(MotionCatalogUk());
-  switch (language) {
-    case common::Language::kEnglish:
-      return en;
-    case common::Language::kUkrainian:
-      return uk;
-    case common::Language::kPolish:
-      break;
-  }
-  return none;
-}
+const common::Catalog& Catalog(common::Language language) { return Tables().CatalogFor(language); }
 
-const MotionTexts& TextsFor(common::Language language) {
-  static const MotionTexts en =
-      common::Translated(kMotionTextsPl, Catalog(common::Language::kEnglish));
-  static const MotionTexts uk =
-      common::Translated(kMotionTextsPl, Catalog(common::Language::kUkrainian));
-  switch (language) {
-    case common::Language::kEnglish:
-      return en;
-    case common::Language::kUkrainian:
-      return uk;
-    case common::Language::kPolish:
-      break;
-  }
-  return kMotionTextsPl;
-}
+const MotionTexts& TextsFor(common::Language language) { return Tables().For(language); }
 
 void ForEachText(MotionTexts& t, const common::TextVisitor& f) {
   for (std::string_view& text : t.about_notice) f(text);
