@@ -528,6 +528,13 @@
         e = $("a", { href: info.linkTarget || "#", target: "_blank", rel: "noopener", text: c.caption, class: "link" }, client);
         e.style.font = cssFont(c.font);
         e.style.color = c.font.color;
+      } else if (c.kind === "memo") {
+        // The About window's notice: its lines in a read-only box that wraps
+        // them, as the native window's.
+        e = $("textarea", { class: "notice", readonly: "", spellcheck: "false" }, client);
+        e.value = c.caption;
+        e.style.font = cssFont(c.font);
+        if (c.background) e.style.background = c.background;
       } else if (c.kind === "note") {
         e = $("div", { class: "note", text: c.caption }, client);
         e.style.font = cssFont(c.font);

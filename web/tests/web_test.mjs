@@ -647,6 +647,18 @@ for (const [program, lang] of [["ohmwave", "en"], ["ohmwave", "uk"], ["kinetrak"
     missing.join(" "));
   check(`${program} ?lang=${lang}: the page's language is ${lang}`, shown.lang === lang &&
     shown.title === shown.caption, JSON.stringify([shown.lang, shown.title]));
+  await page.evaluate(() => window.demo.command("Oprogramie1"));
+  const notice = await page.evaluate(() => {
+    const box = document.querySelector("dialog#about textarea");
+    const inside = box && box.closest("dialog").getBoundingClientRect();
+    const r = box && box.getBoundingClientRect();
+    return box && { lines: box.value.split("\n").length, wide: box.scrollWidth > box.clientWidth,
+      inside: r.left >= inside.left && r.right <= inside.right && r.bottom <= inside.bottom, name: box.ariaLabel };
+  });
+  await page.click("dialog#about button.ok");
+  await gone(page.locator("dialog#about"));
+  check(`${program} ?lang=${lang}: the About notice is a box of its lines, inside the window`,
+    notice && notice.lines === 4 && !notice.wide && notice.inside && !!notice.name, JSON.stringify(notice));
   const captions = [await dialogCaption(page, "Opisprogramu1", "description"),
     await dialogCaption(page, "Oprogramie1", "about")];
   const want = [catalog.get("Opis programu"), catalog.get("O programie")];
