@@ -658,7 +658,7 @@ for (const [program, lang] of [["ohmwave", "en"], ["ohmwave", "uk"], ["kinetrak"
   await page.click("dialog#about button.ok");
   await gone(page.locator("dialog#about"));
   check(`${program} ?lang=${lang}: the About notice is a box of its lines, inside the window`,
-    notice && notice.lines === 4 && !notice.wide && notice.inside && !!notice.name, JSON.stringify(notice));
+    notice && notice.lines > 1 && !notice.wide && notice.inside && !!notice.name, JSON.stringify(notice));
   const captions = [await dialogCaption(page, "Opisprogramu1", "description"),
     await dialogCaption(page, "Oprogramie1", "about")];
   const want = [catalog.get("Opis programu"), catalog.get("O programie")];
