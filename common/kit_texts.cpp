@@ -81,6 +81,10 @@ const KitTexts kKitTextsPl = {
         N_("{0}: nie można otworzyć ekranu: nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY"),
     .zoom_not_fitting = N_("{0}: okno nie mieści się na ekranie w skali {1}; użyta skala: {2}"),
     .zoom_notice = N_("Okno nie mieści się na ekranie w skali {0}×; pokazano je w skali {1}×."),
+
+    // TRANSLATORS: the name of the browser page's menu that switches between
+    // "Polski", "English" and "Українська".
+    .language_menu = N_("Język"),
 };
 
 namespace {
@@ -168,7 +172,8 @@ void ForEachText(KitTexts& t, const TextVisitor& f) {
                                  &t.no_display_because,
                                  &t.no_display_set,
                                  &t.zoom_not_fitting,
-                                 &t.zoom_notice})
+                                 &t.zoom_notice,
+                                 &t.language_menu})
     f(*text);
 }
 

@@ -83,6 +83,10 @@ struct KitTexts {
   // screen at the scale asked for (the zoom times the desktop's scale).
   // {0} the scale asked for, {1} the scale used, each as FactorText writes it.
   std::string_view zoom_notice;
+
+  // The browser page: the accessible name of its language menu (whose
+  // items name each language in that language).
+  std::string_view language_menu;
 };
 
 extern const KitTexts kKitTextsPl;

@@ -20,6 +20,8 @@
 //
 // The decimal separator does not follow the language: it stays the locale's
 // number format.
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -61,5 +63,27 @@ EnvironmentLookup ProcessEnvironment();
 // its own per language (the Description texts) reads it.
 Language CurrentLanguage();
 void SetLanguage(Language language);
+
+// A value made from the texts of the present language on its first use in
+// that language and kept for the rest of the run (a program's forms, its
+// information windows' record), one per language, so that a front end that
+// changes the language while running (the browser page) gets the new texts
+// and every reference handed out earlier stays valid. For one thread.
+//
+//   static common::PerLanguage<Form> forms;
+//   return forms.Get(BuildForm);
+template <class T>
+class PerLanguage {
+ public:
+  template <class Make>
+  const T& Get(Make make) {
+    std::optional<T>& slot = slots_[static_cast<std::size_t>(CurrentLanguage())];
+    if (!slot) slot.emplace(make());
+    return *slot;
+  }
+
+ private:
+  std::array<std::optional<T>, 3> slots_;
+};
 
 }  // namespace common

@@ -21,6 +21,8 @@
 #include "common/face_names.h"
 #include "common/font_source.h"
 #include "common/geometry.h"
+#include "common/kit_texts.h"
+#include "common/language.h"
 #include "common/numbers.h"
 #include "common/recording.h"
 #include "common/text.h"
@@ -28,6 +30,7 @@
 #include "infowin/composer.h"
 #include "infowin/info_forms.h"
 #include "web/json.h"
+#include "web/page_language.h"
 
 namespace web {
 namespace {
@@ -430,6 +433,25 @@ EMSCRIPTEN_KEEPALIVE const void* web_font_data(int i) {
 }
 EMSCRIPTEN_KEEPALIVE int web_font_size(int i) {
   return static_cast<int>(web::EmbeddedFaces().at(static_cast<std::size_t>(i)).data().size());
+}
+
+// The page's language (web/page_language.h), chosen with the program's texts
+// before web_start: the address's ?lang= value, the one the language menu
+// stored last and the browser's languages, one tag a line. A pick from the
+// menu passes its code as `asked`. Answers the code chosen: "pl", "en" or
+// "uk".
+EMSCRIPTEN_KEEPALIVE const char* web_choose_language(const char* asked, const char* remembered,
+                                                     const char* browser_languages) {
+  const common::Language language = web::PageLanguage(asked, remembered, browser_languages);
+  web::ChooseLanguage(language);
+  web::text_result = common::LanguageCode(language);
+  return web::text_result.c_str();
+}
+
+// The language menu's accessible name, in the present language.
+EMSCRIPTEN_KEEPALIVE const char* web_language_menu() {
+  web::text_result = common::KitText().language_menu;
+  return web::text_result.c_str();
 }
 
 }  // extern "C"

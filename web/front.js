@@ -8,7 +8,8 @@
 //
 // URL parameters: zoom=N fixes the window's scale (default: fit the
 // viewport); clock=manual stops the timer, so ticks come only from
-// demo.tick() (the tests' control).
+// demo.tick() (the tests' control); lang=pl|en|uk the language (otherwise
+// the one last picked in the toolbar's language menu, then the browser's).
 "use strict";
 
 (function () {
@@ -312,10 +313,12 @@
   }
   function barMoved(name, position) {
     if (ended) return;
+    movedBars.add(name);
     apply(callJson("web_bar", name, position));
   }
   function command(name) {
     if (ended) return;
+    if (/^Tempo\d+$/.test(name)) tempo = name;
     const active = document.activeElement;
     apply(callJson("web_command", name));
     if (active && active.closest && active.closest(".client") && !document.querySelector("dialog[open]")) active.focus();
@@ -393,6 +396,7 @@
           break;
         case "position":
           if (entry) entry.element.value = c.code;
+          movedBars.delete(c.target);
           break;
         case "clipboard":
           if (navigator.clipboard) navigator.clipboard.writeText(c.text).catch(() => {});
@@ -524,6 +528,13 @@
         e = $("a", { href: info.linkTarget || "#", target: "_blank", rel: "noopener", text: c.caption, class: "link" }, client);
         e.style.font = cssFont(c.font);
         e.style.color = c.font.color;
+      } else if (c.kind === "memo") {
+        // The About window's notice: its lines in a read-only box that wraps
+        // them, as the native window's.
+        e = $("textarea", { class: "notice", readonly: "", spellcheck: "false" }, client);
+        e.value = c.caption;
+        e.style.font = cssFont(c.font);
+        if (c.background) e.style.background = c.background;
       } else if (c.kind === "note") {
         e = $("div", { class: "note", text: c.caption }, client);
         e.style.font = cssFont(c.font);
@@ -633,7 +644,140 @@
   function buildToolbar() {
     const toolbar = document.getElementById("toolbar");
     toolbar.setAttribute("aria-label", form.menu.find((m) => m.name === kLessonMenu)?.caption || "");
-    if (!toolbar.children.length) toolbar.style.display = "none";
+    buildLanguageMenu(toolbar);
+    toolbar.style.display = toolbar.children.length ? "" : "none";
+  }
+
+  // ---- language ---------------------------------------------------------------
+  // Each language in its own name.
+  const kLanguages = [["pl", "Polski"], ["en", "English"], ["uk", "Українська"]];
+  const kLanguageKey = "demos.lang";
+  let language = "pl";
+  let tempo = null; // the last tempo command, kept across a change of language
+  const movedBars = new Set(); // bars moved since the start or the last reset
+
+  // The language picked last in the menu; storage may be refused (a page
+  // from file:// in some browsers, blocked storage): then nothing is kept.
+  function rememberedLanguage() {
+    try {
+      return localStorage.getItem(kLanguageKey) || "";
+    } catch {
+      return "";
+    }
+  }
+  function rememberLanguage(code) {
+    try {
+      localStorage.setItem(kLanguageKey, code);
+    } catch {
+      // not kept
+    }
+  }
+  // Chooses the language with the program's texts (the module's rule: the
+  // address's, then the remembered one, then the browser's languages).
+  function chooseLanguage(asked, remembered) {
+    const browser = (navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""]);
+    language = call("web_choose_language", asked || "", remembered || "", browser.join("\n"));
+    document.documentElement.lang = language;
+  }
+
+  // The menu: a button naming the present language, and a list of the
+  // three, the present one checked.
+  function buildLanguageMenu(toolbar) {
+    const old = toolbar.querySelector(".langmenu");
+    if (old) old.remove();
+    const menuName = call("web_language_menu");
+    const current = kLanguages.find(([code]) => code === language);
+    const box = $("div", { class: "langmenu" }, toolbar);
+    const button = $("button", {
+      type: "button", id: "language", "aria-haspopup": "menu", "aria-expanded": "false",
+      "aria-label": `${menuName}: ${current[1]}`, title: menuName,
+    }, box);
+    $("span", { lang: current[0], text: current[1] }, button);
+    $("span", { "aria-hidden": "true", class: "arrow", text: " ▾" }, button);
+    const list = $("div", { role: "menu", class: "dropdown", "aria-label": menuName }, box);
+    for (const [code, name] of kLanguages) {
+      const item = $("button", {
+        type: "button", role: "menuitemradio", lang: code, "data-lang": code, tabindex: "-1",
+        "aria-checked": String(code === language), text: name,
+      }, list);
+      item.addEventListener("click", () => {
+        closeMenus();
+        switchLanguage(code);
+      });
+      item.addEventListener("keydown", (ev) => languageKey(ev, list, button));
+    }
+    // A press outside the menu bar closes every menu; a press inside this
+    // one is its own.
+    box.addEventListener("pointerdown", (ev) => ev.stopPropagation());
+    const open = () => {
+      openMenu(button, list);
+      const checked = list.querySelector("[aria-checked=true]");
+      if (list.classList.contains("open") && checked) checked.focus();
+    };
+    button.addEventListener("click", open);
+    button.addEventListener("keydown", (ev) => {
+      if (ev.key === "ArrowDown") {
+        ev.preventDefault();
+        if (!list.classList.contains("open")) open();
+      }
+    });
+  }
+  function languageKey(ev, list, button) {
+    const items = [...list.querySelectorAll("[role=menuitemradio]")];
+    const i = items.indexOf(ev.target);
+    const to = { ArrowDown: i + 1, ArrowUp: i - 1 + items.length, Home: 0, End: items.length - 1 }[ev.key];
+    if (to !== undefined) {
+      ev.preventDefault();
+      items[to % items.length].focus();
+    } else if (ev.key === "Escape") {
+      ev.preventDefault();
+      closeMenus();
+      button.focus();
+    } else if (ev.key === "Tab") closeMenus();
+  }
+
+  // Switches the page to `code` in place: the program is made again in that
+  // language and the window built again from its form; the bars the user
+  // moved go back to their positions through the bars' own path (so the
+  // labels, drawings and readout follow), and the tempo and a pause are
+  // kept. A kinetrak run in progress ends (its bars stay where they were).
+  function switchLanguage(code) {
+    if (ended || code === language) return;
+    rememberLanguage(code);
+    const bars = [...movedBars].map((name) => [name, Number(controls[name].element.value)]);
+    const running = timer.enabled;
+    chooseLanguage(code, "");
+    M.ccall("web_start", null, ["number"], [1]);
+    const win = document.getElementById("window");
+    win.querySelector(".client").replaceChildren();
+    win.querySelector(".menubar").replaceChildren();
+    const toolbar = document.getElementById("toolbar");
+    for (const e of [...toolbar.children]) if (!e.classList.contains("langmenu")) e.remove();
+    for (const name of Object.keys(controls)) delete controls[name];
+    for (const name of Object.keys(menuItems)) delete menuItems[name];
+    movedBars.clear();
+    build();
+    buildToolbar();
+    apply(callJson("web_shown"));
+    for (const [name, position] of bars) {
+      if (!controls[name]) continue;
+      controls[name].element.value = position;
+      barMoved(name, position);
+    }
+    if (tempo) command(tempo);
+    if (!running && timer.enabled && menuItems.Pauza1) command("Pauza1");
+    nextTick = performance.now() + timer.interval;
+    fit();
+    // An address that names the language names the new one, for a reload.
+    if (params.has("lang")) {
+      params.set("lang", code);
+      try {
+        history.replaceState(history.state, "", `?${params}${location.hash}`);
+      } catch {
+        // an address the browser will not change (some file:// pages)
+      }
+    }
+    document.getElementById("language").focus();
   }
 
   // ---- start ----------------------------------------------------------------
@@ -642,6 +786,7 @@
   DemoModule().then((module) => {
     M = module;
     moduleReady = performance.now();
+    chooseLanguage(params.get("lang"), rememberedLanguage());
     M.ccall("web_start", null, ["number"], [1]);
     // The decimal separator of the browser's language, as the native
     // programs take the system locale's, read again when the language changes.
@@ -689,6 +834,18 @@
       barMoved(name, position);
     },
     form: () => form,
+    language: () => language,
+    setLanguage: switchLanguage,
+    // The characters of `text` that the built-in fonts draw as the box of a
+    // missing glyph in `font` (a form's font record).
+    missingGlyphs(text, font) {
+      const draw = (t) => {
+        const b = textBitmap(t, font, "#ffffff");
+        return `${b.w}x${b.h}:${Array.from(b.data.data).join(",")}`;
+      };
+      const box = draw("\uE000");
+      return [...new Set(text)].filter((ch) => ch.trim() && draw(ch) === box);
+    },
     pixels(name) {
       const c = controls[name].canvas;
       return Array.from(c.getContext("2d").getImageData(0, 0, c.width, c.height).data);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// ohmwave's page: its app layer and its information windows' record.
+// ohmwave's page: its app layer, its information windows' record and its
+// language.
 #include "circuit/app/app.h"
 #include "circuit/info/info_settings.h"
 #include "web/binding.h"
@@ -11,5 +12,7 @@ std::unique_ptr<common::app::Program> MakeProgram(bool classroom) {
 }
 
 const infowin::ProgramInfo& Info() { return circuit::InfoSettings(); }
+
+void ChooseLanguage(common::Language language) { circuit::ChooseLanguage(language); }
 
 }  // namespace web

@@ -20,7 +20,8 @@
 
 namespace circuit {
 
-// The main window "Kelvora" as data.
+// The main window "Kelvora" as data, in the present language (made on first
+// use in each language).
 const common::app::Form& MainForm();
 // The same window in classroom mode: the menu "Lekcja" before "Pomoc".
 const common::app::Form& ClassroomForm();

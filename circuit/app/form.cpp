@@ -3,6 +3,7 @@
 #include "circuit/app/app.h"
 #include "circuit/app/texts.h"
 #include "common/app/lesson.h"
+#include "common/language.h"
 
 namespace circuit {
 
@@ -87,13 +88,13 @@ common::app::Form BuildForm() {
 }  // namespace
 
 const common::app::Form& MainForm() {
-  static const common::app::Form form = BuildForm();
-  return form;
+  static common::PerLanguage<common::app::Form> forms;
+  return forms.Get(BuildForm);
 }
 
 const common::app::Form& ClassroomForm() {
-  static const common::app::Form form = common::app::WithLessonMenu(MainForm(), {});
-  return form;
+  static common::PerLanguage<common::app::Form> forms;
+  return forms.Get([] { return common::app::WithLessonMenu(MainForm(), {}); });
 }
 
 }  // namespace circuit

@@ -36,8 +36,8 @@ infowin::ProgramInfo MakeInfoSettings() {
 }  // namespace
 
 const infowin::ProgramInfo& InfoSettings() {
-  static const infowin::ProgramInfo info = MakeInfoSettings();
-  return info;
+  static common::PerLanguage<infowin::ProgramInfo> info;
+  return info.Get(MakeInfoSettings);
 }
 
 void ChooseLanguage(common::Language language) {

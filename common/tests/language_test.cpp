@@ -138,5 +138,30 @@ TEST(LanguageTest, TheOptionRefusesOtherValues) {
             "demo: параметр '--lang': має бути pl, en або uk");
 }
 
+// A value per language: made on first use in each language, the same object
+// whenever that language comes back.
+TEST(PerLanguageTest, MakesOneValuePerLanguageAndKeepsIt) {
+  PerLanguage<std::string> values;
+  int made = 0;
+  const auto make = [&made] {
+    ++made;
+    return std::string(LanguageCode(CurrentLanguage()));
+  };
+  const std::string& polish = values.Get(make);
+  SetLanguage(kUk);
+  const std::string& ukrainian = values.Get(make);
+  SetLanguage(kEn);
+  const std::string& english = values.Get(make);
+  SetLanguage(kPl);
+  EXPECT_EQ(&values.Get(make), &polish);
+  SetLanguage(kUk);
+  EXPECT_EQ(&values.Get(make), &ukrainian);
+  SetLanguage(kPl);
+  EXPECT_EQ(polish, "pl");
+  EXPECT_EQ(ukrainian, "uk");
+  EXPECT_EQ(english, "en");
+  EXPECT_EQ(made, 3);
+}
+
 }  // namespace
 }  // namespace common

@@ -22,7 +22,8 @@
 
 namespace motion {
 
-// The main window "Tarnivo" as data.
+// The main window "Tarnivo" as data, in the present language (made on first
+// use in each language).
 const common::app::Form& MainForm();
 // The same window in classroom mode: the menu "Lekcja" before "Pomoc".
 const common::app::Form& ClassroomForm();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kinetrak's main window as data.
 #include "common/app/lesson.h"
+#include "common/language.h"
 #include "motion/app/app.h"
 #include "motion/app/texts.h"
 #include "motion/car_pictures.h"
@@ -111,16 +112,18 @@ common::app::Form BuildForm() {
 }  // namespace
 
 const common::app::Form& MainForm() {
-  static const common::app::Form form = BuildForm();
-  return form;
+  static common::PerLanguage<common::app::Form> forms;
+  return forms.Get(BuildForm);
 }
 
 const common::app::Form& ClassroomForm() {
-  static const common::app::Form form =
-      common::app::WithLessonMenu(MainForm(), {{.name = "Zatrzymajprzejazd1",
-                                                .caption = std::string(Texts().Zatrzymajprzejazd1),
-                                                .shortcut = "Ctrl+E"}});
-  return form;
+  static common::PerLanguage<common::app::Form> forms;
+  return forms.Get([] {
+    return common::app::WithLessonMenu(MainForm(),
+                                       {{.name = "Zatrzymajprzejazd1",
+                                         .caption = std::string(Texts().Zatrzymajprzejazd1),
+                                         .shortcut = "Ctrl+E"}});
+  });
 }
 
 }  // namespace motion

@@ -14,9 +14,11 @@ namespace motion {
 const infowin::ProgramInfo& InfoSettings();
 
 // Makes the program speak `language`: its own texts, the kit's, the
-// information windows' and its Description text. Called once at start,
-// before any window, form or the settings above are made (they keep the
-// texts they were made with).
+// information windows' and its Description text. Called at start, before
+// any window is made; the forms and the settings above are made once per
+// language and read the present one. A window made before a later call
+// keeps the texts it was made with (the browser page builds its window
+// again).
 void ChooseLanguage(common::Language language);
 
 }  // namespace motion

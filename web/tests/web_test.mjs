@@ -5,13 +5,15 @@
 //   node web_test.mjs PAGES_DIR OHMWAVE KINETRAK
 //
 // OHMWAVE and KINETRAK are the native programs; their figures (--set,
-// --time, --export) are the reference pixels the pages' drawing areas must
-// equal at a device pixel ratio of 1. Prints one line per check and exits
-// non-zero when any fails.
+// --time, --export, --lang) are the reference pixels the pages' drawing
+// areas must equal at a device pixel ratio of 1; the translations the pages
+// must show are those of the catalogs in po/. Prints one line per check and
+// exits non-zero when any fails.
 import { execFileSync } from "node:child_process";
 import { copyFileSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join, resolve } from "node:path";
+import { dirname, join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
 
 const [pagesDir, ohmwaveBin, kinetrakBin] = process.argv.slice(2).map((p) => resolve(p));
@@ -51,9 +53,9 @@ const browser = await chromium.launch({
 });
 
 async function open(program, { query = "?zoom=1&clock=manual", width = 1280, height = 720, dpr = 1, touch = false,
-  permissions = [], dir = pagesDir } = {}) {
-  const context = await browser.newContext({
-    viewport: { width, height }, deviceScaleFactor: dpr, locale: "pl-PL", hasTouch: touch, isMobile: touch,
+  permissions = [], dir = pagesDir, locale = "pl-PL", context = null } = {}) {
+  context ||= await browser.newContext({
+    viewport: { width, height }, deviceScaleFactor: dpr, locale, hasTouch: touch, isMobile: touch,
     permissions, acceptDownloads: true,
   });
   const page = await context.newPage();
@@ -224,7 +226,7 @@ const lessonKeys = {
 };
 for (const [program, own] of [["ohmwave", {}], ["kinetrak", { Zatrzymajprzejazd1: "Control+E" }]]) {
   const page = await open(program);
-  const shown = await page.evaluate(() => Object.fromEntries([...document.querySelectorAll("#toolbar button")]
+  const shown = await page.evaluate(() => Object.fromEntries([...document.querySelectorAll("#toolbar > button")]
     .map((b) => [b.id, [b.getAttribute("aria-keyshortcuts"), b.title]])));
   const want = { ...lessonKeys, ...own };
   check(`${program}: every toolbar button shows its key`,
@@ -556,6 +558,226 @@ for (const program of ["ohmwave", "kinetrak"]) {
       await page.context().close();
     }
   }
+}
+
+// ---- languages ------------------------------------------------------------------
+// The catalogs' translations (po/<domain>/<lang>.po): Polish text -> text.
+const poDir = resolve(dirname(fileURLToPath(import.meta.url)), "../../po");
+function readCatalog(file) {
+  const catalog = new Map();
+  let id = null, str = null, part = null;
+  const flush = () => {
+    if (id && str) catalog.set(id, str);
+    id = str = part = null;
+  };
+  for (const line of readFileSync(file, "utf8").split("\n")) {
+    if (line.startsWith("msgid ")) {
+      flush();
+      id = JSON.parse(line.slice(6));
+      part = "id";
+    } else if (line.startsWith("msgstr ")) {
+      str = JSON.parse(line.slice(7));
+      part = "str";
+    } else if (line.startsWith('"') && part === "id") id += JSON.parse(line);
+    else if (line.startsWith('"') && part === "str") str += JSON.parse(line);
+    else flush();
+  }
+  flush();
+  return catalog;
+}
+const catalogs = {};
+for (const lang of ["en", "uk"]) {
+  for (const program of ["ohmwave", "kinetrak"]) {
+    catalogs[`${program} ${lang}`] = new Map([program, "kit", "infowin"].reverse()
+      .flatMap((domain) => [...readCatalog(join(poDir, domain, `${lang}.po`))]));
+  }
+}
+
+// What the page shows: the window's caption, every menu item (the lesson's
+// in the toolbar), every static text, by name.
+const shownTexts = (page) => page.evaluate(() => {
+  const form = window.demo.form();
+  const texts = { caption: document.querySelector("#window .caption").textContent, title: document.title,
+    lang: document.documentElement.lang };
+  for (const m of form.menu) texts[`menu ${m.name}`] = document.getElementById(m.name)?.textContent;
+  for (const c of form.controls) {
+    if (c.kind === "static") texts[`label ${c.name}`] = document.querySelector(`#${c.name} .sr`)?.textContent;
+  }
+  return texts;
+});
+const languageOf = (page) => page.evaluate(() => ({ code: window.demo.language(), lang: document.documentElement.lang,
+  checked: document.querySelector("#toolbar [aria-checked=true]")?.getAttribute("data-lang") }));
+// A dialog's caption once its menu item has opened it (then closed again).
+async function dialogCaption(page, item, id) {
+  await page.evaluate((item) => window.demo.command(item), item);
+  const caption = await page.locator(`dialog#${id} .caption`).textContent();
+  await page.click(`dialog#${id} button.ok`);
+  await gone(page.locator(`dialog#${id}`));
+  return caption;
+}
+
+// ?lang=en and ?lang=uk: every text the Polish page shows that the catalogs
+// translate comes out translated, the rest (names, units) as in Polish; the
+// information windows and the message box too; the drawing areas are the
+// native program's in that language.
+const polishTexts = {};
+for (const program of ["ohmwave", "kinetrak"]) {
+  const page = await open(program, { query: "?lang=pl&zoom=1&clock=manual" });
+  polishTexts[program] = await shownTexts(page);
+  await page.context().close();
+}
+for (const [program, lang] of [["ohmwave", "en"], ["ohmwave", "uk"], ["kinetrak", "en"], ["kinetrak", "uk"]]) {
+  const catalog = catalogs[`${program} ${lang}`];
+  const page = await open(program, { query: `?lang=${lang}&zoom=1&clock=manual` });
+  const shown = await shownTexts(page);
+  const wrong = [];
+  let translated = 0;
+  for (const [key, polish] of Object.entries(polishTexts[program])) {
+    if (key === "lang") continue;
+    const want = catalog.get(polish) ?? polish;
+    if (catalog.has(polish)) translated++;
+    if (shown[key] !== want) wrong.push(`${key}: ${JSON.stringify(shown[key])}, not ${JSON.stringify(want)}`);
+  }
+  check(`${program} ?lang=${lang}: caption, menus and labels are the catalog's`, wrong.length === 0 && translated >= 8,
+    `${translated} translated; ${wrong.join("; ")}`);
+  const missing = await page.evaluate(() => window.demo.form().controls.filter((c) => c.kind === "static")
+    .flatMap((c) => window.demo.missingGlyphs(c.caption + document.querySelector(`#${c.name} .sr`).textContent,
+      c.font)));
+  check(`${program} ?lang=${lang}: the built-in fonts have every character of the labels`, missing.length === 0,
+    missing.join(" "));
+  check(`${program} ?lang=${lang}: the page's language is ${lang}`, shown.lang === lang &&
+    shown.title === shown.caption, JSON.stringify([shown.lang, shown.title]));
+  await page.evaluate(() => window.demo.command("Oprogramie1"));
+  const notice = await page.evaluate(() => {
+    const box = document.querySelector("dialog#about textarea");
+    const inside = box && box.closest("dialog").getBoundingClientRect();
+    const r = box && box.getBoundingClientRect();
+    return box && { lines: box.value.split("\n").length, wide: box.scrollWidth > box.clientWidth,
+      inside: r.left >= inside.left && r.right <= inside.right && r.bottom <= inside.bottom, name: box.ariaLabel };
+  });
+  await page.click("dialog#about button.ok");
+  await gone(page.locator("dialog#about"));
+  check(`${program} ?lang=${lang}: the About notice is a box of its lines, inside the window`,
+    notice && notice.lines > 1 && !notice.wide && notice.inside && !!notice.name, JSON.stringify(notice));
+  const captions = [await dialogCaption(page, "Opisprogramu1", "description"),
+    await dialogCaption(page, "Oprogramie1", "about")];
+  const want = [catalog.get("Opis programu"), catalog.get("O programie")];
+  check(`${program} ?lang=${lang}: the information windows are translated`,
+    captions.join("|") === want.join("|"), JSON.stringify(captions));
+  if (program === "kinetrak") {
+    await page.evaluate(() => window.demo.command("Start1"));
+    const title = await page.locator("dialog#message .caption").textContent();
+    const text = await page.locator("#message-text").textContent();
+    check(`kinetrak ?lang=${lang}: the message box is translated`,
+      [...catalog.values()].includes(text) && [...catalog.values()].includes(title), JSON.stringify([title, text]));
+  }
+  const differing = await differingPixels(page, nativeFigure(program, ["--lang", lang]));
+  check(`${program} ?lang=${lang}: drawing areas as native --lang ${lang}`, differing === 0, `${differing} pixels differ`);
+  check(`${program} ?lang=${lang}: no script error`, page.errors.length === 0, page.errors.join("; "));
+  await page.context().close();
+}
+
+// The choice without ?lang=: the browser's languages, Polish when none is
+// one of the three; a bad ?lang= counts as none. The decimal separator
+// follows the browser's number format whatever the language.
+for (const c of [
+  { locale: "uk-UA", query: "", language: "uk", separator: "," },
+  { locale: "en-GB", query: "", language: "en", separator: "." },
+  { locale: "de-DE", query: "", language: "pl", separator: "," },
+  { locale: "en-US", query: "&lang=uk", language: "uk", separator: "." },
+  { locale: "pl-PL", query: "&lang=xx", language: "pl", separator: "," },
+  { locale: "en-US", query: "&lang=EN", language: "en", separator: "." },
+]) {
+  const page = await open("ohmwave", { query: `?zoom=1&clock=manual${c.query}`, locale: c.locale });
+  await page.evaluate(() => window.demo.bar("freqbar", 203));
+  const reading = await page.locator("#freqbar").getAttribute("aria-valuetext");
+  const got = await languageOf(page);
+  const name = `ohmwave in ${c.locale}${c.query && " with " + c.query.slice(1)}`;
+  check(`${name}: ${c.language}, numbers with "${c.separator}"`,
+    got.code === c.language && got.lang === c.language && got.checked === c.language &&
+    reading.includes(`50${c.separator}3`), JSON.stringify({ ...got, reading }));
+  check(`${name}: no script error`, page.errors.length === 0, page.errors.join("; "));
+  await page.context().close();
+}
+
+// The menu switches in place: what the user set stays (the bars, through
+// their own path, so labels, drawings and readout follow; the tempo, a
+// pause), by pointer and by keyboard. The pick is remembered for the next
+// visit, where ?lang= still comes first.
+{
+  const page = await open("ohmwave");
+  await page.evaluate(() => {
+    window.notReloaded = true;
+    window.demo.bar("freqbar", 203);
+    window.demo.bar("capbar", 0);
+    window.demo.command("Tempo2");
+    window.demo.command("Pauza1");
+  });
+  const state = () => page.evaluate(() => ({ notReloaded: window.notReloaded === true,
+    bars: ["freqbar", "resbar", "indbar", "capbar"].map((b) => Number(document.getElementById(b).value)),
+    label: document.querySelector("#ftext1 .sr").textContent, timer: window.demo.timer(),
+    focused: document.activeElement.id, menu: document.getElementById("Pauza1").textContent }));
+  const before = await state();
+  await page.click("#language");
+  await page.click("#toolbar [data-lang=en]");
+  const after = await state();
+  const catalog = catalogs["ohmwave en"];
+  check("ohmwave: the language menu switches to English in place, keeping the bars, tempo and pause",
+    after.notReloaded && after.menu === catalog.get("Pauza") && after.bars.join() === before.bars.join() &&
+    after.label === before.label && after.timer.interval === before.timer.interval && !after.timer.enabled &&
+    after.focused === "language", JSON.stringify({ before, after }));
+  const differing = await differingPixels(page, nativeFigure("ohmwave", ["--lang", "en", "--set", "f=50.3",
+    "--set", "C=50"]));
+  check("ohmwave: after the switch the drawing is native --lang en's for the same bars", differing === 0,
+    `${differing} pixels differ`);
+  check("ohmwave: the switch: no script error", page.errors.length === 0, page.errors.join("; "));
+  // Next visit in the same browser: English, unless the address says otherwise.
+  const context = page.context();
+  const again = await open("ohmwave", { context });
+  const asked = await open("ohmwave", { context, query: "?zoom=1&clock=manual&lang=uk" });
+  const got = [(await languageOf(again)).code, (await languageOf(asked)).code];
+  check("ohmwave: the pick is remembered for the next visit, ?lang= comes first", got.join() === "en,uk",
+    JSON.stringify(got));
+  await context.close();
+}
+{
+  const page = await open("kinetrak");
+  await page.evaluate(() => {
+    window.demo.bar("suwak1", -2);
+    window.demo.bar("suwak2", 5);
+  });
+  const memo = await page.inputValue("#Memo1");
+  await page.focus("#language");
+  await page.keyboard.press("Enter");
+  const opened = await page.evaluate(() => document.activeElement.getAttribute("data-lang"));
+  await page.keyboard.press("ArrowDown");
+  await page.keyboard.press("ArrowDown");
+  await page.keyboard.press("Enter");
+  const got = await languageOf(page);
+  const state = await page.evaluate(() => ({ bars: [document.getElementById("suwak1").value,
+    document.getElementById("suwak2").value], memo: document.getElementById("Memo1").value,
+    checked: [...document.querySelectorAll("#toolbar [role=menuitemradio]")].map((e) => e.getAttribute("aria-checked")) }));
+  check("kinetrak: by keyboard the menu opens on the present language and switches to Ukrainian",
+    opened === "pl" && got.code === "uk" && got.lang === "uk" && state.checked.join() === "false,false,true",
+    JSON.stringify({ opened, got, state }));
+  check("kinetrak: after the switch the bars and the readout's values stay", state.bars.join() === "-2,5" &&
+    state.memo.replace(/[^\d,.-]+/g, " ") === memo.replace(/[^\d,.-]+/g, " "), JSON.stringify({ memo, state }));
+  const differing = await differingPixels(page, nativeFigure("kinetrak", ["--lang", "uk", "--set", "a=-2",
+    "--set", "v0=5"]));
+  check("kinetrak: after the switch the drawings are native --lang uk's", differing === 0, `${differing} pixels differ`);
+  check("kinetrak: the switch: no script error", page.errors.length === 0, page.errors.join("; "));
+  await page.context().close();
+}
+{
+  // On a phone: the menu by tap.
+  const page = await open("kinetrak", { query: "?clock=manual", width: 390, height: 844, touch: true });
+  await page.tap("#language");
+  await page.tap("#toolbar [data-lang=en]");
+  const got = await languageOf(page);
+  const r = await page.evaluate(() => document.getElementById("window").getBoundingClientRect().right);
+  check("kinetrak on a phone: a tap on the menu switches to English, the window still fits",
+    got.code === "en" && r <= 390.5, JSON.stringify({ got, r }));
+  await page.context().close();
 }
 
 // ---- one page alone, from disk ------------------------------------------------

@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
+#include "circuit/app/app.h"
+#include "circuit/app/texts.h"
+#include "common/kit_texts.h"
 #include "infowin/tests/program_info_checks.h"
 
 namespace circuit {
@@ -34,6 +38,34 @@ TEST(InfoSettings, NoticeLines) {
   EXPECT_TRUE(info.notice[1].ends_with(". "));
   EXPECT_EQ(info.notice[2], " ");
   EXPECT_EQ(info.notice[3], " ");
+}
+
+// The browser page changes the language while running: the forms and the
+// record are then those of the new language, made once each, and what was
+// handed out before stays as it was.
+TEST(InfoSettings, FollowALanguageChosenLater) {
+  const auto caption = [](const common::app::Form& form, std::string_view item) {
+    for (const common::app::MenuItem& m : form.menu)
+      if (m.name == item) return m.caption;
+    return std::string();
+  };
+  const common::app::Form& polish_form = ClassroomForm();
+  const infowin::ProgramInfo& polish_info = InfoSettings();
+  const std::string polish_notice = polish_info.notice[0];
+  for (const common::Language language :
+       {common::Language::kEnglish, common::Language::kUkrainian}) {
+    SCOPED_TRACE(common::LanguageCode(language));
+    ChooseLanguage(language);
+    EXPECT_EQ(caption(MainForm(), "Pauza1"), TextsFor(language).Pauza1);
+    EXPECT_EQ(caption(ClassroomForm(), "Lekcja1"), common::KitTextsFor(language).lesson_menu);
+    EXPECT_NE(InfoSettings().notice[0], polish_notice);
+    EXPECT_EQ(&InfoSettings(), &InfoSettings());
+  }
+  ChooseLanguage(common::Language::kPolish);
+  EXPECT_EQ(&ClassroomForm(), &polish_form);
+  EXPECT_EQ(&InfoSettings(), &polish_info);
+  EXPECT_EQ(caption(polish_form, "Pauza1"), "Pauza");
+  EXPECT_EQ(polish_info.notice[0], polish_notice);
 }
 
 }  // namespace
