@@ -639,7 +639,33 @@
   // ---- start ----------------------------------------------------------------
   const scriptStart = performance.now();
   let moduleReady = null;
-  DemoModule().then((module) => {
+
+  // The module's WebAssembly is in the page, gzip-compressed in base64: the
+  // browser unpacks it and compiles it as the bytes come.
+  function instantiateWasm(imports, receive) {
+    const text = document.getElementById("module-wasm").textContent.trim();
+    const packed = Uint8Array.fromBase64 ? Uint8Array.fromBase64(text)
+      : Uint8Array.from(atob(text), (ch) => ch.charCodeAt(0));
+    const bytes = new Blob([packed]).stream().pipeThrough(new DecompressionStream("gzip"));
+    const response = new Response(bytes, { headers: { "Content-Type": "application/wasm" } });
+    const compiled = WebAssembly.instantiateStreaming
+      ? WebAssembly.instantiateStreaming(response, imports)
+      : response.arrayBuffer().then((b) => WebAssembly.instantiate(b, imports));
+    compiled.then((r) => receive(r.instance, r.module), failed);
+    return {};
+  }
+  // A page that cannot start says so in its window, not only in the console.
+  function failed(reason) {
+    const client = document.querySelector("#window .client");
+    client.style.width = px(480);
+    client.style.height = px(120);
+    const p = $("p", { role: "alert", class: "message-text", text: `Program nie może działać w tej przeglądarce (${reason}).` }, client);
+    p.id = "start-error";
+    document.body.setAttribute("data-ready", "failed");
+    console.error(reason);
+  }
+
+  DemoModule({ instantiateWasm }).then((module) => {
     M = module;
     moduleReady = performance.now();
     M.ccall("web_start", null, ["number"], [1]);
@@ -676,7 +702,7 @@
     if (window.matchMedia) matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener("change", fit);
     requestAnimationFrame(frame);
     document.body.setAttribute("data-ready", "true");
-  });
+  }).catch(failed);
 
   // What the tests and the budget script use.
   window.demo = {
