@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser edition's budgets, measured in Debian's headless Chromium:
 //
-//   NODE_PATH=web/tests/node_modules node bench/web_budgets.mjs build/web [DEMO_BENCH] [--shots DIR]
+//   NODE_PATH=web/tests/node_modules node bench/web_budgets.mjs build/web [BENCH_DIR] [--shots DIR]
 //
 // - each page's size on disk and gzip-compressed;
 // - the time from opening the file to its first full frame;
 // - a tick's time in the browser (the app layer's tick, its changes as JSON
-//   and the canvas updates), beside the native drawing of one tick
-//   (DEMO_BENCH: build/*/bench/demo_bench, BM_rys_wykresy_czas and
-//   BM_kinetrak_tick) when given;
+//   and the canvas updates), beside the native window's tick (the app
+//   layer's tick and Qt painting the window: BENCH_DIR/window_bench,
+//   BM_ohmwave_window_tick and BM_kinetrak_window_tick, on Qt's offscreen
+//   platform) and the native app layer's tick alone (BENCH_DIR/demo_bench,
+//   BM_CircuitAppTick and BM_KinetrakAppTick) when BENCH_DIR is given;
 // - the main thread's busy time while animating for 10 s, against a bare
 //   page that blits rectangles of the same sizes from ready images at the
 //   same interval;
@@ -27,22 +29,33 @@ const { chromium } = require("playwright-core");
 const args = process.argv.slice(2);
 const shotsAt = args.indexOf("--shots");
 const shots = shotsAt >= 0 ? resolve(args.splice(shotsAt, 2)[1]) : null;
-const [pagesDir, demoBench] = args.map((p) => resolve(p));
+const [pagesDir, benchDir] = args.map((p) => resolve(p));
 const browser = await chromium.launch({
   executablePath: process.env.DEMOS_CHROMIUM || "/usr/bin/chromium",
   args: ["--no-sandbox"],
 });
 const kMiB = 1024 * 1024;
 
-const nativeTick = {};
-if (demoBench) {
-  const out = JSON.parse(execFileSync(demoBench, [
-    "--benchmark_filter=^(BM_rys_wykresy_czas|BM_kinetrak_tick)$", "--benchmark_format=json",
-    "--benchmark_min_time=0.5"]).toString());
+// Milliseconds per iteration of each benchmark of `binary` that `filter` picks.
+function benchmarks(binary, filter) {
+  const out = JSON.parse(execFileSync(binary, [
+    `--benchmark_filter=${filter}`, "--benchmark_format=json", "--benchmark_min_time=0.5"],
+  { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" }, stdio: ["ignore", "pipe", "ignore"] }).toString());
+  const ms = {};
   for (const b of out.benchmarks) {
-    const ms = b.real_time / (b.time_unit === "ns" ? 1e6 : b.time_unit === "us" ? 1e3 : 1);
-    nativeTick[b.name === "BM_rys_wykresy_czas" ? "ohmwave" : "kinetrak"] = ms;
+    ms[b.name] = b.real_time / (b.time_unit === "ns" ? 1e6 : b.time_unit === "us" ? 1e3 : 1);
   }
+  return ms;
+}
+const nativeWindowTick = {};
+const nativeAppTick = {};
+if (benchDir) {
+  const w = benchmarks(join(benchDir, "window_bench"), "^BM_(ohmwave|kinetrak)_window_tick$");
+  const a = benchmarks(join(benchDir, "demo_bench"), "^BM_(Circuit|Kinetrak)AppTick$");
+  nativeWindowTick.ohmwave = w.BM_ohmwave_window_tick;
+  nativeWindowTick.kinetrak = w.BM_kinetrak_window_tick;
+  nativeAppTick.ohmwave = a.BM_CircuitAppTick;
+  nativeAppTick.kinetrak = a.BM_KinetrakAppTick;
 }
 
 async function busyTime(page, seconds) {
@@ -69,17 +82,20 @@ for (const program of ["ohmwave", "kinetrak"]) {
     const page = await context.newPage();
     await page.goto(`file://${file}?zoom=1`);
     await page.waitForSelector("body[data-ready=true]");
+    await page.waitForFunction(() => window.demo.stats().firstFrame !== null);
     times.push(await page.evaluate(() => window.demo.stats().firstFrame));
     await context.close();
   }
   times.sort((a, b) => a - b);
   console.log(`${program}: first full frame after ${times[2].toFixed(0)} ms (median of 5; ${times.map((t) => t.toFixed(0)).join(", ")})`);
 
-  // A tick's time, from ticks while running (kinetrak: a run from the start).
-  {
-    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  // A tick's time, from ticks while running (kinetrak: a run from the
+  // start): at scale 1, and at scale 2 (?zoom=2, as on a projector or a
+  // high-density screen) with the areas drawn afresh after each tick.
+  for (const zoom of [1, 2]) {
+    const context = await browser.newContext({ viewport: { width: 1920, height: 1080 } });
     const page = await context.newPage();
-    await page.goto(`file://${file}?zoom=1&clock=manual`);
+    await page.goto(`file://${file}?zoom=${zoom}&clock=manual`);
     await page.waitForSelector("body[data-ready=true]");
     const perTick = await page.evaluate((program) => {
       const d = window.demo;
@@ -90,18 +106,27 @@ for (const program of ["ohmwave", "kinetrak"]) {
           d.bar("suwak2", 9);
           d.command("Start1");
         }
+        d.flush();
         const before = d.stats();
-        d.tick(200);
+        for (let i = 0; i < 200; i++) {
+          d.tick(1);
+          d.flush();
+        }
         const after = d.stats();
-        total += after.tickTime - before.tickTime;
+        total += after.tickTime + after.scaledTime - before.tickTime - before.scaledTime;
         n += after.ticks - before.ticks;
         if (program === "kinetrak") d.command("Zatrzymajprzejazd1");
       }
       return total / n;
     }, program);
-    const native = nativeTick[program];
-    console.log(`${program}: a tick takes ${perTick.toFixed(3)} ms in the browser` +
-      (native ? ` (native drawing of a tick: ${native.toFixed(3)} ms, ratio ${(perTick / native).toFixed(2)})` : ""));
+    const native = nativeWindowTick[program];
+    if (zoom === 1) {
+      console.log(`${program}: a tick takes ${perTick.toFixed(3)} ms in the browser` +
+        (native ? ` (native window's tick ${native.toFixed(3)} ms, ratio ${(perTick / native).toFixed(2)};` +
+          ` native app layer's tick alone ${nativeAppTick[program].toFixed(3)} ms)` : ""));
+    } else {
+      console.log(`${program}: a tick takes ${perTick.toFixed(3)} ms in the browser at scale ${zoom}`);
+    }
     await context.close();
   }
 

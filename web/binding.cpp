@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +32,7 @@
 #include "infowin/info_forms.h"
 #include "web/json.h"
 #include "web/page_language.h"
+#include "web/shown_image.h"
 
 namespace web {
 namespace {
@@ -45,6 +47,9 @@ std::string text_result;
 std::vector<std::uint8_t> bytes_result;
 common::Bitmap bitmap_result;
 std::vector<std::uint8_t> rgba_result;
+// What each image control's canvas shows, and the last update's answer.
+std::map<std::string, ShownImage, std::less<>> shown_images;
+std::vector<std::int32_t> update_result;
 
 // The rectangle [left, right) x [top, bottom) of `bitmap` (clipped to it) as
 // RGBA bytes, the layout of the canvas's ImageData; null when it is empty.
@@ -291,6 +296,38 @@ void WriteDocument(Json& j, const infowin::Document& text) {
 
 const common::Bitmap* PictureOf(const char* image) { return program->Picture(image); }
 
+// An image control's drawing of the present state, drawn afresh at `scale`;
+// empty for a name that is no image control.
+common::Bitmap Scaled(const char* image, double scale) {
+  const common::Bitmap* b = PictureOf(image);
+  if (!b) return {};
+  common::RecordingCanvas recording(b->Width(), b->Height());
+  program->Render(image, recording);
+  return common::PlayBack(recording.Recorded(), std::clamp(scale, 0.25, common::kMaxPlayBackScale));
+}
+
+// The canvas of an image control brought up to date with `bitmap` for the
+// rectangle repainted; the answer of web_update_shown.
+const std::int32_t* UpdateShown(const char* image, const common::Bitmap& bitmap,
+                                common::Rect rect) {
+  auto it = shown_images.find(std::string_view(image));
+  if (it == shown_images.end()) it = shown_images.emplace(image, ShownImage()).first;
+  ShownImage& shown = it->second;
+  const auto& bands = shown.Update(bitmap, rect);
+  update_result.assign(4, 0);
+  update_result[0] = shown.Width();
+  update_result[1] = shown.Height();
+  update_result[2] = static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(shown.Rgba()));
+  update_result[3] = static_cast<std::int32_t>(bands.size());
+  for (const common::Rect& r : bands) {
+    update_result.push_back(static_cast<std::int32_t>(r.left));
+    update_result.push_back(static_cast<std::int32_t>(r.top));
+    update_result.push_back(static_cast<std::int32_t>(r.right));
+    update_result.push_back(static_cast<std::int32_t>(r.bottom));
+  }
+  return update_result.data();
+}
+
 }  // namespace
 }  // namespace web
 
@@ -309,6 +346,7 @@ EMSCRIPTEN_KEEPALIVE void web_start(int classroom) {
     fonts_registered = true;
   }
   program = web::MakeProgram(classroom != 0);
+  web::shown_images.clear();
 }
 
 // The decimal separator the numbers are written with (UTF-8).
@@ -358,12 +396,42 @@ EMSCRIPTEN_KEEPALIVE const void* web_picture_rgba(const char* image, int left, i
   return b ? web::Rgba(*b, left, top, right, bottom) : nullptr;
 }
 
-// The drawing areas of the present state drawn afresh at `scale` (crisp on
-// any screen), web_result_width() x web_result_height(); web_result_rgba
-// gives rectangles of it.
-EMSCRIPTEN_KEEPALIVE void web_figure_scaled(double scale) {
-  scale = std::clamp(scale, 0.25, common::kMaxPlayBackScale);
-  web::bitmap_result = common::PlayBack(program->Figure(), scale);
+// Brings the canvas of an image control up to date after the app repainted
+// the rectangle [left, right) x [top, bottom) of its bitmap: 32-bit words
+// width, height, the address of the canvas's RGBA bytes (as a whole
+// ImageData), the number n of bands that changed and n times their left,
+// top, right and bottom, for putImageData's dirty rectangles. Valid until the
+// next call.
+EMSCRIPTEN_KEEPALIVE const std::int32_t* web_update_shown(const char* image, int left, int top,
+                                                          int right, int bottom) {
+  const common::Bitmap* b = web::PictureOf(image);
+  if (!b) {
+    web::update_result.assign(4, 0);
+    return web::update_result.data();
+  }
+  return web::UpdateShown(image, *b, {left, top, right, bottom});
+}
+
+// The same at another scale (crisp on any screen): the image control's
+// drawing of the present state drawn afresh at `scale`, as the native
+// window's drawing areas are, and compared with what its canvas shows.
+EMSCRIPTEN_KEEPALIVE const std::int32_t* web_update_scaled(const char* image, double scale) {
+  web::bitmap_result = web::Scaled(image, scale);
+  return web::UpdateShown(image, web::bitmap_result, web::bitmap_result.Bounds());
+}
+
+// The image control's canvas was cleared (resized): the next update sends
+// all of it.
+EMSCRIPTEN_KEEPALIVE void web_forget_shown(const char* image) {
+  auto it = web::shown_images.find(std::string_view(image));
+  if (it != web::shown_images.end()) it->second.Forget();
+}
+
+// An image control's drawing of the present state drawn afresh at `scale`,
+// web_result_width() x web_result_height(); web_result_rgba gives
+// rectangles of it.
+EMSCRIPTEN_KEEPALIVE void web_render_scaled(const char* image, double scale) {
+  web::bitmap_result = web::Scaled(image, scale);
 }
 EMSCRIPTEN_KEEPALIVE const void* web_result_rgba(int left, int top, int right, int bottom) {
   return web::Rgba(web::bitmap_result, left, top, right, bottom);

@@ -28,7 +28,8 @@
   let ticks = 0;
   let tickTime = 0;
   let firstFrame = null;
-  let tickRepaints = []; // the sizes of the rectangles the last tick repainted
+  let tickRepaints = []; // the sizes of the rectangles the last tick put on canvases
+  let putRects = [];
 
   const $ = (tag, attrs, parent) => {
     const e = document.createElement(tag);
@@ -97,8 +98,8 @@
   }
 
   // ---- building the window ------------------------------------------------
-  function build() {
-    form = callJson("web_form");
+  function build(mainForm) {
+    form = mainForm;
     const win = document.getElementById("window");
     document.title = form.caption;
     win.querySelector(".caption").textContent = form.caption;
@@ -116,6 +117,11 @@
         e.width = c.width;
         e.height = c.height;
         entry.canvas = e;
+        // A canvas the browser had to drop comes back blank: all of it again.
+        e.addEventListener("contextrestored", () => {
+          M.ccall("web_forget_shown", null, ["string"], [c.name]);
+          repaint(c.name, { left: 0, top: 0, right: c.width, bottom: c.height });
+        });
       } else if (c.kind === "scrollbar" || c.kind === "trackbar") {
         e = $("input", {
           id: c.name, type: "range", min: c.min, max: c.max, step: 1, value: c.position,
@@ -325,10 +331,9 @@
   }
   function tick() {
     const t0 = performance.now();
-    const changes = callJson("web_tick");
-    tickRepaints = changes.filter((c) => c.kind === "repaint")
-      .map((c) => [c.right - c.left, c.bottom - c.top]).filter(([w, h]) => w > 0 && h > 0);
-    apply(changes);
+    putRects = [];
+    apply(callJson("web_tick"));
+    tickRepaints = putRects;
     tickTime += performance.now() - t0;
     ticks++;
   }
@@ -412,64 +417,76 @@
     }
   }
 
-  // Copies the repainted rectangle of an image control's bitmap onto its
-  // canvas; at another scale the whole figure is drawn afresh at that scale.
+  // Brings an image control's canvas up to date after the app repainted a
+  // rectangle of its bitmap: only the bands whose pixels changed are put. At
+  // another scale the area is drawn afresh at that scale at the next frame.
   function repaint(name, r) {
     const entry = controls[name];
     if (!entry || !entry.canvas) return;
     if (scale !== 1) {
-      scaledDirty = true;
+      scaledDirty.add(name);
       return;
     }
-    const w = M.ccall("web_picture_width", "number", ["string"], [name]);
-    const h = M.ccall("web_picture_height", "number", ["string"], [name]);
-    const left = Math.max(0, r.left), top = Math.max(0, r.top);
-    const right = Math.min(w, r.right), bottom = Math.min(h, r.bottom);
-    if (right <= left || bottom <= top) return;
-    const address = M.ccall("web_picture_rgba", "number", ["string", "number", "number", "number", "number"],
-      [name, left, top, right, bottom]);
-    entry.canvas.getContext("2d").putImageData(rgba(address, right - left, bottom - top), left, top);
-    if (firstFrame === null) firstFrame = performance.now();
+    put(entry, ptr("web_update_shown", name, r.left, r.top, r.right, r.bottom));
   }
-
-  let scaledDirty = false;
-  function repaintScaled() {
-    scaledDirty = false;
-    const images = form.controls.filter((c) => c.kind === "image" && c.visible);
-    M.ccall("web_figure_scaled", null, ["number"], [scale]);
-    const fw = M.ccall("web_result_width", "number", [], []);
-    const fh = M.ccall("web_result_height", "number", [], []);
-    // The figure holds the areas at their places, with an even margin
-    // around their bounding box.
-    const bx = Math.min(...images.map((c) => c.left));
-    const by = Math.min(...images.map((c) => c.top));
-    const bw = Math.max(...images.map((c) => c.left + c.width)) - bx;
-    const bh = Math.max(...images.map((c) => c.top + c.height)) - by;
-    const ox = bx - Math.round((fw / scale - bw) / 2);
-    const oy = by - Math.round((fh / scale - bh) / 2);
-    for (const c of images) {
-      const canvas = controls[c.name].canvas;
-      const l = Math.round((c.left - ox) * scale), t = Math.round((c.top - oy) * scale);
-      const w = Math.min(fw - l, Math.round(c.width * scale)), h = Math.min(fh - t, Math.round(c.height * scale));
-      if (canvas.width !== w || canvas.height !== h) {
-        canvas.width = w;
-        canvas.height = h;
-      }
-      const address = M.ccall("web_result_rgba", "number", ["number", "number", "number", "number"], [l, t, l + w, t + h]);
-      if (address) canvas.getContext("2d").putImageData(rgba(address, w, h), 0, 0);
+  // Puts the answer of web_update_shown or web_update_scaled on the
+  // canvas: the changed bands, or all of it when the canvas has to change
+  // its size (which clears it).
+  function put(entry, address) {
+    const heap = M.HEAP32;
+    const at = address >> 2;
+    const w = heap[at], h = heap[at + 1], n = heap[at + 3];
+    const canvas = entry.canvas;
+    const resized = canvas.width !== w || canvas.height !== h;
+    if (resized) {
+      canvas.width = w;
+      canvas.height = h;
     }
-    if (firstFrame === null) firstFrame = performance.now();
+    if (!n && !resized) return;
+    const image = rgba(heap[at + 2], w, h);
+    const context = entry.context || (entry.context = canvas.getContext("2d"));
+    if (resized) {
+      context.putImageData(image, 0, 0);
+      putRects.push([w, h]);
+    } else {
+      for (let i = at + 4; i < at + 4 + 4 * n; i += 4) {
+        const left = heap[i], top = heap[i + 1];
+        const bw = heap[i + 2] - left, bh = heap[i + 3] - top;
+        context.putImageData(image, 0, 0, left, top, bw, bh);
+        putRects.push([bw, bh]);
+      }
+    }
+    noteFirstFrame();
   }
 
-  // Back to the window's own pixels (scale 1): every area from its bitmap.
+  const scaledDirty = new Set();
+  let scaledTime = 0;
+  function repaintScaled() {
+    const t0 = performance.now();
+    for (const name of scaledDirty) {
+      const entry = controls[name];
+      if (entry.control.visible) put(entry, M.ccall("web_update_scaled", "number", ["string", "number"], [name, scale]));
+    }
+    scaledDirty.clear();
+    scaledTime += performance.now() - t0;
+  }
+  // The first full frame is the one the browser draws after the drawing
+  // areas are first put on their canvases.
+  let firstFrameAsked = false;
+  function noteFirstFrame() {
+    if (firstFrameAsked) return;
+    firstFrameAsked = true;
+    requestAnimationFrame(() => { firstFrame = performance.now(); });
+  }
+
+  // A new scale: every area afresh (at scale 1 from its bitmap).
   function repaintAll() {
     for (const c of form.controls) {
       if (c.kind !== "image") continue;
-      const canvas = controls[c.name].canvas;
-      canvas.width = c.width;
-      canvas.height = c.height;
-      repaint(c.name, { left: 0, top: 0, right: c.width, bottom: c.height });
+      if (scale === 1) repaint(c.name, { left: 0, top: 0, right: c.width, bottom: c.height });
+      else scaledDirty.add(c.name);
     }
+    if (scale !== 1) repaintScaled();
   }
 
   function end(code) {
@@ -621,8 +638,7 @@
         canvas.style.width = px(c.width);
         canvas.style.height = px(c.height);
       }
-      if (scale === 1) repaintAll();
-      else repaintScaled();
+      repaintAll();
       for (const name in controls) if (controls[name].label) drawStatic(controls[name]);
     }
     document.body.setAttribute("data-zoom", String(zoom));
@@ -636,7 +652,7 @@
       nextTick += timer.interval;
       if (nextTick < now) nextTick = now + timer.interval;
     }
-    if (scaledDirty) repaintScaled();
+    if (scaledDirty.size) repaintScaled();
     requestAnimationFrame(frame);
   }
 
@@ -756,7 +772,7 @@
     for (const name of Object.keys(controls)) delete controls[name];
     for (const name of Object.keys(menuItems)) delete menuItems[name];
     movedBars.clear();
-    build();
+    build(callJson("web_form"));
     buildToolbar();
     apply(callJson("web_shown"));
     for (const [name, position] of bars) {
@@ -781,9 +797,44 @@
   }
 
   // ---- start ----------------------------------------------------------------
+  function addFace(i, family) {
+    const address = M.ccall("web_font_data", "number", ["number"], [i]);
+    const size = M.ccall("web_font_size", "number", ["number"], [i]);
+    const style = M.ccall("web_font_style", "number", ["number"], [i]);
+    const face = new FontFace(family, M.HEAPU8.slice(address, address + size),
+      { weight: style & 1 ? "bold" : "normal", style: style & 2 ? "italic" : "normal" });
+    document.fonts.add(face);
+    face.load().catch(() => {});
+  }
   const scriptStart = performance.now();
   let moduleReady = null;
-  DemoModule().then((module) => {
+
+  // The module's WebAssembly is in the page, gzip-compressed in base64: the
+  // browser unpacks it and compiles it as the bytes come.
+  function instantiateWasm(imports, receive) {
+    const text = document.getElementById("module-wasm").textContent.trim();
+    const packed = Uint8Array.fromBase64 ? Uint8Array.fromBase64(text)
+      : Uint8Array.from(atob(text), (ch) => ch.charCodeAt(0));
+    const bytes = new Blob([packed]).stream().pipeThrough(new DecompressionStream("gzip"));
+    const response = new Response(bytes, { headers: { "Content-Type": "application/wasm" } });
+    const compiled = WebAssembly.instantiateStreaming
+      ? WebAssembly.instantiateStreaming(response, imports)
+      : response.arrayBuffer().then((b) => WebAssembly.instantiate(b, imports));
+    compiled.then((r) => receive(r.instance, r.module), failed);
+    return {};
+  }
+  // A page that cannot start says so in its window, not only in the console.
+  function failed(reason) {
+    const client = document.querySelector("#window .client");
+    client.style.width = px(480);
+    client.style.height = px(120);
+    const p = $("p", { role: "alert", class: "message-text", text: `Program nie może działać w tej przeglądarce (${reason}).` }, client);
+    p.id = "start-error";
+    document.body.setAttribute("data-ready", "failed");
+    console.error(reason);
+  }
+
+  DemoModule({ instantiateWasm }).then((module) => {
     M = module;
     moduleReady = performance.now();
     chooseLanguage(params.get("lang"), rememberedLanguage());
@@ -797,19 +848,21 @@
     };
     readSeparator();
     addEventListener("languagechange", readSeparator);
-    // The built-in faces serve the page's own texts too (menus, dialogs).
+    // The built-in faces serve the page's own texts too: the window's menus
+    // and its caption (the page's style: DejaVu Sans, DejaVu Sans Condensed)
+    // and the memo at once, the dialogs' faces once the window is shown.
+    const windowFamilies = new Set(["DejaVu Sans", "DejaVu Sans Condensed"]);
+    const firstForm = callJson("web_form");
+    for (const c of firstForm.controls) if (c.kind === "memo") windowFamilies.add(c.font.family);
+    const later = [];
     const n = M.ccall("web_font_count", "number", [], []);
     for (let i = 0; i < n; i++) {
-      const address = M.ccall("web_font_data", "number", ["number"], [i]);
-      const size = M.ccall("web_font_size", "number", ["number"], [i]);
-      const style = M.ccall("web_font_style", "number", ["number"], [i]);
-      const face = new FontFace(M.ccall("web_font_family", "string", ["number"], [i]),
-        M.HEAPU8.slice(address, address + size),
-        { weight: style & 1 ? "bold" : "normal", style: style & 2 ? "italic" : "normal" });
-      document.fonts.add(face);
-      face.load().catch(() => {});
+      const family = M.ccall("web_font_family", "string", ["number"], [i]);
+      if (windowFamilies.has(family)) addFace(i, family);
+      else later.push([i, family]);
     }
-    build();
+    setTimeout(() => later.forEach(([i, family]) => addFace(i, family)), 0);
+    build(firstForm);
     buildToolbar();
     installKeys();
     fit();
@@ -821,7 +874,7 @@
     if (window.matchMedia) matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener("change", fit);
     requestAnimationFrame(frame);
     document.body.setAttribute("data-ready", "true");
-  });
+  }).catch(failed);
 
   // What the tests and the budget script use.
   window.demo = {
@@ -851,11 +904,16 @@
       return Array.from(c.getContext("2d").getImageData(0, 0, c.width, c.height).data);
     },
     timer: () => timer,
-    stats: () => ({ ticks, tickTime, firstFrame, scale, zoom, repaints: tickRepaints, scriptStart, moduleReady }),
+    // tickTime: inputs and canvas updates of the ticks; scaledTime: the areas
+    // drawn afresh at a scale other than 1 (at the frames after ticks).
+    stats: () => ({ ticks, tickTime, scaledTime, firstFrame, scale, zoom, repaints: tickRepaints, scriptStart, moduleReady }),
+    // What the next frame would draw, drawn now.
+    flush() { if (scaledDirty.size) repaintScaled(); },
     figure: figureFile,
-    // The core's own drawing of the present state at scale `s` (RGBA).
-    playback(s) {
-      M.ccall("web_figure_scaled", null, ["number"], [s]);
+    // The core's own drawing of an image control's present state at scale
+    // `s` (RGBA).
+    playback(s, name) {
+      M.ccall("web_render_scaled", null, ["string", "number"], [name, s]);
       const width = M.ccall("web_result_width", "number", [], []);
       const height = M.ccall("web_result_height", "number", [], []);
       const address = M.ccall("web_result_rgba", "number", ["number", "number", "number", "number"], [0, 0, width, height]);

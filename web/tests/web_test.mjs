@@ -518,9 +518,8 @@ for (const program of ["ohmwave", "kinetrak"]) {
       check(`${program} ${width}x${height} at ${dpr}: drawings have a device pixel each`,
         Math.abs(r.backing - r.shownWidth) <= 1, JSON.stringify(r));
       if (dpr !== 1) {
-        // After a change, the areas show the core's drawing of the new state
-        // at the page's scale, pixel for pixel (the figure holds the areas at
-        // their places with an even margin around them).
+        // After a change, each area shows the core's drawing of its new
+        // state at the page's scale, pixel for pixel.
         await page.evaluate((p) => {
           if (p === "ohmwave") window.demo.tick(5);
           else window.demo.bar("suwak2", 5);
@@ -528,23 +527,18 @@ for (const program of ["ohmwave", "kinetrak"]) {
         const differing = await page.evaluate(() => new Promise((done) => requestAnimationFrame(() =>
           requestAnimationFrame(() => {
             const s = window.demo.stats().scale;
-            const f = window.demo.playback(s);
             const images = window.demo.form().controls.filter((c) => c.kind === "image" && c.visible);
-            const bx = Math.min(...images.map((c) => c.left));
-            const by = Math.min(...images.map((c) => c.top));
-            const bw = Math.max(...images.map((c) => c.left + c.width)) - bx;
-            const bh = Math.max(...images.map((c) => c.top + c.height)) - by;
-            const ox = bx - Math.round((f.width / s - bw) / 2), oy = by - Math.round((f.height / s - bh) / 2);
             let differing = 0;
             for (const c of images) {
+              const f = window.demo.playback(s, c.name);
               const canvas = document.getElementById(c.name);
+              if (canvas.width !== f.width || canvas.height !== f.height) {
+                differing += f.width * f.height;
+                continue;
+              }
               const got = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
-              const l = Math.round((c.left - ox) * s), t = Math.round((c.top - oy) * s);
-              for (let y = 0; y < canvas.height; y++) {
-                for (let x = 0; x < canvas.width; x++) {
-                  const i = (y * canvas.width + x) * 4, j = ((t + y) * f.width + l + x) * 4;
-                  if (got[i] !== f.data[j] || got[i + 1] !== f.data[j + 1] || got[i + 2] !== f.data[j + 2]) differing++;
-                }
+              for (let i = 0; i < got.length; i += 4) {
+                if (got[i] !== f.data[i] || got[i + 1] !== f.data[i + 1] || got[i + 2] !== f.data[i + 2]) differing++;
               }
             }
             done(differing);
