@@ -389,6 +389,14 @@ EMSCRIPTEN_KEEPALIVE int web_picture_height(const char* image) {
   return b ? b->Height() : 0;
 }
 
+// The colour 0xRRGGBB of a pixel of an image control's bitmap; -1 for a
+// name that is no image control or a point outside it.
+EMSCRIPTEN_KEEPALIVE int web_picture_pixel(const char* image, int x, int y) {
+  const common::Bitmap* b = web::PictureOf(image);
+  if (!b || !b->Contains(x, y)) return -1;
+  return static_cast<int>(b->Pixel(x, y) & 0xFFFFFFu);
+}
+
 // A rectangle of an image control's bitmap as RGBA bytes (null if empty).
 EMSCRIPTEN_KEEPALIVE const void* web_picture_rgba(const char* image, int left, int top, int right,
                                                   int bottom) {

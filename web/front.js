@@ -73,7 +73,7 @@
   }
   function drawStatic(entry) {
     const c = entry.control;
-    const bg = c.background || "#f0f0f0";
+    const bg = c.background || entry.under || "#f0f0f0";
     const t = entry.text;
     const canvas = entry.canvas;
     if (!t) {
@@ -148,7 +148,9 @@
     }
     for (const c of form.controls) {
       const entry = controls[c.name];
-      if (entry.label) drawStatic(entry);
+      if (!entry.label) continue;
+      entry.under = colourUnder(c);
+      drawStatic(entry);
     }
     placeFollowers();
     // Labels tell assistive technology which bar they belong to.
@@ -173,6 +175,20 @@
       if (e) client2.appendChild(e); // DOM order is the tab order
     }
     timer = { enabled: form.timer.enabled, interval: form.timer.interval };
+  }
+
+  // A label lying on a drawing area shows the drawing around its letters,
+  // as the window's labels do (they have no background of their own): its
+  // text is written on the area's colour at the label's corner.
+  function colourUnder(c) {
+    for (const o of form.controls) {
+      if (o.kind !== "image" || !o.visible) continue;
+      const x = c.left - o.left, y = c.top - o.top;
+      if (x < 0 || y < 0 || x >= o.width || y >= o.height) continue;
+      const rgb = M.ccall("web_picture_pixel", "number", ["string", "number", "number"], [o.name, x, y]);
+      if (rgb >= 0) return "#" + rgb.toString(16).padStart(6, "0");
+    }
+    return null;
   }
 
   function placeFollowers() {

@@ -111,6 +111,21 @@ for (const s of ohmwaveStates) {
   const png = nativeFigure("ohmwave", s.set.flatMap((v) => ["--set", v]));
   const differing = await differingPixels(page, png);
   check(`ohmwave ${s.name}: drawing area as native`, differing === 0, `${differing} pixels differ`);
+  if (s.name === "start") {
+    // The caption lying on the drawing has no background of its own: the
+    // drawing's white shows around its letters, not the form's grey.
+    const corners = await page.evaluate(() => {
+      const label = document.querySelector("#StaticText2 canvas");
+      const area = window.demo.form().controls.find((c) => c.name === "rysunek");
+      const own = window.demo.form().controls.find((c) => c.name === "StaticText2");
+      const under = window.demo.pixels("rysunek");
+      const i = ((own.top - area.top) * area.width + own.left - area.left) * 4;
+      return [Array.from(label.getContext("2d").getImageData(0, 0, 1, 1).data.slice(0, 3)),
+        Array.from(under.slice(i, i + 3))];
+    });
+    check("ohmwave: a caption on the drawing shows the drawing around its letters",
+      corners[0].join() === corners[1].join(), JSON.stringify(corners));
+  }
   check(`ohmwave ${s.name}: no script error`, page.errors.length === 0, page.errors.join("; "));
   await page.context().close();
 }
