@@ -191,13 +191,18 @@
     return null;
   }
 
+  // A label that follows another's text is placed where that text ends as
+  // it is shown: on a scaled window the lead is written at the scaled size,
+  // whose width is not exactly the scale times the window's own.
   function placeFollowers() {
     for (const c of form.controls) {
       if (!c.followsControl) continue;
       const lead = controls[c.followsControl];
       if (!lead) continue;
-      const b = textBitmap(c.followsText, lead.control.font, "#f0f0f0");
-      const left = Math.max(c.left, lead.control.left + b.w);
+      const font = lead.control.font;
+      const b = textBitmap(c.followsText, scale !== 1 ? { ...font, height: Math.round(font.height * scale) } : font,
+        "#f0f0f0");
+      const left = Math.max(c.left, lead.control.left + b.w / scale);
       controls[c.name].element.style.left = px(left);
     }
   }
@@ -656,6 +661,7 @@
       }
       repaintAll();
       for (const name in controls) if (controls[name].label) drawStatic(controls[name]);
+      placeFollowers();
     }
     document.body.setAttribute("data-zoom", String(zoom));
   }
