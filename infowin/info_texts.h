@@ -43,6 +43,9 @@ void ChooseInfoTexts(const InfoTexts& texts);
 // The table in `language`: the Polish table with each text replaced by its
 // translation in the catalog of the information windows in that language (built once).
 const InfoTexts& InfoTextsFor(common::Language language);
+// Sets the language and the texts the kit and the information windows speak
+// in it; a program then chooses its own table.
+void ChooseSharedTexts(common::Language language);
 // That catalog (empty for Polish).
 const common::Catalog& InfoCatalog(common::Language language);
 // Every text of `t`, in the table's order, handed to `f` to read or replace.

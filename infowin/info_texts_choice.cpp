@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <span>
 
+#include "common/kit_texts.h"
 #include "common/language_tables.h"
 #include "infowin/info_texts.h"
 
@@ -29,6 +30,12 @@ const common::Catalog& InfoCatalog(common::Language language) {
 }
 
 const InfoTexts& InfoTextsFor(common::Language language) { return Tables().For(language); }
+
+void ChooseSharedTexts(common::Language language) {
+  common::SetLanguage(language);
+  common::ChooseKitTexts(common::KitTextsFor(language));
+  ChooseInfoTexts(InfoTextsFor(language));
+}
 
 void ForEachText(InfoTexts& t, const common::TextVisitor& f) {
   for (std::string_view* text :

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -63,12 +64,9 @@ const std::uint8_t* Rgba(const common::Bitmap& bitmap, int left, int top, int ri
   std::uint8_t* out = rgba_result.data();
   for (int y = top; y < bottom; ++y) {
     const common::TColor* row = bitmap.Row(y);
-    for (int x = left; x < right; ++x) {
-      const common::TColor c = row[x];
-      *out++ = common::RedOf(c);
-      *out++ = common::GreenOf(c);
-      *out++ = common::BlueOf(c);
-      *out++ = 255;
+    for (int x = left; x < right; ++x, out += 4) {
+      const std::uint32_t word = RgbaWord(row[x]);
+      std::memcpy(out, &word, 4);
     }
   }
   return rgba_result.data();
@@ -370,38 +368,12 @@ EMSCRIPTEN_KEEPALIVE const char* web_command(const char* item) {
 }
 EMSCRIPTEN_KEEPALIVE const char* web_tick() { return web::WriteChanges(program->Tick()); }
 
-EMSCRIPTEN_KEEPALIVE const char* web_bar_text(const char* bar) {
-  web::text_result = program->BarText(bar);
-  return web::text_result.c_str();
-}
-
-// An image control's bitmap: its pixels, width and height (0 for none).
-EMSCRIPTEN_KEEPALIVE const void* web_picture(const char* image) {
-  const common::Bitmap* b = web::PictureOf(image);
-  return b ? b->Data() : nullptr;
-}
-EMSCRIPTEN_KEEPALIVE int web_picture_width(const char* image) {
-  const common::Bitmap* b = web::PictureOf(image);
-  return b ? b->Width() : 0;
-}
-EMSCRIPTEN_KEEPALIVE int web_picture_height(const char* image) {
-  const common::Bitmap* b = web::PictureOf(image);
-  return b ? b->Height() : 0;
-}
-
 // The colour 0xRRGGBB of a pixel of an image control's bitmap; -1 for a
 // name that is no image control or a point outside it.
 EMSCRIPTEN_KEEPALIVE int web_picture_pixel(const char* image, int x, int y) {
   const common::Bitmap* b = web::PictureOf(image);
   if (!b || !b->Contains(x, y)) return -1;
   return static_cast<int>(b->Pixel(x, y) & 0xFFFFFFu);
-}
-
-// A rectangle of an image control's bitmap as RGBA bytes (null if empty).
-EMSCRIPTEN_KEEPALIVE const void* web_picture_rgba(const char* image, int left, int top, int right,
-                                                  int bottom) {
-  const common::Bitmap* b = web::PictureOf(image);
-  return b ? web::Rgba(*b, left, top, right, bottom) : nullptr;
 }
 
 // Brings the canvas of an image control up to date after the app repainted

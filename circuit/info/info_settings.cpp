@@ -41,9 +41,7 @@ const infowin::ProgramInfo& InfoSettings() {
 }
 
 void ChooseLanguage(common::Language language) {
-  common::SetLanguage(language);
-  common::ChooseKitTexts(common::KitTextsFor(language));
-  infowin::ChooseInfoTexts(infowin::InfoTextsFor(language));
+  infowin::ChooseSharedTexts(language);
   ChooseTexts(TextsFor(language));
 }
 
