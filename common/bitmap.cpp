@@ -2,6 +2,7 @@
 #include "common/bitmap.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace common {
 
@@ -17,10 +18,14 @@ void Bitmap::SetSize(int width, int height) {
   // wrapped-around small buffer.
   const int w = std::max(width, 0);
   const int h = std::max(height, 0);
-  // White is 0xFFFFFFFF, every byte 0xFF, so the fill is one memset (the
-  // compiler turns the fill with that constant into one).
+  // White is 0xFFFFFFFF, every byte 0xFF, so the fill is one memset, which
+  // is also one instruction in WebAssembly (a loop storing the colour is
+  // several times slower there). Growing leaves the new pixels unwritten
+  // until then.
   static_assert(clWhite == 0xFFFFFFFFu);
-  pixels_.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), clWhite);
+  const std::size_t count = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+  pixels_.resize(count);
+  if (count > 0) std::memset(pixels_.data(), 0xFF, count * sizeof(TColor));
   width_ = w;
   height_ = h;
   uniform_ = true;

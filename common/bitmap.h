@@ -9,12 +9,38 @@
 // knowledge; so a pointer taken from Data or Row must not be written through
 // after a later SetSize or Fill.
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "common/colors.h"
 #include "common/geometry.h"
 
 namespace common {
+
+namespace detail {
+// An allocator whose vectors leave new elements unwritten when they grow
+// without a value (resize(n)), so that a pixel buffer is written once, by the
+// fill that follows, and not first with zeros.
+template <typename T>
+struct UnwrittenAllocator : std::allocator<T> {
+  template <typename U>
+  struct rebind {
+    using other = UnwrittenAllocator<U>;
+  };
+  UnwrittenAllocator() = default;
+  template <typename U>
+  UnwrittenAllocator(const UnwrittenAllocator<U>&) noexcept {}
+  template <typename U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <typename U, typename... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
+}  // namespace detail
 
 class Bitmap {
  public:
@@ -56,7 +82,7 @@ class Bitmap {
   int height_ = 0;
   bool uniform_ = true;
   TColor uniform_color_ = clWhite;
-  std::vector<TColor> pixels_;
+  std::vector<TColor, detail::UnwrittenAllocator<TColor>> pixels_;
 };
 
 }  // namespace common

@@ -80,6 +80,12 @@ TEST(BitmapTest, FreshAndResizedBitmapsAreWhite) {
   ASSERT_EQ(b.Height(), 4);
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 6; ++x) EXPECT_EQ(b.Pixel(x, y), clWhite) << x << "," << y;
+  // Smaller, then as large again: the pixels it held are not shown again.
+  b.Fill(clBlue);
+  b.SetWidth(1);
+  b.SetWidth(6);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 6; ++x) EXPECT_EQ(b.Pixel(x, y), clWhite) << x << "," << y << " regrown";
 }
 
 TEST(BitmapTest, OutOfRangeAccessIsHarmless) {
