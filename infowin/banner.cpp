@@ -56,12 +56,11 @@ void OnProgress(j_common_ptr cinfo) {
   }
 }
 
-// Kept out of DecodeJpeg so that no object with a destructor lives in the
-// frame that setjmp marks.
-bool Decode(jpeg_decompress_struct& cinfo, ErrorManager& errors,
-            std::span<const unsigned char> data, int width, int height,
-            std::vector<unsigned char>& rgb) {
-  if (setjmp(errors.jump) != 0) return false;
+// The decoding, which libjpeg's errors leave through Decode's setjmp. No
+// object with a destructor is alive while libjpeg runs.
+[[gnu::noinline]] bool ReadPicture(jpeg_decompress_struct& cinfo, ErrorManager& errors,
+                                   std::span<const unsigned char> data, int width, int height,
+                                   std::vector<unsigned char>& rgb) {
   jpeg_create_decompress(&cinfo);
   jpeg_mem_src(&cinfo, data.data(), static_cast<unsigned long>(data.size()));
   jpeg_read_header(&cinfo, TRUE);
@@ -90,6 +89,16 @@ bool Decode(jpeg_decompress_struct& cinfo, ErrorManager& errors,
   }
   jpeg_finish_decompress(&cinfo);
   return true;
+}
+
+// Kept apart from DecodeJpeg and ReadPicture so that the frame setjmp marks
+// holds no object with a destructor and nothing that unwinds (WebAssembly's
+// exceptions and Emscripten's setjmp do not mix in one function).
+bool Decode(jpeg_decompress_struct& cinfo, ErrorManager& errors,
+            std::span<const unsigned char> data, int width, int height,
+            std::vector<unsigned char>& rgb) {
+  if (setjmp(errors.jump) != 0) return false;
+  return ReadPicture(cinfo, errors, data, width, height, rgb);
 }
 
 struct BannerState {
