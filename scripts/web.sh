@@ -98,8 +98,13 @@ EOF
   return $status
 }
 
+# What the libraries are built for; a prefix built otherwise is built again.
+# GoogleTest catches exceptions as the suites do, with WebAssembly's own
+# exception handling (CMakeLists.txt).
+deps_config="googletest:-fwasm-exceptions"
+
 build_deps() {
-  [ -f "$prefix/.complete" ] && return 0
+  [ "$(cat "$prefix/.complete" 2>/dev/null)" = "$deps_config" ] && return 0
   rm -rf "$prefix" "$deps/freetype" "$deps/libjpeg" "$deps/googletest"
   [ -f "$deps/src/.complete" ] || { rm -rf "$deps/src" && fetch_sources && touch "$deps/src/.complete"; }
   local src
@@ -120,9 +125,9 @@ build_deps() {
   src=$(find "$deps/src" -maxdepth 1 -type d -name 'googletest-*' | head -1)
   emcmake cmake -S "$src" -B "$deps/googletest" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_CROSSCOMPILING_EMULATOR=node \
-    -Dgtest_disable_pthreads=ON >/dev/null
+    -Dgtest_disable_pthreads=ON -DCMAKE_CXX_FLAGS=-fwasm-exceptions >/dev/null
   cmake --build "$deps/googletest" -j "$jobs" --target install >/dev/null
-  touch "$prefix/.complete"
+  echo "$deps_config" >"$prefix/.complete"
   echo "web.sh: FreeType, libjpeg and GoogleTest for WebAssembly are in $prefix"
 }
 

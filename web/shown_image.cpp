@@ -2,27 +2,16 @@
 #include "web/shown_image.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace web {
 namespace {
 
-// Whether `count` pixels of `a` and `b` differ: the common case of a row
-// that did not change costs two loads and an or per two pixels, without a
-// branch (WebAssembly has no wider integer arithmetic without its vector
-// extension, which older tablets lack).
+// Whether `count` pixels of `a` and `b` differ. A row that did not change is
+// read to its end without a branch, which the compiler turns into vector
+// instructions (WebAssembly's 128-bit SIMD, SSE natively).
 bool RowDiffers(const std::uint32_t* a, const std::uint32_t* b, int count) {
-  std::uint64_t diff = 0;
-  int x = 0;
-  for (; x + 4 <= count; x += 4) {
-    std::uint64_t a0, a1, b0, b1;
-    std::memcpy(&a0, a + x, 8);
-    std::memcpy(&a1, a + x + 2, 8);
-    std::memcpy(&b0, b + x, 8);
-    std::memcpy(&b1, b + x + 2, 8);
-    diff |= (a0 ^ b0) | (a1 ^ b1);
-  }
-  for (; x < count; ++x) diff |= a[x] ^ b[x];
+  std::uint32_t diff = 0;
+  for (int x = 0; x < count; ++x) diff |= a[x] ^ b[x];
   return diff != 0;
 }
 
