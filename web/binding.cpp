@@ -31,6 +31,7 @@
 #include "infowin/banner.h"
 #include "infowin/composer.h"
 #include "infowin/info_forms.h"
+#include "web/handled.h"
 #include "web/json.h"
 #include "web/page_language.h"
 #include "web/shown_image.h"
@@ -206,7 +207,7 @@ const char* KindName(Change::Kind kind) {
   return "";
 }
 
-const char* WriteChanges(const Changes& changes) {
+std::string ChangesJson(const Changes& changes) {
   Json j;
   j.BeginArray();
   for (const Change& c : changes.Steps()) {
@@ -260,7 +261,13 @@ const char* WriteChanges(const Changes& changes) {
     j.EndObject();
   }
   j.EndArray();
-  text_result = j.Take();
+  return j.Take();
+}
+
+// An input's changes as JSON (web/handled.h), valid until the next call.
+template <typename Input>
+const char* Handle(Input input) {
+  text_result = HandledInput(input, ChangesJson);
   return text_result.c_str();
 }
 
@@ -359,14 +366,18 @@ EMSCRIPTEN_KEEPALIVE const char* web_form() {
   return web::text_result.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* web_shown() { return web::WriteChanges(program->Shown()); }
+EMSCRIPTEN_KEEPALIVE const char* web_shown() {
+  return web::Handle([] { return program->Shown(); });
+}
 EMSCRIPTEN_KEEPALIVE const char* web_bar(const char* bar, int position) {
-  return web::WriteChanges(program->BarMoved(bar, position));
+  return web::Handle([=] { return program->BarMoved(bar, position); });
 }
 EMSCRIPTEN_KEEPALIVE const char* web_command(const char* item) {
-  return web::WriteChanges(program->Command(item));
+  return web::Handle([=] { return program->Command(item); });
 }
-EMSCRIPTEN_KEEPALIVE const char* web_tick() { return web::WriteChanges(program->Tick()); }
+EMSCRIPTEN_KEEPALIVE const char* web_tick() {
+  return web::Handle([] { return program->Tick(); });
+}
 
 // The colour 0xRRGGBB of a pixel of an image control's bitmap; -1 for a
 // name that is no image control or a point outside it.

@@ -414,6 +414,9 @@
         case "message":
           showMessage(c.text);
           break;
+        case "error": // an error ended the handler; the program goes on
+          showMessage(c.text, document.body.dataset.program);
+          break;
         case "openWindow":
           showInfo(c.window === "about" ? 1 : 0);
           break;
@@ -529,8 +532,8 @@
     d.addEventListener("close", () => d.remove());
     return { d, client };
   }
-  function showMessage(text) {
-    const { d, client } = dialogShell(form.messageTitle, Math.max(260, Math.min(520, text.length * 7 + 80)), 96);
+  function showMessage(text, title = form.messageTitle) {
+    const { d, client } = dialogShell(title, Math.max(260, Math.min(520, text.length * 7 + 80)), 96);
     d.setAttribute("role", "alertdialog");
     d.id = "message";
     const p = $("p", { class: "message-text", text }, client);
