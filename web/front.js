@@ -131,8 +131,15 @@
         e.addEventListener("keydown", (ev) => barKey(c.name, ev));
         e.addEventListener("input", () => barMoved(c.name, Number(e.value)));
       } else if (c.kind === "memo") {
-        e = $("textarea", { id: c.name, readonly: "", "aria-label": c.accessibleName || c.name, spellcheck: "false" }, client);
-        e.value = c.caption;
+        // A read-only text box of one element a line, so that a tick's new
+        // figures change only the texts of its lines: a text area rebuilds
+        // and lays out its whole contents on every change of its value.
+        e = $("div", {
+          id: c.name, class: "memo", role: "textbox", "aria-readonly": "true", "aria-multiline": "true",
+          "aria-label": c.accessibleName || c.name,
+        }, client);
+        entry.lines = [];
+        writeMemo(entry, e, c.caption ? c.caption.split("\n") : []);
         e.style.font = `${c.font.bold ? "bold " : ""}${-c.font.height}px "${c.font.family}"`;
       } else {
         e = $("div", { id: c.name, class: "static" }, client);
@@ -167,7 +174,7 @@
       const i = form.tabOrder.indexOf(c.name);
       const e = controls[c.name].element;
       if (i >= 0) e.tabIndex = 0;
-      else if (c.kind !== "memo") e.tabIndex = -1;
+      else e.tabIndex = c.kind === "memo" ? 0 : -1;
     }
     const client2 = client;
     for (const name of form.tabOrder) {
@@ -359,6 +366,23 @@
     ticks++;
   }
 
+  // The memo `box` shows `lines`: only the lines whose text changed are
+  // written.
+  function writeMemo(entry, box, lines) {
+    while (entry.lines.length < lines.length) {
+      const text = document.createTextNode("");
+      $("div", {}, box).appendChild(text);
+      entry.lines.push(text);
+    }
+    while (entry.lines.length > lines.length) {
+      box.lastChild.remove();
+      entry.lines.pop();
+    }
+    lines.forEach((line, i) => {
+      if (entry.lines[i].nodeValue !== line) entry.lines[i].nodeValue = line;
+    });
+  }
+
   // ---- changes ------------------------------------------------------------
   const live = () => document.getElementById("live");
   function announce(text) {
@@ -398,8 +422,7 @@
           break;
         case "memo":
           if (entry) {
-            const text = c.lines.join("\n");
-            if (entry.element.value !== text) entry.element.value = text;
+            writeMemo(entry, entry.element, c.lines);
             if (c.flag) announce(c.lines.join(", "));
           }
           break;

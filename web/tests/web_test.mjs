@@ -38,6 +38,11 @@ function nativeFigure(program, args) {
 
 // Whether the element leaves the page (a dialog is removed once its close
 // event has run) within a few seconds.
+// The readout's text, its lines joined by line breaks.
+function memoText(page) {
+  return page.$eval("#Memo1", (e) => [...e.children].map((line) => line.textContent).join("\n"));
+}
+
 async function gone(locator) {
   try {
     await locator.waitFor({ state: "detached", timeout: 5000 });
@@ -159,7 +164,7 @@ for (const s of kinetrakStates) {
   const differing = await differingPixels(page, nativeFigure("kinetrak", args));
   check(`kinetrak ${s.name} (${ticks} ticks): drawing areas as native`, differing === 0, `${differing} pixels differ`);
   if (ticks > 0) {
-    const memo = await page.inputValue("#Memo1");
+    const memo = await memoText(page);
     check(`kinetrak ${s.name}: readout written with the browser language's decimal comma`,
       /\d,\d/.test(memo) && !/\d\.\d/.test(memo), JSON.stringify(memo));
   }
@@ -466,6 +471,17 @@ for (const program of ["ohmwave", "kinetrak"]) {
   check(`${program}: the drawing areas carry their descriptions`, imageNames.every((d) => d && d.length > 0));
   const menubar = tree.children.find((n) => n.role === "menubar");
   check(`${program}: the menu bar is one`, !!menubar);
+  for (const memo of form.controls.filter((c) => c.kind === "memo")) {
+    const boxes = [];
+    const find = (n) => { if (n.role === "textbox" && n.name === memo.accessibleName) boxes.push(n); (n.children || []).forEach(find); };
+    find(tree);
+    const text = await memoText(page);
+    const tabbable = await page.$eval(`#${memo.name}`, (e) => e.tabIndex);
+    check(`${program}: the readout is a read-only multi-line text box with its name and lines`,
+      boxes.length === 1 && boxes[0].readonly && boxes[0].multiline && tabbable === 0 &&
+        (boxes[0].value || "").replace(/\s+/g, " ").trim() === text.replace(/\s+/g, " ").trim(),
+      JSON.stringify({ boxes, text, tabbable }));
+  }
 
   for (const [item, id] of [["Opisprogramu1", "description"], ["Oprogramie1", "about"]]) {
     await page.click("#Pomoc1");
@@ -755,7 +771,7 @@ for (const c of [
     window.demo.bar("suwak1", -2);
     window.demo.bar("suwak2", 5);
   });
-  const memo = await page.inputValue("#Memo1");
+  const memo = await memoText(page);
   await page.focus("#language");
   await page.keyboard.press("Enter");
   const opened = await page.evaluate(() => document.activeElement.getAttribute("data-lang"));
@@ -764,7 +780,8 @@ for (const c of [
   await page.keyboard.press("Enter");
   const got = await languageOf(page);
   const state = await page.evaluate(() => ({ bars: [document.getElementById("suwak1").value,
-    document.getElementById("suwak2").value], memo: document.getElementById("Memo1").value,
+    document.getElementById("suwak2").value],
+    memo: [...document.getElementById("Memo1").children].map((line) => line.textContent).join("\n"),
     checked: [...document.querySelectorAll("#toolbar [role=menuitemradio]")].map((e) => e.getAttribute("aria-checked")) }));
   check("kinetrak: by keyboard the menu opens on the present language and switches to Ukrainian",
     opened === "pl" && got.code === "uk" && got.lang === "uk" && state.checked.join() === "false,false,true",
