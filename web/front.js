@@ -859,16 +859,22 @@
 
   // The module's WebAssembly is in the page, gzip-compressed in base64: the
   // browser unpacks it and compiles it as the bytes come.
+  // A browser without what the page needs (DecompressionStream, say) fails
+  // here, and says so.
   function instantiateWasm(imports, receive) {
-    const text = document.getElementById("module-wasm").textContent.trim();
-    const packed = Uint8Array.fromBase64 ? Uint8Array.fromBase64(text)
-      : Uint8Array.from(atob(text), (ch) => ch.charCodeAt(0));
-    const bytes = new Blob([packed]).stream().pipeThrough(new DecompressionStream("gzip"));
-    const response = new Response(bytes, { headers: { "Content-Type": "application/wasm" } });
-    const compiled = WebAssembly.instantiateStreaming
-      ? WebAssembly.instantiateStreaming(response, imports)
-      : response.arrayBuffer().then((b) => WebAssembly.instantiate(b, imports));
-    compiled.then((r) => receive(r.instance, r.module), failed);
+    try {
+      const text = document.getElementById("module-wasm").textContent.trim();
+      const packed = Uint8Array.fromBase64 ? Uint8Array.fromBase64(text)
+        : Uint8Array.from(atob(text), (ch) => ch.charCodeAt(0));
+      const bytes = new Blob([packed]).stream().pipeThrough(new DecompressionStream("gzip"));
+      const response = new Response(bytes, { headers: { "Content-Type": "application/wasm" } });
+      const compiled = WebAssembly.instantiateStreaming
+        ? WebAssembly.instantiateStreaming(response, imports)
+        : response.arrayBuffer().then((b) => WebAssembly.instantiate(b, imports));
+      compiled.then((r) => receive(r.instance, r.module), failed);
+    } catch (error) {
+      failed(error);
+    }
     return {};
   }
   // A page that cannot start says so in its window, not only in the console.

@@ -822,6 +822,21 @@ for (const c of [
   rmSync(alone, { recursive: true, force: true });
 }
 
+// ---- a browser without what the page needs ---------------------------------
+// One without DecompressionStream (Firefox before 113, Safari before 16.4)
+// cannot unpack the module: the window says so instead of staying blank.
+{
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  await context.addInitScript(() => { delete window.DecompressionStream; });
+  const page = await context.newPage();
+  await page.goto(`file://${pagesDir}/kinetrak.html`);
+  const said = await page.waitForSelector("body[data-ready=failed] #start-error[role=alert]", { timeout: 15000 })
+    .then((e) => e.textContent(), () => null);
+  check("kinetrak in a browser without DecompressionStream: the window says it cannot run",
+    said !== null && said.includes("DecompressionStream"), String(said));
+  await context.close();
+}
+
 await browser.close();
 rmSync(temp, { recursive: true, force: true });
 console.log(failures === 0 ? "web tests: all passed" : `web tests: ${failures} FAILED`);
