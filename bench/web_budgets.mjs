@@ -91,7 +91,10 @@ for (const program of ["ohmwave", "kinetrak"]) {
 
   // A tick's time, from ticks while running (kinetrak: a run from the
   // start): at scale 1, and at scale 2 (?zoom=2, as on a projector or a
-  // high-density screen) with the areas drawn afresh after each tick.
+  // high-density screen) with the areas drawn afresh after each tick. As
+  // Google Benchmark does natively, the rounds measured follow rounds that
+  // warm up (the browser compiles the module's hot functions again,
+  // optimised, once they have run a while); the median round counts.
   for (const zoom of [1, 2]) {
     const context = await browser.newContext({ viewport: { width: 1920, height: 1080 } });
     const page = await context.newPage();
@@ -99,8 +102,8 @@ for (const program of ["ohmwave", "kinetrak"]) {
     await page.waitForSelector("body[data-ready=true]");
     const perTick = await page.evaluate((program) => {
       const d = window.demo;
-      let total = 0, n = 0;
-      for (let round = 0; round < 4; round++) {
+      const rounds = [];
+      for (let round = 0; round < 12; round++) {
         if (program === "kinetrak") {
           d.bar("suwak1", -1);
           d.bar("suwak2", 9);
@@ -113,11 +116,14 @@ for (const program of ["ohmwave", "kinetrak"]) {
           d.flush();
         }
         const after = d.stats();
-        total += after.tickTime + after.scaledTime - before.tickTime - before.scaledTime;
-        n += after.ticks - before.ticks;
+        if (round >= 4) {
+          rounds.push((after.tickTime + after.scaledTime - before.tickTime - before.scaledTime) /
+            (after.ticks - before.ticks));
+        }
         if (program === "kinetrak") d.command("Zatrzymajprzejazd1");
       }
-      return total / n;
+      rounds.sort((a, b) => a - b);
+      return rounds[rounds.length >> 1];
     }, program);
     const native = nativeWindowTick[program];
     if (zoom === 1) {
@@ -131,8 +137,11 @@ for (const program of ["ohmwave", "kinetrak"]) {
   }
 
   // Busy time while animating, against a bare page blitting the same
-  // rectangles from ready images at the same interval.
-  {
+  // rectangles from ready images at the same interval: three spells of each,
+  // one after the other, the median counting (a spell is 8 s: a kinetrak
+  // run of a = 1 m/s², v0 = -9 m/s lasts longer).
+  const spells = { page: [], bare: [] };
+  for (let spell = 0; spell < 3; spell++) {
     const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
     const page = await context.newPage();
     await page.goto(`file://${file}?zoom=1`);
@@ -146,7 +155,7 @@ for (const program of ["ohmwave", "kinetrak"]) {
     } else {
       await page.waitForTimeout(1200); // the first interval is a second long
     }
-    const busy = await busyTime(page, 10);
+    spells.page.push(await busyTime(page, 8) / 8);
     const { repaints, interval } = await page.evaluate(() => ({
       repaints: window.demo.stats().repaints, interval: window.demo.timer().interval,
     }));
@@ -168,10 +177,14 @@ for (const program of ["ohmwave", "kinetrak"]) {
     const barePath = join(tmpdir(), "web_budgets_bare.html");
     writeFileSync(barePath, html);
     await bp.goto(`file://${barePath}`);
-    const bareBusy = await busyTime(bp, 10);
+    spells.bare.push(await busyTime(bp, 8) / 8);
     await bare.close();
-    console.log(`${program}: main thread busy ${(busy * 10).toFixed(1)} % while animating, bare blitting page ${(bareBusy * 10).toFixed(1)} %, ratio ${(busy / bareBusy).toFixed(2)}`);
   }
+  const median = (v) => [...v].sort((a, b) => a - b)[v.length >> 1];
+  const busy = median(spells.page), bareBusy = median(spells.bare);
+  console.log(`${program}: main thread busy ${(busy * 100).toFixed(1)} % while animating, bare blitting page ` +
+    `${(bareBusy * 100).toFixed(1)} %, ratio ${(busy / bareBusy).toFixed(2)} (spells: ` +
+    `${spells.page.map((b) => (b * 100).toFixed(1)).join(", ")} against ${spells.bare.map((b) => (b * 100).toFixed(1)).join(", ")})`);
 }
 
 if (shots) {
