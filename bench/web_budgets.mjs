@@ -137,10 +137,12 @@ for (const program of ["ohmwave", "kinetrak"]) {
   }
 
   // Busy time while animating, against a bare page blitting the same
-  // rectangles from ready images at the same interval: three spells of each,
-  // one after the other, the median counting (a spell is 8 s: a kinetrak
-  // run of a = 1 m/s², v0 = -9 m/s lasts longer).
-  const spells = { page: [], bare: [] };
+  // rectangles from ready images at the same interval: the bands the page
+  // put on its canvases, and (as the native reference, bench/repaint_reference,
+  // blits what Qt repaints) the whole rectangles the app repainted. Three
+  // spells of each, one after the other, the median counting (a spell is
+  // 8 s: a kinetrak run of a = 1 m/s², v0 = -9 m/s lasts longer).
+  const spells = { page: [], bands: [], repainted: [] };
   for (let spell = 0; spell < 3; spell++) {
     const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
     const page = await context.newPage();
@@ -156,35 +158,45 @@ for (const program of ["ohmwave", "kinetrak"]) {
       await page.waitForTimeout(1200); // the first interval is a second long
     }
     spells.page.push(await busyTime(page, 8) / 8);
-    const { repaints, interval } = await page.evaluate(() => ({
-      repaints: window.demo.stats().repaints, interval: window.demo.timer().interval,
+    const { repaints, repainted, interval } = await page.evaluate(() => ({
+      ...window.demo.stats(), interval: window.demo.timer().interval,
     }));
     await context.close();
-
-    const bare = await browser.newContext({ viewport: { width: 1280, height: 720 } });
-    const bp = await bare.newPage();
-    const html = `<!DOCTYPE html><canvas id=c width=800 height=600></canvas><script>
-      const rects = ${JSON.stringify(repaints)};
-      const ctx = document.getElementById("c").getContext("2d");
-      const images = rects.map(([w, h]) => { const d = new ImageData(w, h); d.data.fill(200); return d; });
-      let next = performance.now() + ${interval};
-      function frame(now) {
-        if (now >= next) { images.forEach((d) => ctx.putImageData(d, 0, 0)); next = Math.max(next + ${interval}, now + ${interval} / 2); }
-        requestAnimationFrame(frame);
-      }
-      requestAnimationFrame(frame);
-    </script>`;
-    const barePath = join(tmpdir(), "web_budgets_bare.html");
-    writeFileSync(barePath, html);
-    await bp.goto(`file://${barePath}`);
-    spells.bare.push(await busyTime(bp, 8) / 8);
-    await bare.close();
+    for (const [name, rects] of [["bands", repaints], ["repainted", repainted]]) {
+      spells[name].push(await bareBusy(rects, interval));
+    }
   }
   const median = (v) => [...v].sort((a, b) => a - b)[v.length >> 1];
-  const busy = median(spells.page), bareBusy = median(spells.bare);
-  console.log(`${program}: main thread busy ${(busy * 100).toFixed(1)} % while animating, bare blitting page ` +
-    `${(bareBusy * 100).toFixed(1)} %, ratio ${(busy / bareBusy).toFixed(2)} (spells: ` +
-    `${spells.page.map((b) => (b * 100).toFixed(1)).join(", ")} against ${spells.bare.map((b) => (b * 100).toFixed(1)).join(", ")})`);
+  const percent = (v) => (v * 100).toFixed(1);
+  const busy = median(spells.page), bands = median(spells.bands), repainted = median(spells.repainted);
+  console.log(`${program}: main thread busy ${percent(busy)} % while animating (spells ${spells.page.map(percent).join(", ")});` +
+    ` bare page blitting the bands put ${percent(bands)} % (${spells.bands.map(percent).join(", ")}), ratio ${(busy / bands).toFixed(2)};` +
+    ` blitting the rectangles repainted ${percent(repainted)} % (${spells.repainted.map(percent).join(", ")}), ratio ${(busy / repainted).toFixed(2)}`);
+}
+
+// The main thread's busy share of a bare page that puts images of the sizes
+// `rects` on a canvas every `interval` ms, paced by animation frames as the
+// pages are.
+async function bareBusy(rects, interval) {
+  const bare = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const bp = await bare.newPage();
+  const html = `<!DOCTYPE html><canvas id=c width=800 height=600></canvas><script>
+    const rects = ${JSON.stringify(rects)};
+    const ctx = document.getElementById("c").getContext("2d");
+    const images = rects.map(([w, h]) => { const d = new ImageData(w, h); d.data.fill(200); return d; });
+    let next = performance.now() + ${interval};
+    function frame(now) {
+      if (now >= next) { images.forEach((d) => ctx.putImageData(d, 0, 0)); next = Math.max(next + ${interval}, now + ${interval} / 2); }
+      requestAnimationFrame(frame);
+    }
+    requestAnimationFrame(frame);
+  </script>`;
+  const barePath = join(tmpdir(), "web_budgets_bare.html");
+  writeFileSync(barePath, html);
+  await bp.goto(`file://${barePath}`);
+  const busy = await busyTime(bp, 8) / 8;
+  await bare.close();
+  return busy;
 }
 
 if (shots) {

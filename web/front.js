@@ -30,6 +30,8 @@
   let firstFrame = null;
   let tickRepaints = []; // the sizes of the rectangles the last tick put on canvases
   let putRects = [];
+  let tickRects = []; // the sizes of the rectangles the last tick's app repainted
+  let repaintRects = [];
 
   const $ = (tag, attrs, parent) => {
     const e = document.createElement(tag);
@@ -360,8 +362,10 @@
   function tick() {
     const t0 = performance.now();
     putRects = [];
+    repaintRects = [];
     apply(callJson("web_tick"));
     tickRepaints = putRects;
+    tickRects = repaintRects;
     tickTime += performance.now() - t0;
     ticks++;
   }
@@ -470,6 +474,7 @@
   function repaint(name, r) {
     const entry = controls[name];
     if (!entry || !entry.canvas) return;
+    repaintRects.push([r.right - r.left, r.bottom - r.top]);
     if (scale !== 1) {
       scaledDirty.add(name);
       return;
@@ -960,7 +965,7 @@
     timer: () => timer,
     // tickTime: inputs and canvas updates of the ticks; scaledTime: the areas
     // drawn afresh at a scale other than 1 (at the frames after ticks).
-    stats: () => ({ ticks, tickTime, scaledTime, firstFrame, scale, zoom, repaints: tickRepaints, scriptStart, moduleReady }),
+    stats: () => ({ ticks, tickTime, scaledTime, firstFrame, scale, zoom, repaints: tickRepaints, repainted: tickRects, scriptStart, moduleReady }),
     // What the next frame would draw, drawn now.
     flush() { if (scaledDirty.size) repaintScaled(); },
     figure: figureFile,
