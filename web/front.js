@@ -863,9 +863,8 @@
   let moduleReady = null;
 
   // The module's WebAssembly is in the page, gzip-compressed in base64: the
-  // browser unpacks it and compiles it as the bytes come.
-  // A browser without what the page needs (DecompressionStream, say) fails
-  // here, and says so.
+  // browser unpacks it and compiles it as the bytes come. A browser without
+  // what that needs (DecompressionStream, say) fails here, and says so.
   function instantiateWasm(imports, receive) {
     try {
       const text = document.getElementById("module-wasm").textContent.trim();

@@ -7,8 +7,8 @@ namespace web {
 namespace {
 
 // Whether `count` pixels of `a` and `b` differ. A row that did not change is
-// read to its end without a branch, which the compiler turns into vector
-// instructions (WebAssembly's 128-bit SIMD, SSE natively).
+// read to its end without a branch, which the compiler turns into
+// WebAssembly's 128-bit vector instructions.
 bool RowDiffers(const std::uint32_t* a, const std::uint32_t* b, int count) {
   std::uint32_t diff = 0;
   for (int x = 0; x < count; ++x) diff |= a[x] ^ b[x];
