@@ -5,10 +5,10 @@
 
 #include "circuit/app/app.h"
 #include "circuit/drawing.h"
-#include "circuit/labels.h"
 #include "circuit/model.h"
-#include "common/bitmap.h"
-#include "common/canvas.h"
+#include "circuit/number_texts.h"
+#include "common/gfx/canvas.h"
+#include "common/raster/bitmap.h"
 
 namespace {
 

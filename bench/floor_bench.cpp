@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "common/bitmap.h"
-#include "common/canvas.h"
+#include "common/gfx/canvas.h"
+#include "common/raster/bitmap.h"
 
 namespace {
 

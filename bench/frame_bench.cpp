@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "common/bitmap.h"
-#include "common/canvas.h"
-#include "common/colors.h"
+#include "common/gfx/canvas.h"
+#include "common/raster/bitmap.h"
+#include "common/raster/colors.h"
 
 namespace {
 

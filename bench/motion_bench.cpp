@@ -3,8 +3,8 @@
 // of a full run (t = 14 s, all 364 samples in both charts) and the readout.
 #include <benchmark/benchmark.h>
 
-#include "common/bitmap.h"
-#include "common/canvas.h"
+#include "common/gfx/canvas.h"
+#include "common/raster/bitmap.h"
 #include "motion/app/app.h"
 #include "motion/app/readout.h"
 #include "motion/car_pictures.h"

@@ -17,7 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "common/qt/controls.h"
+#include "qt/kit/controls.h"
 
 namespace {
 

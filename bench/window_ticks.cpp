@@ -12,11 +12,11 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "circuit/qt/main_window.h"
 #include "common/app/lesson.h"
-#include "common/qt/application.h"
-#include "common/qt/scaling.h"
-#include "motion/qt/main_window.h"
+#include "qt/kinetrak/main_window.h"
+#include "qt/kit/application.h"
+#include "qt/kit/scaling.h"
+#include "qt/ohmwave/main_window.h"
 
 namespace {
 

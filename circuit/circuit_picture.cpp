@@ -4,9 +4,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "common/canvas.h"
-#include "common/colors.h"
-#include "common/font.h"
+#include "common/gfx/canvas.h"
+#include "common/raster/colors.h"
+#include "common/text/font.h"
 
 namespace circuit {
 

@@ -3,7 +3,7 @@
 // The picture of the circuit shown in the circuit panel: a series loop with
 // a green resistor, a blue coil, a red capacitor, an AC source and the
 // formula of the supply voltage. 197 x 159 pixels on white.
-#include "common/bitmap.h"
+#include "common/raster/bitmap.h"
 
 namespace circuit {
 

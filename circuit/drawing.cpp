@@ -6,9 +6,9 @@
 #include <span>
 #include <string>
 
-#include "common/colors.h"
-#include "common/font.h"
-#include "common/numbers.h"
+#include "common/base/numbers.h"
+#include "common/raster/colors.h"
+#include "common/text/font.h"
 
 namespace circuit {
 

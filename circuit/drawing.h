@@ -9,11 +9,11 @@
 #include <array>
 #include <span>
 
-#include "circuit/labels.h"
 #include "circuit/model.h"
-#include "common/bitmap.h"
-#include "common/canvas.h"
-#include "common/extended.h"
+#include "circuit/number_texts.h"
+#include "common/base/extended.h"
+#include "common/gfx/canvas.h"
+#include "common/raster/bitmap.h"
 
 namespace circuit {
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "common/numbers.h"
+#include "common/base/numbers.h"
 
 namespace circuit {
 

@@ -10,7 +10,7 @@
 #include <array>
 #include <cstdint>
 
-#include "common/extended.h"
+#include "common/base/extended.h"
 
 namespace circuit {
 

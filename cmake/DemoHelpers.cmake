@@ -1,23 +1,26 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # demo_add_test(NAME name SOURCES ... LIBS ... [GUI])
 # One GoogleTest binary registered as one CTest test. GUI suites take their
-# main() from common/qt/testing (Qt's offscreen platform, so no display is
+# main() from qt/kit/testing (Qt's offscreen platform, so no display is
 # needed); the others GoogleTest's. A suite that hangs fails after 5 minutes.
 function(demo_add_test)
   cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/common/testing/log_to_stderr.cpp)
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
   if(T_GUI)
-    target_link_libraries(${T_NAME} PRIVATE common_qt_test_main)
+    target_link_libraries(${T_NAME} PRIVATE qt_kit_test_main)
   else()
     target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main)
   endif()
   set(environment "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+  if(NOT DEMOS_WITH_FONTCONFIG)
+    # With the whole font files built in and registered before main.
+    target_sources(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/common/text/test_fonts.cpp)
+    target_link_libraries(${T_NAME} PRIVATE common_text_faces_full)
+  endif()
   if(EMSCRIPTEN)
-    # Under node (the emulator), with the whole font files built in and the
-    # in-memory file system (GoogleTest captures stderr there).
-    target_sources(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/web/test_fonts.cpp)
-    target_link_libraries(${T_NAME} PRIVATE web_fonts_full)
+    # Under node (the emulator), with the in-memory file system (GoogleTest
+    # captures stderr there).
     target_link_options(${T_NAME} PRIVATE -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=node)
     list(APPEND environment "NODE_OPTIONS=--no-experimental-fetch")
   endif()

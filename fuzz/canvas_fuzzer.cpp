@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "common/bitmap.h"
-#include "common/canvas.h"
+#include "common/gfx/canvas.h"
+#include "common/raster/bitmap.h"
 #include "fuzz/check.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "common/catalog.h"
+#include "common/i18n/catalog.h"
 #include "fuzz/check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

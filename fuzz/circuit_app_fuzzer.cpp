@@ -26,8 +26,8 @@
 
 #include "circuit/app/app.h"
 #include "circuit/model.h"
-#include "common/bitmap.h"
-#include "common/canvas.h"
+#include "common/gfx/canvas.h"
+#include "common/raster/bitmap.h"
 #include "fuzz/check.h"
 
 namespace {

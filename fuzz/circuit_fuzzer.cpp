@@ -14,11 +14,11 @@
 
 #include "circuit/circuit_picture.h"
 #include "circuit/drawing.h"
-#include "circuit/labels.h"
 #include "circuit/model.h"
-#include "common/bitmap.h"
-#include "common/canvas.h"
-#include "common/numbers.h"
+#include "circuit/number_texts.h"
+#include "common/base/numbers.h"
+#include "common/gfx/canvas.h"
+#include "common/raster/bitmap.h"
 #include "fuzz/check.h"
 
 namespace {

@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
-#include "common/command_line.h"
-#include "common/utf.h"
-#include "common/version.h"
+#include "common/base/utf.h"
+#include "common/base/version.h"
+#include "common/cli/command_line.h"
 #include "fuzz/check.h"
 
 namespace {

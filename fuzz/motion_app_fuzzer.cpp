@@ -29,8 +29,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/bitmap.h"
-#include "common/canvas.h"
+#include "common/gfx/canvas.h"
+#include "common/raster/bitmap.h"
 #include "fuzz/check.h"
 #include "motion/app/app.h"
 #include "motion/model.h"

@@ -16,7 +16,7 @@
 #include <limits>
 #include <string>
 
-#include "common/numbers.h"
+#include "common/base/numbers.h"
 #include "fuzz/check.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/utf.h"
+#include "common/base/utf.h"
 #include "fuzz/check.h"
 #include "infowin/composer.h"
 #include "infowin/rich_text_box.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/utf.h"
+#include "common/base/utf.h"
 #include "fuzz/check.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "common/log.h"
+#include "common/base/log.h"
 
 namespace infowin {
 namespace {

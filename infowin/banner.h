@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "common/bitmap.h"
+#include "common/raster/bitmap.h"
 
 namespace infowin {
 
@@ -29,7 +29,7 @@ JpegResult DecodeJpeg(std::span<const unsigned char> data, int width, int height
 
 // The banner picture, decoded once per process from the embedded bytes (or
 // those given to SetBannerJpeg). nullptr when it cannot be decoded; then one
-// line "banner picture not shown: <reason>" goes to the log (common/log.h),
+// line "banner picture not shown: <reason>" goes to the log (common/base/log.h),
 // once per decoding.
 const common::Bitmap* BannerPicture();
 

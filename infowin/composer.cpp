@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "infowin/composer.h"
 
-#include "common/extended.h"
-#include "common/geometry.h"
-#include "common/numbers.h"
+#include "common/base/extended.h"
+#include "common/base/geometry.h"
+#include "common/base/numbers.h"
 
 namespace infowin {
 namespace {

@@ -16,8 +16,8 @@
 #include <functional>
 #include <string_view>
 
-#include "common/colors.h"
-#include "common/font.h"
+#include "common/raster/colors.h"
+#include "common/text/font.h"
 #include "infowin/rich_text.h"
 #include "infowin/rich_text_box.h"
 

@@ -8,8 +8,8 @@
 // common::FillText.
 #include <string_view>
 
-#include "common/catalog.h"
-#include "common/language.h"
+#include "common/i18n/catalog.h"
+#include "common/i18n/language.h"
 
 namespace infowin {
 

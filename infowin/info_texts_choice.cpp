@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <span>
 
-#include "common/kit_texts.h"
-#include "common/language_tables.h"
+#include "common/i18n/kit_texts.h"
+#include "common/i18n/language_tables.h"
 #include "infowin/info_texts.h"
 
 namespace infowin {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "common/utf.h"
+#include "common/base/utf.h"
 
 namespace infowin {
 

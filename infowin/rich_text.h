@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/colors.h"
-#include "common/font.h"
+#include "common/raster/colors.h"
+#include "common/text/font.h"
 
 namespace infowin {
 

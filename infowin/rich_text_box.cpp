@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "common/geometry.h"
-#include "common/utf.h"
+#include "common/base/geometry.h"
+#include "common/base/utf.h"
 
 namespace infowin {
 namespace {

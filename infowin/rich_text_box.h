@@ -19,8 +19,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/colors.h"
-#include "common/font.h"
+#include "common/raster/colors.h"
+#include "common/text/font.h"
 #include "infowin/rich_text.h"
 
 namespace infowin {

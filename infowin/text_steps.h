@@ -20,8 +20,8 @@
 #include <span>
 #include <string_view>
 
-#include "common/colors.h"
-#include "common/font.h"
+#include "common/raster/colors.h"
+#include "common/text/font.h"
 #include "infowin/composer.h"
 
 namespace infowin {

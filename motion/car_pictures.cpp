@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "motion/car_pictures.h"
 
-#include "common/canvas.h"
+#include "common/gfx/canvas.h"
 
 namespace motion {
 

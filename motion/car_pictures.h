@@ -3,8 +3,8 @@
 // The two 71 x 31 car pictures the track strip shows: a green open sports car
 // from the side on white, two black wheels, the driver in a red helmet. Drawn
 // here with the canvas; nothing is read from files.
-#include "common/bitmap.h"
-#include "common/colors.h"
+#include "common/raster/bitmap.h"
+#include "common/raster/colors.h"
 
 namespace motion {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "common/colors.h"
-#include "common/numbers.h"
+#include "common/base/numbers.h"
+#include "common/raster/colors.h"
 
 namespace motion {
 namespace {

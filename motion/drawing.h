@@ -6,8 +6,8 @@
 // canvas makes a panel of the image's size in the image's own bitmap, so
 // nothing is copied. They read the motion state, which UpdateFrame has brought up to date, and
 // never change it.
-#include "common/bitmap.h"
-#include "common/canvas.h"
+#include "common/gfx/canvas.h"
+#include "common/raster/bitmap.h"
 #include "motion/model.h"
 
 namespace motion {

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/geometry.h"
-#include "common/numbers.h"
+#include "common/base/geometry.h"
+#include "common/base/numbers.h"
 
 namespace motion {
 namespace {

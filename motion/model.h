@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/extended.h"
+#include "common/base/extended.h"
 
 namespace motion {
 

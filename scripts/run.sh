@@ -15,8 +15,8 @@ bash scripts/install-deps.sh
 cmake --preset release >/dev/null
 bin=build/release
 case "$program" in
-  ohmwave) exe=$bin/circuit/ohmwave ;;
-  kinetrak) exe=$bin/motion/kinetrak ;;
+  ohmwave) exe=$bin/qt/ohmwave/ohmwave ;;
+  kinetrak) exe=$bin/qt/kinetrak/kinetrak ;;
 esac
 # Qt wants a private runtime folder; give it one rather than a warning.
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then

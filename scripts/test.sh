@@ -212,7 +212,7 @@ if [[ $selected == *" web "* ]]; then
   tests_run=$((tests_run + $(cat build/web-build/passed)))
   # The native programs give the reference figures: the release stage's
   # build, or just the two programs built in it now.
-  if [ ! -x build/ci/circuit/ohmwave ] || [ ! -x build/ci/motion/kinetrak ]; then
+  if [ ! -x build/ci/qt/ohmwave/ohmwave ] || [ ! -x build/ci/qt/kinetrak/kinetrak ]; then
     cmake --preset ci >/dev/null
     cmake --build --preset ci -j "$jobs" --target ohmwave kinetrak
   fi
@@ -224,7 +224,7 @@ if [[ $selected == *" web "* ]]; then
       sudo DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends npm; }
   [ -d web/tests/node_modules/playwright-core ] ||
     (cd web/tests && npm install --no-audit --no-fund --silent)
-  node web/tests/web_test.mjs build/web build/ci/circuit/ohmwave build/ci/motion/kinetrak
+  node web/tests/web_test.mjs build/web build/ci/qt/ohmwave/ohmwave build/ci/qt/kinetrak/kinetrak
   stage_done
 fi
 

@@ -19,7 +19,7 @@
 #
 # The pages embed the WebAssembly, the script, the banner and the font files
 # the drawings are written in, each cut down to the characters the programs'
-# texts use (web/glyphs.py), so a page opens from disk (file://) without a
+# texts use (common/text/fonts.py), so a page opens from disk (file://) without a
 # server and without the network.
 set -euo pipefail
 cd "$(dirname "$0")/.."

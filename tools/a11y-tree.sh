@@ -10,8 +10,8 @@ set -euo pipefail
 program=${1:?usage: tools/a11y-tree.sh ohmwave|kinetrak [BUILD]}
 build=${2:-build/release}
 case "$program" in
-  ohmwave) exe=$build/circuit/ohmwave ;;
-  kinetrak) exe=$build/motion/kinetrak ;;
+  ohmwave) exe=$build/qt/ohmwave/ohmwave ;;
+  kinetrak) exe=$build/qt/kinetrak/kinetrak ;;
   *) echo "usage: tools/a11y-tree.sh ohmwave|kinetrak [BUILD]" >&2; exit 2 ;;
 esac
 here=$(cd "$(dirname "$0")" && pwd)

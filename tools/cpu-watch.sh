@@ -24,13 +24,13 @@ for tool in xdotool xwininfo; do
 done
 case "$program" in
   ohmwave)
-    exe=$build/circuit/ohmwave
+    exe=$build/qt/ohmwave/ohmwave
     # A tick repaints the two waveform panels with their legends: client
     # pixels 203..602 x 193..537 (the drawing area starts at 8, 23).
     reference=(--interval 30 --client 794,551 --menu Pauza,Kontynuacja,Koniec,Pomoc
       --rect 203,193,400,345) ;;
   kinetrak)
-    exe=$build/motion/kinetrak
+    exe=$build/qt/kinetrak/kinetrak
     # A tick repaints the track strip and both charts.
     reference=(--interval 20 --client 794,552 --menu Start,Pauza,Kontynuacja,Koniec,Pomoc
       --rect 8,8,780,140 --rect 10,158,385,300 --rect 401,158,385,300) ;;

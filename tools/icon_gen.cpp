@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "circuit/program_icon.h"
-#include "common/icon_art.h"
-#include "common/program_icon.h"
-#include "motion/program_icon.h"
+#include "circuit/icon.h"
+#include "common/gfx/icon_art.h"
+#include "common/gfx/icon_design.h"
+#include "motion/icon.h"
 
 namespace {
 

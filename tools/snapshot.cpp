@@ -43,14 +43,14 @@
 #include <string>
 
 #include "circuit/info/info_settings.h"
-#include "circuit/qt/main_window.h"
-#include "common/language.h"
-#include "common/log.h"
-#include "common/numbers.h"
-#include "common/qt/application.h"
-#include "common/qt/timer.h"
+#include "common/base/log.h"
+#include "common/base/numbers.h"
+#include "common/i18n/language.h"
 #include "motion/info/info_settings.h"
-#include "motion/qt/main_window.h"
+#include "qt/kinetrak/main_window.h"
+#include "qt/kit/application.h"
+#include "qt/kit/timer.h"
+#include "qt/ohmwave/main_window.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 
 #include <algorithm>
 
-#include "circuit/app/labels.h"
+#include "circuit/app/captions.h"
 #include "circuit/app/texts.h"
 #include "circuit/circuit_picture.h"
 #include "circuit/drawing.h"
 #include "common/app/figure.h"
 #include "common/app/lesson.h"
-#include "common/kit_texts.h"
-#include "common/numbers.h"
+#include "common/base/numbers.h"
+#include "common/i18n/kit_texts.h"
 
 namespace circuit {
 

@@ -12,11 +12,11 @@
 #include <string>
 #include <string_view>
 
-#include "circuit/labels.h"
 #include "circuit/model.h"
+#include "circuit/number_texts.h"
 #include "common/app/program.h"
-#include "common/bitmap.h"
-#include "common/canvas.h"
+#include "common/gfx/canvas.h"
+#include "common/raster/bitmap.h"
 
 namespace circuit {
 

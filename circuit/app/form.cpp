@@ -3,7 +3,7 @@
 #include "circuit/app/app.h"
 #include "circuit/app/texts.h"
 #include "common/app/lesson.h"
-#include "common/language.h"
+#include "common/i18n/language.h"
 
 namespace circuit {
 

@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "common/language_tables.h"
+#include "common/i18n/language_tables.h"
 
 namespace circuit {
 

@@ -2,9 +2,9 @@
 #include "circuit/info/description_text.h"
 
 #include "circuit/info/info_settings.h"
-#include "common/colors.h"
-#include "common/font.h"
-#include "common/language.h"
+#include "common/i18n/language.h"
+#include "common/raster/colors.h"
+#include "common/text/font.h"
 #include "infowin/text_steps.h"
 
 namespace circuit {

@@ -2,8 +2,8 @@
 // ohmwave's Description text in Ukrainian: the Polish text's paragraphs,
 // sub- and superscripts, Greek letters and colours, in Ukrainian words.
 #include "circuit/info/description_text.h"
-#include "common/colors.h"
-#include "common/font.h"
+#include "common/raster/colors.h"
+#include "common/text/font.h"
 
 namespace circuit {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "circuit/app/texts.h"
 #include "circuit/info/description_text.h"
-#include "common/kit_texts.h"
+#include "common/i18n/kit_texts.h"
 #include "infowin/info_texts.h"
 
 namespace circuit {

@@ -6,7 +6,7 @@
 //
 //   infowin::qt::ShowDescription(owner, circuit::InfoSettings());
 //   infowin::qt::ShowAbout(owner, circuit::InfoSettings());
-#include "common/language.h"
+#include "common/i18n/language.h"
 #include "infowin/program_info.h"
 
 namespace circuit {

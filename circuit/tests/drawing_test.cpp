@@ -12,14 +12,16 @@
 #include <string>
 
 #include "circuit/circuit_picture.h"
-#include "circuit/labels.h"
 #include "circuit/model.h"
-#include "common/bitmap.h"
-#include "common/canvas.h"
-#include "common/colors.h"
-#include "common/numbers.h"
-#include "common/recording.h"
-#include "common/tests/recording_checks.h"
+#include "circuit/number_texts.h"
+#include "common/base/numbers.h"
+#include "common/gfx/canvas.h"
+#include "common/gfx/playback.h"
+#include "common/gfx/recording.h"
+#include "common/gfx/svg.h"
+#include "common/gfx/tests/recording_checks.h"
+#include "common/raster/bitmap.h"
+#include "common/raster/colors.h"
 
 namespace circuit {
 namespace {

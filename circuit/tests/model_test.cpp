@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "circuit/app/labels.h"
-#include "circuit/labels.h"
-#include "common/numbers.h"
+#include "circuit/app/captions.h"
+#include "circuit/number_texts.h"
+#include "common/base/numbers.h"
 
 namespace circuit {
 namespace {

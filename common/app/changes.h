@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "common/app/form.h"
-#include "common/geometry.h"
+#include "common/base/geometry.h"
 
 namespace common::app {
 

@@ -8,8 +8,10 @@
 #include <fstream>
 #include <iostream>
 
-#include "common/kit_texts.h"
-#include "common/png.h"
+#include "common/gfx/playback.h"
+#include "common/gfx/svg.h"
+#include "common/i18n/kit_texts.h"
+#include "common/raster/png.h"
 
 namespace common::app {
 

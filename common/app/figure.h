@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/command_line.h"
-#include "common/recording.h"
+#include "common/cli/command_line.h"
+#include "common/gfx/recording.h"
 
 namespace common::app {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/font.h"
+#include "common/text/font.h"
 
 namespace common::app {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "common/kit_texts.h"
+#include "common/i18n/kit_texts.h"
 
 namespace common::app {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Classroom mode's menu "Lekcja", shared by both programs: its item names,
-// keys and captions (common/kit_texts.h), placed before "Pomoc" so that
+// keys and captions (common/i18n/kit_texts.h), placed before "Pomoc" so that
 // "Pomoc" stays last, and the tempo factors its items stand for.
 //
 // Keys: F11 full screen (Escape leaves it, in the front end), Ctrl+R reset,

@@ -13,9 +13,9 @@
 
 #include "common/app/changes.h"
 #include "common/app/form.h"
-#include "common/bitmap.h"
-#include "common/canvas.h"
-#include "common/recording.h"
+#include "common/gfx/canvas.h"
+#include "common/gfx/recording.h"
+#include "common/raster/bitmap.h"
 
 namespace common::app {
 

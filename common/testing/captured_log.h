@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/log.h"
+#include "common/base/log.h"
 
 namespace common::testing {
 

@@ -2,7 +2,7 @@
 #pragma once
 // For tests that read the kit's messages in English: the kit's English table
 // is in use while an EnglishKitTexts lives, the table before it afterwards.
-#include "common/kit_texts.h"
+#include "common/i18n/kit_texts.h"
 
 namespace common::testing {
 

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/catalog.h"
-#include "common/language.h"
+#include "common/i18n/catalog.h"
+#include "common/i18n/language.h"
 
 namespace common::testing {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "common/colors.h"
-#include "common/font.h"
+#include "common/raster/colors.h"
+#include "common/text/font.h"
 
 namespace infowin {
 namespace {

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "common/colors.h"
-#include "common/font.h"
+#include "common/raster/colors.h"
+#include "common/text/font.h"
 #include "infowin/rich_text.h"
 
 namespace infowin::expected_runs {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/kit_texts.h"
+#include "common/i18n/kit_texts.h"
 #include "common/testing/text_table_checks.h"
 #include "infowin/program_info.h"
 

@@ -5,7 +5,7 @@
 
 #include "common/app/figure.h"
 #include "common/app/lesson.h"
-#include "common/kit_texts.h"
+#include "common/i18n/kit_texts.h"
 #include "motion/app/readout.h"
 #include "motion/app/texts.h"
 #include "motion/car_pictures.h"

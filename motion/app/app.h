@@ -16,8 +16,8 @@
 #include <string_view>
 
 #include "common/app/program.h"
-#include "common/bitmap.h"
-#include "common/canvas.h"
+#include "common/gfx/canvas.h"
+#include "common/raster/bitmap.h"
 #include "motion/model.h"
 
 namespace motion {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kinetrak's main window as data.
 #include "common/app/lesson.h"
-#include "common/language.h"
+#include "common/i18n/language.h"
 #include "motion/app/app.h"
 #include "motion/app/texts.h"
 #include "motion/car_pictures.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "motion/app/readout.h"
 
-#include "common/kit_texts.h"
-#include "common/numbers.h"
+#include "common/base/numbers.h"
+#include "common/i18n/kit_texts.h"
 #include "motion/app/texts.h"
 
 namespace motion {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "motion/info/description_text.h"
 
-#include "common/colors.h"
-#include "common/font.h"
-#include "common/language.h"
+#include "common/i18n/language.h"
+#include "common/raster/colors.h"
+#include "common/text/font.h"
 #include "infowin/text_steps.h"
 #include "motion/info/info_settings.h"
 

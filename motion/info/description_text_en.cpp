@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kinetrak's Description text in English: the Polish text's paragraphs,
 // sub- and superscripts and colours, in English words.
-#include "common/colors.h"
-#include "common/font.h"
+#include "common/raster/colors.h"
+#include "common/text/font.h"
 #include "motion/info/description_text.h"
 
 namespace motion {

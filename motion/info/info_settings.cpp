@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "common/kit_texts.h"
+#include "common/i18n/kit_texts.h"
 #include "infowin/info_texts.h"
 #include "motion/app/texts.h"
 #include "motion/info/description_text.h"

@@ -6,7 +6,7 @@
 //
 //   infowin::qt::ShowDescription(owner, motion::InfoSettings());
 //   infowin::qt::ShowAbout(owner, motion::InfoSettings());
-#include "common/language.h"
+#include "common/i18n/language.h"
 #include "infowin/program_info.h"
 
 namespace motion {

@@ -8,10 +8,12 @@
 #include <string>
 #include <utility>
 
-#include "common/numbers.h"
-#include "common/recording.h"
-#include "common/tests/recording_checks.h"
-#include "common/text.h"
+#include "common/base/numbers.h"
+#include "common/gfx/playback.h"
+#include "common/gfx/recording.h"
+#include "common/gfx/svg.h"
+#include "common/gfx/tests/recording_checks.h"
+#include "common/text/text.h"
 #include "motion/app/readout.h"
 #include "motion/car_pictures.h"
 

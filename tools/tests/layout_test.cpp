@@ -23,15 +23,15 @@
 #include <vector>
 
 #include "circuit/info/info_settings.h"
-#include "circuit/qt/main_window.h"
-#include "common/language.h"
-#include "common/qt/application.h"
-#include "common/qt/testing/gui_test.h"
-#include "infowin/qt/about_window.h"
-#include "infowin/qt/description_window.h"
+#include "common/i18n/language.h"
 #include "motion/app/texts.h"
 #include "motion/info/info_settings.h"
-#include "motion/qt/main_window.h"
+#include "qt/infowin/about_window.h"
+#include "qt/infowin/description_window.h"
+#include "qt/kinetrak/main_window.h"
+#include "qt/kit/application.h"
+#include "qt/kit/testing/gui_test.h"
+#include "qt/ohmwave/main_window.h"
 
 namespace {
 

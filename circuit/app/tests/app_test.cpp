@@ -7,7 +7,7 @@
 #include <set>
 
 #include "circuit/drawing.h"
-#include "common/numbers.h"
+#include "common/base/numbers.h"
 
 namespace circuit {
 namespace {

@@ -6,10 +6,11 @@
 #include <set>
 
 #include "circuit/app/app.h"
-#include "circuit/app/figure.h"
+#include "circuit/app/figure_export.h"
 #include "circuit/model.h"
 #include "common/app/lesson.h"
-#include "common/numbers.h"
+#include "common/base/numbers.h"
+#include "common/gfx/playback.h"
 #include "common/testing/english_kit_texts.h"
 
 namespace circuit {

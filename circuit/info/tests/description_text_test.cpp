@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "circuit/info/info_settings.h"
-#include "common/colors.h"
-#include "common/font.h"
+#include "common/raster/colors.h"
+#include "common/text/font.h"
 #include "infowin/composer.h"
 #include "infowin/tests/expected_runs.h"
 #include "infowin/tests/text_shape.h"

@@ -8,7 +8,7 @@
 
 #include "circuit/app/app.h"
 #include "circuit/app/texts.h"
-#include "common/kit_texts.h"
+#include "common/i18n/kit_texts.h"
 #include "infowin/tests/program_info_checks.h"
 
 namespace circuit {

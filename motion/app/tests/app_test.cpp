@@ -5,7 +5,7 @@
 
 #include <climits>
 
-#include "common/numbers.h"
+#include "common/base/numbers.h"
 #include "motion/app/readout.h"
 
 namespace motion {

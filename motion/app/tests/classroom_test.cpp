@@ -6,10 +6,11 @@
 #include <set>
 
 #include "common/app/lesson.h"
-#include "common/numbers.h"
+#include "common/base/numbers.h"
+#include "common/gfx/playback.h"
 #include "common/testing/english_kit_texts.h"
 #include "motion/app/app.h"
-#include "motion/app/figure.h"
+#include "motion/app/figure_export.h"
 #include "motion/app/readout.h"
 
 namespace motion {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/kit_texts.h"
+#include "common/i18n/kit_texts.h"
 #include "infowin/tests/program_info_checks.h"
 #include "motion/app/app.h"
 #include "motion/app/texts.h"

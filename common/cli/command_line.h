@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The programs' command line, read at the very start of main, before any
+// window system is touched, so that --help and --version work without a
+// display.
+//
+// Options come from one table. Every program has --help (-h) and --version;
+// a program appends its own entries (StandardOptions() + its own). An entry
+// is either a flag or takes a value ("--name VALUE" or "--name=VALUE"), and a
+// value-taking entry may name an environment variable that supplies the
+// value when the option is not on the command line (the command line wins);
+// a variable set to the empty string counts as unset.
+//
+// Rules:
+//  - Arguments are read left to right. --help prints the usage on stdout and
+//    --version "<program> <version>", both ending the program with 0; what
+//    follows them is not read. "--" ends the options; the programs take no
+//    operands, so anything after it is a stray argument.
+//  - An unknown option, a stray argument, a flag given a value, a missing
+//    value or a value the entry refuses ends the program with 2: one line
+//    "<program>: <what is wrong>" and the usage, both on stderr. The line
+//    quotes the argument with control characters and bytes that are not
+//    UTF-8 escaped (\xHH), a quote or backslash with a backslash, and cut
+//    after its first 64 characters, marked by "..." after the closing quote.
+//  - Otherwise the program runs; the entries have stored their values.
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/base/environment.h"
+#include "common/base/zoom.h"
+
+namespace common {
+
+// What the usage says about the program.
+struct ProgramIdentity {
+  std::string_view name;     // the command: "ohmwave"
+  std::string_view summary;  // one sentence on what the program shows
+};
+
+struct CommandLineOption {
+  enum class Kind {
+    kHelp,     // prints the usage and ends the program
+    kVersion,  // prints the version and ends the program
+    kSetting,  // hands its value (empty for a flag) to apply
+  };
+  Kind kind = Kind::kSetting;
+  std::string_view long_name;    // "--help"
+  std::string_view short_name;   // "-h", or empty
+  std::string_view value_name;   // "N" when the option takes a value; empty for a flag
+  std::string_view environment;  // variable supplying the value, or empty
+  std::string_view help;         // its line in the usage
+  // Stores the value. Returns an empty string when the value is accepted,
+  // otherwise what is wrong with it ("must be a whole number from 1 to 4").
+  std::function<std::string(std::string_view value)> apply;
+};
+
+// An argument as an error line shows it: quoted and escaped as the rules
+// above say.
+std::string QuotedArgument(std::string_view text);
+
+// --help / -h and --version.
+std::vector<CommandLineOption> StandardOptions();
+
+// --zoom N|fit, or the variable DEMOS_ZOOM: the zoom for projectors, any
+// factor from 1 to kMaxZoom or the largest that fits (common/base/zoom.h),
+// stored in `zoom`.
+inline constexpr std::string_view kZoomVariable = "DEMOS_ZOOM";
+CommandLineOption ZoomOption(ZoomRequest& zoom);
+
+// --classroom, or the variable DEMOS_CLASSROOM=1 (a desktop entry action
+// sets it): the main window gets the menu "Lekcja". The variable set to 0
+// leaves it off; another value is refused.
+inline constexpr std::string_view kClassroomVariable = "DEMOS_CLASSROOM";
+CommandLineOption ClassroomOption(bool& classroom);
+
+struct CommandLineOutcome {
+  bool run = true;     // false: end the program with exit_code
+  int exit_code = 0;   // 0 after --help or --version, 2 after a bad option
+  std::string output;  // for stdout
+  std::string errors;  // for stderr
+};
+
+// args are the arguments after the program name.
+CommandLineOutcome ParseCommandLine(const ProgramIdentity& program,
+                                    std::span<const CommandLineOption> options,
+                                    std::span<const std::string_view> args,
+                                    const EnvironmentLookup& environment);
+
+// The usage text, ending in a newline.
+std::string Usage(const ProgramIdentity& program, std::span<const CommandLineOption> options);
+
+// ParseCommandLine over main's arguments and the process environment; writes
+// the outcome's texts to stdout and stderr. Returns the exit code when the
+// program must end now, nothing when it runs.
+std::optional<int> HandleCommandLine(const ProgramIdentity& program,
+                                     std::span<const CommandLineOption> options, int argc,
+                                     char** argv);
+
+}  // namespace common

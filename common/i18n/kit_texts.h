@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Every text the shared kit shows or prints, as one table per language: the
+// window kit's names and captions, the command line's help and errors, and
+// the start-up messages. The table in use is chosen once at start (Polish
+// unless chosen otherwise); code reads its texts through KitText().
+//
+// A text with parts filled in at run time marks them {0}, {1}, ... (in any
+// order, each as often as needed); FillText puts the values in.
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "common/i18n/catalog.h"
+#include "common/i18n/language.h"
+
+namespace common {
+
+struct KitTexts {
+  // The window kit.
+  std::string_view unknown_error;         // a message box after an unknown failure
+  std::string_view vertical_scrolling;    // the accessible names of a text box's bars
+  std::string_view horizontal_scrolling;  //
+  std::string_view menu_bar;              // the accessible name of the menu bar
+  std::string_view ok_button;             // the OK button's caption
+
+  // The command line. {0} is the program's name where it appears.
+  std::string_view usage_head;             // {0} name, {1} the program's summary
+  std::string_view usage_variable;         // after an option's help: {0} its variable
+  std::string_view usage_foot;             // {0} name
+  std::string_view help_option;            // --help
+  std::string_view version_option;         // --version
+  std::string_view zoom_option;            // --zoom=N|fit
+  std::string_view zoom_out_of_range;      // {0} the largest zoom
+  std::string_view unexpected_argument;    // {0} the argument, quoted
+  std::string_view unknown_option;         // {0} the option, quoted
+  std::string_view option_takes_no_value;  // {0} the option, quoted
+  std::string_view option_needs_value;     // {0} the option, quoted; {1} its value's name
+  std::string_view option_refused;         // {0} the option, quoted; {1} why
+  std::string_view variable_refused;       // {0} the variable; {1} why
+  std::string_view cannot_write_output;    // {0} name
+  std::string_view classroom_option;       // --classroom
+  std::string_view classroom_refused;      // DEMOS_CLASSROOM set to another value
+  std::string_view set_option;             // --set NAME=VALUE
+  std::string_view time_option;            // --time SECONDS
+  std::string_view export_option;          // --export FILE
+  std::string_view format_option;          // --format png|svg
+  std::string_view scale_option;           // --scale 1|2|3
+  std::string_view scale_out_of_range;     //
+  std::string_view format_unknown;         //
+  std::string_view format_unclear;         // {0} the file
+  std::string_view figure_needs_export;    // --set and the rest without --export
+  std::string_view setting_malformed;      // {0} the setting, quoted
+  std::string_view setting_unknown;        // {0} the name, quoted; {1} the names known
+  std::string_view setting_unreachable;    // {0} the setting, quoted; {1} first, {2} last, {3} step
+  std::string_view time_malformed;         // {0} the time, quoted
+  std::string_view time_unreachable;       // {0} the time, quoted; {1} the last frame's time
+  std::string_view time_without_motion;    // --time with a = v0 = 0
+  std::string_view cannot_write_file;      // {0} name, {1} the file
+  std::string_view lang_option;            // --lang pl|en|uk
+  std::string_view lang_unknown;           // a --lang or DEMOS_LANG value refused
+
+  // Classroom mode: the menu "Lekcja" and what its commands show.
+  std::string_view lesson_menu;
+  std::string_view full_screen;
+  std::string_view reset;
+  std::string_view step;
+  std::string_view tempo_1, tempo_half, tempo_quarter;
+  std::string_view save_drawing;
+  std::string_view copy_values;
+  std::string_view save_title;                                    // the save dialog's title
+  std::string_view save_png_1, save_png_2, save_png_3, save_svg;  // its file kinds
+  std::string_view save_failed;                                   // {0} the file
+
+  // Start-up, on stderr. {0} is the program's name.
+  std::string_view no_platform;         // {1} the Qt platform asked for
+  std::string_view no_display_named;    // {1} the display's name
+  std::string_view no_display_because;  // {1} the platform's reason
+  std::string_view no_display_set;      //
+  std::string_view zoom_not_fitting;    // {1} the scale asked for, {2} the scale used
+
+  // In the window, for a few seconds, when the window did not fit the
+  // screen at the scale asked for (the zoom times the desktop's scale).
+  // {0} the scale asked for, {1} the scale used, each as FactorText writes it.
+  std::string_view zoom_notice;
+
+  // The browser page: the accessible name of its language menu (whose
+  // items name each language in that language).
+  std::string_view language_menu;
+};
+
+extern const KitTexts kKitTextsPl;
+
+// The table in use; kKitTextsPl until ChooseKitTexts. The table must live
+// as long as the program.
+const KitTexts& KitText();
+void ChooseKitTexts(const KitTexts& texts);
+
+// The kit's table in `language`: the Polish table with each text replaced
+// by its translation in the kit's catalog of that language (built once).
+const KitTexts& KitTextsFor(Language language);
+// The kit's catalog of `language` (empty for Polish).
+const Catalog& KitCatalog(Language language);
+// Every text of `t`, in the table's order, handed to `f` to read or replace.
+void ForEachText(KitTexts& t, const TextVisitor& f);
+
+// `pattern` with each {N} replaced by values[N]; a {N} without a value and
+// any other brace are kept as they stand.
+std::string FillText(std::string_view pattern, std::initializer_list<std::string_view> values);
+
+}  // namespace common

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The language the programs speak: Polish (the source texts), English or
+// Ukrainian, chosen once at start, before any text table is read.
+//
+// Choice, first that applies:
+//  1. --lang pl|en|uk on the command line (the last one given);
+//  2. the variable DEMOS_LANG (pl, en or uk; empty counts as unset);
+//  3. the locale, in gettext's order: the locale of messages is the first
+//     non-empty of LC_ALL, LC_MESSAGES and LANG. When it is empty, "C",
+//     "POSIX" or "C.<charset>", the programs speak Polish. Otherwise, when
+//     LANGUAGE is set, its colon-separated list decides: the first entry
+//     whose language is pl, en or uk, Polish when none is. Without LANGUAGE
+//     the locale of messages decides the same way.
+//  A locale or list entry names its language before any "_", "." or "@"
+//  ("uk_UA.UTF-8", "en@quot"), in any case.
+// Rules 1 and 2 are the command line's (common/cli/language_option.h).
+//
+// The decimal separator does not follow the language: it stays the locale's
+// number format.
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "common/base/environment.h"
+
+namespace common {
+
+enum class Language { kPolish, kEnglish, kUkrainian };
+
+inline constexpr std::string_view kLanguageVariable = "DEMOS_LANG";
+
+// "pl", "en", "uk" exactly; nothing for any other text.
+std::optional<Language> ParseLanguageCode(std::string_view code);
+std::string_view LanguageCode(Language language);
+
+// The language of a locale name or a LANGUAGE entry ("uk_UA.UTF-8"), if it
+// is one of the three.
+std::optional<Language> LocaleLanguage(std::string_view locale);
+
+// Rule 3 over the variables `environment` gives.
+Language LanguageFromLocale(const EnvironmentLookup& environment);
+
+// The language chosen at start (Polish until SetLanguage). A program's
+// ChooseLanguage sets it together with its text tables; what holds texts of
+// its own per language (the Description texts) reads it.
+Language CurrentLanguage();
+void SetLanguage(Language language);
+
+// A value made from the texts of the present language on its first use in
+// that language and kept for the rest of the run (a program's forms, its
+// information windows' record), one per language, so that a front end that
+// changes the language while running (the browser page) gets the new texts
+// and every reference handed out earlier stays valid. For one thread.
+//
+//   static common::PerLanguage<Form> forms;
+//   return forms.Get(BuildForm);
+template <class T>
+class PerLanguage {
+ public:
+  template <class Make>
+  const T& Get(Make make) {
+    std::optional<T>& slot = slots_[static_cast<std::size_t>(CurrentLanguage())];
+    if (!slot) slot.emplace(make());
+    return *slot;
+  }
+
+ private:
+  std::array<std::optional<T>, 3> slots_;
+};
+
+}  // namespace common

@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/i18n/catalog.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/i18n/kit_texts.h"
+
+namespace common {
+namespace {
+
+// A .mo file as msgfmt lays it out: the header, the two tables of (length,
+// offset) and the zero-terminated strings; `big_endian` for the byte order
+// of a catalog made on such a machine.
+std::vector<unsigned char> MakeMo(const std::vector<std::pair<std::string, std::string>>& entries,
+                                  bool big_endian = false) {
+  std::vector<unsigned char> bytes;
+  const auto word = [&](std::uint32_t w) {
+    for (int i = 0; i < 4; ++i) {
+      const int shift = big_endian ? 24 - 8 * i : 8 * i;
+      bytes.push_back(static_cast<unsigned char>(w >> shift));
+    }
+  };
+  const auto n = static_cast<std::uint32_t>(entries.size());
+  const std::uint32_t sources = 28;
+  const std::uint32_t translations = sources + 8 * n;
+  std::uint32_t strings = translations + 8 * n;
+  word(0x950412de);
+  word(0);
+  word(n);
+  word(sources);
+  word(translations);
+  word(0);
+  word(strings);
+  std::string data;
+  std::vector<std::uint32_t> table;
+  for (int side = 0; side < 2; ++side) {
+    for (const auto& entry : entries) {
+      const std::string& s = side == 0 ? entry.first : entry.second;
+      table.push_back(static_cast<std::uint32_t>(s.size()));
+      table.push_back(strings + static_cast<std::uint32_t>(data.size()));
+      data += s;
+      data += '\0';
+    }
+  }
+  for (const std::uint32_t w : table) word(w);
+  bytes.insert(bytes.end(), data.begin(), data.end());
+  return bytes;
+}
+
+const std::vector<std::pair<std::string, std::string>> kEntries = {
+    {"", "Content-Type: text/plain; charset=UTF-8\n"},
+    {"Pauza", "Pause"},
+    {"Koniec", "Exit"},
+    {"Opór R", "Опір R"},
+};
+
+TEST(CatalogTest, FindsEveryTranslationInEitherByteOrder) {
+  for (const bool big_endian : {false, true}) {
+    const std::vector<unsigned char> mo = MakeMo(kEntries, big_endian);
+    const Catalog catalog(mo);
+    EXPECT_EQ(catalog.Size(), 3u) << big_endian;
+    EXPECT_EQ(catalog.Translate("Pauza"), "Pause");
+    EXPECT_EQ(catalog.Translate("Koniec"), "Exit");
+    EXPECT_EQ(catalog.Translate("Opór R"), "Опір R");
+    // Not in the catalog, and the header's empty source: the text itself.
+    EXPECT_EQ(catalog.Translate("Pomoc"), "Pomoc");
+    EXPECT_FALSE(catalog.Find("").has_value());
+    EXPECT_FALSE(catalog.Find("Pauz").has_value());
+  }
+}
+
+// Bytes that are not a whole catalog give an empty one, never a read outside
+// them.
+TEST(CatalogTest, MalformedBytesGiveAnEmptyCatalog) {
+  const std::vector<unsigned char> good = MakeMo(kEntries);
+  struct Case {
+    const char* what;
+    std::vector<unsigned char> bytes;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"no bytes", {}});
+  cases.push_back({"the header cut", {good.begin(), good.begin() + 20}});
+  cases.push_back({"the last string cut", {good.begin(), good.end() - 3}});
+  std::vector<unsigned char> bytes = good;
+  bytes[0] = 0;
+  cases.push_back({"another magic number", bytes});
+  bytes = good;
+  bytes[8] = 200;  // 200 entries
+  cases.push_back({"more entries than the tables hold", bytes});
+  bytes = good;
+  bytes[12] = 0xF0;
+  bytes[13] = 0xFF;
+  bytes[14] = 0xFF;
+  bytes[15] = 0xFF;
+  cases.push_back({"a table far outside", bytes});
+  bytes = good;
+  bytes.back() = 'x';
+  cases.push_back({"a string without its zero", bytes});
+  bytes = good;
+  bytes[6] = 1;  // revision 1.0
+  cases.push_back({"another major revision", bytes});
+  for (const Case& c : cases) {
+    const Catalog catalog(c.bytes);
+    EXPECT_TRUE(catalog.Empty()) << c.what;
+    EXPECT_EQ(catalog.Translate("Pauza"), "Pauza") << c.what;
+  }
+}
+
+// The compiled catalogs the build embeds are read whole.
+TEST(CatalogTest, TheKitsCatalogsAreEmbedded) {
+  EXPECT_TRUE(KitCatalog(Language::kPolish).Empty());
+  for (const Language language : {Language::kEnglish, Language::kUkrainian}) {
+    const Catalog& catalog = KitCatalog(language);
+    EXPECT_FALSE(catalog.Empty());
+    EXPECT_TRUE(catalog.Find(kKitTextsPl.unknown_option).has_value());
+  }
+  EXPECT_EQ(KitTextsFor(Language::kEnglish).unknown_option, "unknown option {0}");
+  EXPECT_EQ(KitTextsFor(Language::kUkrainian).lesson_menu, "Урок");
+  EXPECT_EQ(&KitTextsFor(Language::kPolish), &kKitTextsPl);
+}
+
+}  // namespace
+}  // namespace common

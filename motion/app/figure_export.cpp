@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "motion/app/figure_export.h"
+
+#include <cmath>
+
+#include "common/app/figure.h"
+#include "common/cli/command_line.h"
+#include "common/i18n/kit_texts.h"
+
+namespace motion {
+
+namespace {
+
+using common::app::SettingBar;
+
+const SettingBar kSettingBars[] = {
+    {"a", "suwak1", -5, 5, -5, 1},
+    {"v0", "suwak2", -10, 10, -10, 1},
+};
+
+}  // namespace
+
+std::string ApplySettings(App& app, const std::vector<std::string>& settings) {
+  const common::KitTexts& t = common::KitText();
+  using common::app::PlainNumber;
+  for (const std::string& setting : settings) {
+    const auto split = common::app::SplitSetting(setting);
+    if (!split) return common::FillText(t.setting_malformed, {common::QuotedArgument(setting)});
+    const SettingBar* bar = nullptr;
+    for (const SettingBar& b : kSettingBars)
+      if (b.setting == split->first) bar = &b;
+    if (!bar)
+      return common::FillText(t.setting_unknown, {common::QuotedArgument(split->first), "a, v0"});
+    const std::optional<int> position = common::app::PositionFor(*bar, split->second);
+    if (!position) {
+      return common::FillText(
+          t.setting_unreachable,
+          {common::QuotedArgument(setting), PlainNumber(bar->first),
+           PlainNumber(bar->first + bar->step * (bar->max - bar->min)), PlainNumber(bar->step)});
+    }
+    app.BarMoved(bar->bar, *position);
+  }
+  return {};
+}
+
+std::string RunUntil(App& app, std::string_view time) {
+  const common::KitTexts& t = common::KitText();
+  std::string text(time);
+  for (char& c : text)
+    if (c == ',') c = '.';
+  double value = 0;
+  if (!common::app::ParseDecimal(text, value) || !std::isfinite(value) || value < 0 || value > 1e6)
+    return common::FillText(t.time_malformed, {common::QuotedArgument(time)});
+  if (app.Position("suwak1") == 0 && app.Position("suwak2") == 0)
+    return std::string(t.time_without_motion);
+  const long ticks = std::lround(value / kDt);
+  app.Command("Start1");
+  for (long tick = 0; tick < ticks; ++tick) {
+    if (!app.Timer().enabled) {
+      return common::FillText(
+          t.time_unreachable,
+          {common::QuotedArgument(time), common::app::PlainNumber(app.ShownState().t, 4)});
+    }
+    app.Tick();
+  }
+  return {};
+}
+
+int ExportFigure(std::string_view program, const common::app::FigureRequest& request) {
+  return common::app::RunFigure(program, request, [&request](common::Recording& figure) {
+    App app;
+    app.FormCreate();
+    std::string error = ApplySettings(app, request.settings);
+    if (error.empty() && request.time) error = RunUntil(app, *request.time);
+    if (error.empty()) figure = app.Figure();
+    return error;
+  });
+}
+
+}  // namespace motion

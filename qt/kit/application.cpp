@@ -1,0 +1,238 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "qt/kit/application.h"
+
+#include <QLocale>
+#include <QMessageBox>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <vector>
+
+#include "common/base/log.h"
+#include "common/base/numbers.h"
+#include "common/cli/language_option.h"
+#include "common/i18n/kit_texts.h"
+#include "common/text/font.h"
+#include "qt/kit/notice.h"
+#include "qt/kit/qt_bridge.h"
+#include "qt/kit/style.h"
+
+namespace common::qt {
+namespace {
+
+const char* g_program = "program";
+
+// One line on stderr, at once.
+void PrintLine(const std::string& line) {
+  std::fprintf(stderr, "%s\n", line.c_str());
+  std::fflush(stderr);
+}
+
+// While the application object is being created: a platform that cannot be
+// initialised ends the program with one plain line instead of an abort, and
+// the platform plugin's own chatter is kept off the terminal.
+void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context,
+                           const QString& message) {
+  if (type == QtFatalMsg) {
+    const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty()) {
+      PrintLine(FillText(KitText().no_platform, {g_program, platform.constData()}));
+    } else if (!display.isEmpty()) {
+      PrintLine(FillText(KitText().no_display_named, {g_program, display.constData()}));
+    } else {
+      PrintLine(FillText(KitText().no_display_because,
+                         {g_program, message.section('\n', 0, 0).toStdString()}));
+    }
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
+  if (context.category && QByteArray(context.category).startsWith("qt.qpa")) return;
+  std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+}  // namespace
+
+DemoApplication::DemoApplication(int& argc, char** argv, QString program_name)
+    : QApplication(argc, argv), program_name_(std::move(program_name)) {
+  setStyle(new DemoStyle);
+}
+
+bool DemoApplication::notify(QObject* receiver, QEvent* event) {
+  try {
+    if (event->type() == QEvent::LocaleChange && receiver == this) ReadDecimalSeparator();
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& error) {
+    QMessageBox box(QMessageBox::Critical, program_name_, QString::fromUtf8(error.what()),
+                    QMessageBox::Ok);
+    box.exec();
+  } catch (...) {
+    QMessageBox box(QMessageBox::Critical, program_name_, FromText(KitText().unknown_error),
+                    QMessageBox::Ok);
+    box.exec();
+  }
+  return false;
+}
+
+void ReadDecimalSeparator() { SetDecimalSeparator(QLocale::system().decimalPoint().toStdString()); }
+
+void ApplyApplicationDefaults() {
+  ReadDecimalSeparator();
+  QApplication::setFont(ToQFont(TFont{}));
+}
+
+bool DisplayAvailable(const char* program) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    PrintLine(FillText(KitText().no_display_set, {program}));
+    return false;
+  }
+#else
+  (void)program;
+#endif
+  return true;
+}
+
+namespace {
+
+// The window manager's frame around the window, about as large as any, in
+// device pixels (a frame does not grow with Qt's scale).
+constexpr common::SizeF kFrame{16, 40};
+
+}  // namespace
+
+double FittingScale(const Zoom& zoom, double screen_scale, QSize area) {
+  const double asked =
+      screen_scale *
+      (zoom.requested.fit ? kMaxZoom : std::clamp(zoom.requested.factor, 1.0, kMaxZoom));
+  if (!zoom.window_size.isValid() || area.isEmpty()) return asked;
+  const common::SizeF window{static_cast<double>(zoom.window_size.width()),
+                             static_cast<double>(zoom.window_size.height())};
+  const common::SizeF work{static_cast<double>(area.width()), static_cast<double>(area.height())};
+  const double fitting =
+      common::FittingFactor(window, kFrame, work, asked, std::min(1.0, screen_scale));
+  // A scale within a thousandth of the one asked for is the one asked for.
+  return fitting >= asked - 0.001 ? asked : fitting;
+}
+
+namespace {
+
+// Creates the application object with Qt scaling every window by `factor`
+// times the user's own scale factor. The variable is removed again once Qt
+// has read it, so programs this one starts (a web browser) are not scaled.
+std::unique_ptr<DemoApplication> CreateApplication(int& argc, char** argv,
+                                                   const QString& program_name, double factor) {
+  const QByteArray own = qgetenv("QT_SCALE_FACTOR");
+  if (factor != 1.0) {
+    const double base = own.isEmpty() ? 1.0 : own.toDouble();
+    qputenv("QT_SCALE_FACTOR", QByteArray::number((base > 0 ? base : 1.0) * factor, 'g', 10));
+  }
+  const QtMessageHandler previous = qInstallMessageHandler(StartupMessageHandler);
+  auto app = std::make_unique<DemoApplication>(argc, argv, program_name);
+  qInstallMessageHandler(previous);
+  if (own.isEmpty()) {
+    qunsetenv("QT_SCALE_FACTOR");
+  } else {
+    qputenv("QT_SCALE_FACTOR", own);
+  }
+  return app;
+}
+
+}  // namespace
+
+int RunDemo(int& argc, char** argv, const QString& program_name,
+            const std::function<std::unique_ptr<QWidget>()>& create_main, Zoom zoom) {
+  common::SetLogSink(common::StderrLogSink());
+  static QByteArray program = program_name.toUtf8();
+  g_program = program.constData();
+  if (!DisplayAvailable(g_program)) return 1;
+
+  // A desktop scale of 150 % stays 1.5: the controls are scaled by Qt and
+  // the drawings drawn afresh at it, so nothing needs a whole number.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+      Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+  std::unique_ptr<DemoApplication> app_object = CreateApplication(argc, argv, program_name, 1.0);
+  // The screen's own scale (the desktop's, QT_SCALE_FACTOR's and
+  // QT_SCREEN_SCALE_FACTORS') and its work area in device pixels decide
+  // the scale to run at: the zoom asked for on top of the screen's, fitted.
+  double asked_scale = 1;
+  double used_scale = 1;
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const double screen_scale = screen->devicePixelRatio();
+    const QSize area = screen->availableGeometry().size() * screen_scale;
+    const double scale = FittingScale(zoom, screen_scale, area);
+    const double asked = screen_scale * (zoom.requested.fit ? kMaxZoom : zoom.requested.factor);
+    if (!zoom.requested.fit && scale < asked) {
+      PrintLine(FillText(KitText().zoom_not_fitting,
+                         {g_program, FactorText(asked, "."), FactorText(scale, ".")}));
+      asked_scale = asked;
+      used_scale = scale;
+    }
+    if (std::abs(scale - screen_scale) > 1e-9) {
+      app_object.reset();
+      app_object = CreateApplication(argc, argv, program_name, scale / screen_scale);
+    }
+  }
+  DemoApplication& app = *app_object;
+
+  ApplyApplicationDefaults();
+  std::unique_ptr<QWidget> main_window;
+  try {
+    main_window = create_main();
+  } catch (const std::exception& error) {
+    QMessageBox::critical(nullptr, program_name, QString::fromUtf8(error.what()));
+    return 1;
+  }
+  if (used_scale < asked_scale && main_window) {
+    ShowNotice(main_window.get(), FromText(FillText(KitText().zoom_notice,
+                                                    {FactorText(asked_scale, DecimalSeparator()),
+                                                     FactorText(used_scale, DecimalSeparator())})));
+  }
+  return app.exec();
+}
+
+int RunProgram(int argc, char** argv, const DemoProgram& program,
+               const std::function<std::unique_ptr<QWidget>(bool classroom)>& create_main) {
+  common::ZoomRequest zoom;
+  bool classroom = false;
+  common::app::FigureRequest figure;
+  std::vector<CommandLineOption> options = StandardOptions();
+  options.push_back(ZoomOption(zoom));
+  options.push_back(ClassroomOption(classroom));
+  // main() chose the language before this; the option checks the value.
+  Language language = CurrentLanguage();
+  options.push_back(LanguageOption(language));
+  if (program.export_figure) {
+    for (CommandLineOption& option : common::app::FigureOptions(figure, program.figure_time))
+      options.push_back(std::move(option));
+  }
+  if (const auto exit_code = HandleCommandLine(program.identity, options, argc, argv)) {
+    return *exit_code;
+  }
+  if (program.export_figure && (!figure.file.empty() || !figure.settings.empty() || figure.time ||
+                                !figure.format.empty() || figure.scale_given)) {
+    // No application object: a figure needs no display. The readout takes
+    // the locale's decimal separator, as the window's does.
+    common::SetLogSink(common::StderrLogSink());
+    ReadDecimalSeparator();
+    return program.export_figure(program.identity.name, figure);
+  }
+  QGuiApplication::setDesktopFileName(QString::fromUtf8(program.desktop_id));
+  return RunDemo(
+      argc, argv,
+      QString::fromUtf8(program.identity.name.data(),
+                        static_cast<qsizetype>(program.identity.name.size())),
+      [&create_main, classroom] { return create_main(classroom); },
+      Zoom{zoom, program.window_size});
+}
+
+void HaltProcess(int exit_code) {
+  std::fflush(nullptr);
+  std::_Exit(exit_code);
+}
+
+}  // namespace common::qt

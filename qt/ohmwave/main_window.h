@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// ohmwave's main window in Qt: the app layer's window (circuit/app) built by
+// the kit's AppWindow, with the controls under their design names, the
+// window icon and the information windows.
+#include <QAction>
+#include <QMenu>
+#include <memory>
+
+#include "circuit/app/app.h"
+#include "qt/kit/app_window.h"
+#include "qt/kit/controls.h"
+#include "qt/kit/image_control.h"
+
+namespace circuit {
+
+namespace detail {
+// Constructed before the window that drives it.
+struct AppHolder {
+  explicit AppHolder(bool classroom) : app(classroom) {}
+  App app;
+};
+}  // namespace detail
+
+class TForm1 : private detail::AppHolder, public common::qt::AppWindow {
+ public:
+  // Builds the window with its running timer, then runs FormCreate (which
+  // shows the window and draws every panel once).
+  explicit TForm1(bool classroom = false);
+
+  using detail::AppHolder::app;
+  stan_obwodu& stan = app.stan;
+
+  // Controls, named as in the window's design.
+  common::qt::ImageControl* rysunek;
+  common::qt::ScrollBar *freqbar, *resbar, *indbar, *capbar;
+  common::qt::StaticText *ftext1, *rtext1, *StaticText1, *ltext1, *ctext1, *ctext2, *ctext3;
+  common::qt::StaticText *StaticText2, *StaticText3, *StaticText4;
+  QAction *Pauza1, *Kontynuacja1, *Koniec1, *Opisprogramu1, *Oprogramie1;
+  QMenu* Pomoc1;
+
+  void FormCreate() { Create(); }
+  void Timer1Timer() { Apply(app.Timer1Timer()); }
+};
+
+// Creates the main window (with the menu "Lekcja" in classroom mode); it
+// shows itself and draws its panels.
+std::unique_ptr<QWidget> CreateMainWindow(bool classroom = false);
+
+}  // namespace circuit

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// kinetrak's page: its app layer, its information windows' record and its
+// language.
+#include "motion/app/app.h"
+#include "motion/info/info_settings.h"
+#include "web/kit/binding.h"
+
+namespace web {
+
+std::unique_ptr<common::app::Program> MakeProgram(bool classroom) {
+  return std::make_unique<motion::App>(classroom);
+}
+
+const infowin::ProgramInfo& Info() { return motion::InfoSettings(); }
+
+void ChooseLanguage(common::Language language) { motion::ChooseLanguage(language); }
+
+}  // namespace web

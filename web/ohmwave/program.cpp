@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// ohmwave's page: its app layer, its information windows' record and its
+// language.
+#include "circuit/app/app.h"
+#include "circuit/info/info_settings.h"
+#include "web/kit/binding.h"
+
+namespace web {
+
+std::unique_ptr<common::app::Program> MakeProgram(bool classroom) {
+  return std::make_unique<circuit::App>(classroom);
+}
+
+const infowin::ProgramInfo& Info() { return circuit::InfoSettings(); }
+
+void ChooseLanguage(common::Language language) { circuit::ChooseLanguage(language); }
+
+}  // namespace web
