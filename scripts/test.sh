@@ -25,7 +25,9 @@
 # The builds live in build/ci* so that warnings are errors here and never in a
 # developer's own builds (build/release, build/asan, ...). GUI tests run on
 # Qt's offscreen platform, so no display is needed. The last line counts the
-# tests that passed in all stages: "ctest: N passed, 0 failed".
+# tests that passed in all stages: "ctest: N passed, 0 failed". Packages come
+# from scripts/install-deps.sh, which waits while another process holds the
+# package manager's lock (as unattended upgrades do after a machine boots).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -111,15 +113,16 @@ check_format() {
 # A script that lost its executable bit (an easy slip in a merge) makes the
 # README's first commands fail with "Permission denied" on a fresh clone. In a
 # checkout the bit recorded in git counts, otherwise the file's own mode.
+# The libraries in scripts/lib/ are sourced, not run, and have no bit.
 check_scripts_executable() {
   local not_executable=() file
   if in_checkout; then
-    mapfile -t not_executable < <(git ls-files -s -- '*.sh' '*.py' .ci/run |
+    mapfile -t not_executable < <(git ls-files -s -- '*.sh' '*.py' .ci/run ':!scripts/lib/' |
       awk '$1 != "100755" {print $4}')
   else
     while IFS= read -r file; do
       [ -x "$file" ] || not_executable+=("$file")
-    done < <(tree_files -name '*.sh' -o -name '*.py' -o -path ./.ci/run)
+    done < <(tree_files \( -name '*.sh' -o -name '*.py' -o -path ./.ci/run \) -a -not -path './scripts/lib/*')
   fi
   if [ ${#not_executable[@]} -gt 0 ]; then
     echo "scripts without the executable bit:"
@@ -171,6 +174,9 @@ fi
 if [[ $selected == *" fuzz "* ]]; then
   sets+=(fuzz)
 fi
+if [[ $selected == *" web "* ]]; then
+  sets+=(web web-tests)
+fi
 if [ ${#sets[@]} -gt 0 ]; then
   banner install "packages for ${sets[*]}"
   bash scripts/install-deps.sh "${sets[@]}"
@@ -216,12 +222,6 @@ if [[ $selected == *" web "* ]]; then
     cmake --preset ci >/dev/null
     cmake --build --preset ci -j "$jobs" --target ohmwave kinetrak
   fi
-  dpkg-query -W -f='${Status}' chromium 2>/dev/null | grep -q "install ok installed" ||
-    { [ "$(id -u)" -eq 0 ] && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends chromium ||
-      sudo DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends chromium; }
-  dpkg-query -W -f='${Status}' npm 2>/dev/null | grep -q "install ok installed" || command -v npm >/dev/null ||
-    { [ "$(id -u)" -eq 0 ] && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends npm ||
-      sudo DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends npm; }
   [ -d web/tests/node_modules/playwright-core ] ||
     (cd web/tests && npm install --no-audit --no-fund --silent)
   node web/tests/web_test.mjs build/web build/ci/circuit/ohmwave build/ci/motion/kinetrak
