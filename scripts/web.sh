@@ -128,12 +128,15 @@ build_deps
 [ $deps_only -eq 0 ] || exit 0
 
 # The core, the app layers and the pages (and with --tests the suites).
+# DEMOS_WEB_CMAKE_ARGS adds configure options, separated by spaces.
 build=$root/build/web-build
+read -r -a extra_args <<<"${DEMOS_WEB_CMAKE_ARGS:-}"
+build_tests=OFF
+[ $tests -eq 0 ] || build_tests=ON
 emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CROSSCOMPILING_EMULATOR=node -DCMAKE_FIND_ROOT_PATH="$prefix" \
-  -DPython3_EXECUTABLE=/usr/bin/python3 \
-  -DDEMOS_BUILD_TESTS=$([ $tests -eq 1 ] && echo ON || echo OFF) \
-  -DDEMOS_WITH_QT=OFF -DDEMOS_BUILD_BENCH=OFF ${DEMOS_WEB_CMAKE_ARGS:-} >/dev/null
+  -DPython3_EXECUTABLE=/usr/bin/python3 -DDEMOS_BUILD_TESTS=$build_tests \
+  -DDEMOS_WITH_QT=OFF -DDEMOS_BUILD_BENCH=OFF "${extra_args[@]}" >/dev/null
 cmake --build "$build" -j "$jobs"
 mkdir -p "$root/build/web"
 cp "$build"/pages/index.html "$build"/pages/ohmwave.html "$build"/pages/kinetrak.html "$root/build/web/"

@@ -98,6 +98,7 @@ mkdir -p "$root"
 root=$(cd "$root" && pwd -P)
 
 mounted=()
+# shellcheck disable=SC2317 # run by the EXIT trap
 cleanup() {
   local i
   for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
@@ -142,6 +143,7 @@ in_root() {
     HOME=/root TERM="${TERM:-dumb}" CI=true QT_QPA_PLATFORM=offscreen "$@"
 }
 
+# shellcheck disable=SC2016 # dpkg-query's format, not the shell's
 if in_root dpkg-query -W -f='${Status}' git 2>/dev/null | grep -q "install ok installed"; then
   echo "==== fresh-root: removing git from the root ===="
   apt_wait_for_locks "$root"
