@@ -22,6 +22,12 @@ if [ "$(id -u)" -ne 0 ]; then
   exit 0
 fi
 
+# apt_wait_for_locks: each case starts once no other process holds a lock
+# (a real apt run, say, on a machine that has just booted).
+apt_who="apt lock test"
+# shellcheck source=scripts/lib/apt.sh
+source scripts/lib/apt.sh
+
 work=$(mktemp -d)
 holder=
 stop_holder() {
@@ -43,13 +49,14 @@ trap 'exit 130' INT TERM
 # $work/held once it has it and $work/releasing just before it lets go.
 # Returns once the lock is held.
 hold() {
+  apt_wait_for_locks ""
   rm -f "$work/held" "$work/releasing"
   /usr/bin/python3 - "$1" "$2" "$work" <<'PYTHON' &
 import fcntl, os, sys, time
 
 path, seconds, work = sys.argv[1], float(sys.argv[2]), sys.argv[3]
 fd = os.open(path, os.O_RDWR | os.O_CREAT, 0o640)
-# A real apt run may hold it now: wait for it, for a while.
+# A real apt run may have taken it since: wait for it, for a while.
 deadline = time.monotonic() + 120
 while True:
     try:
@@ -94,7 +101,11 @@ failed=0
 for case in "${cases[@]}"; do
   read -r lock seconds timeout expected <<<"$case"
   problems=()
-  [ "$lock" = - ] || hold "$lock" "$seconds"
+  if [ "$lock" = - ]; then
+    apt_wait_for_locks ""
+  else
+    hold "$lock" "$seconds"
+  fi
   status=0
   install "$timeout" || status=$?
   released=0
