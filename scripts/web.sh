@@ -10,7 +10,8 @@
 #   scripts/web.sh --tests    also build the core and app-layer suites for
 #                             node (build/web-build), for scripts/test.sh web
 #
-# It installs what it needs from Debian (emscripten, fonttools, dpkg-dev, gettext), and
+# It installs what it needs from Debian (scripts/install-deps.sh web:
+# emscripten, fonttools, dpkg-dev, gettext), and
 # builds FreeType, libjpeg and GoogleTest for WebAssembly from Debian's own
 # source packages (apt-get source, through a deb-src entry it adds for the
 # download and removes again), at the versions the native build links, so the
@@ -37,20 +38,10 @@ for arg in "$@"; do
   esac
 done
 
-as_root() {
-  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
-}
-
-packages=(emscripten node-acorn python3-fonttools dpkg-dev cmake ninja-build pkg-config gettext
-  fontconfig fonts-dejavu-core fonts-dejavu-extra fonts-liberation libjpeg62-turbo libfreetype6)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "web.sh: installing ${missing[*]}"
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+# as_root and apt_get, which waits for the package manager's lock.
+# shellcheck source=scripts/lib/apt.sh
+source scripts/lib/apt.sh
+bash scripts/install-deps.sh web
 
 # Debian's emscripten runs its optimizer under the system's node, which finds
 # acorn among Debian's shared node modules only through NODE_PATH.
@@ -85,13 +76,15 @@ Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 EOF
   local status=0
   {
-    as_root apt-get update -qq &&
+    apt_get update -qq &&
       mkdir -p "$deps/src" &&
       (cd "$deps/src" &&
         for pkg in freetype:libfreetype6 libjpeg-turbo:libjpeg62-turbo googletest:googletest; do
           name=${pkg%%:*}
           version=$(installed_version "${pkg#*:}")
-          apt-get source -qq "$name${version:+=$version}" 2>/dev/null || apt-get source -qq "$name"
+          # Only a download into this folder: no lock, and not as root.
+          apt-get "${apt_options[@]}" source -qq "$name${version:+=$version}" 2>/dev/null ||
+            apt-get "${apt_options[@]}" source -qq "$name"
         done)
   } || status=$?
   as_root rm -f "$list"
@@ -135,12 +128,15 @@ build_deps
 [ $deps_only -eq 0 ] || exit 0
 
 # The core, the app layers and the pages (and with --tests the suites).
+# DEMOS_WEB_CMAKE_ARGS adds configure options, separated by spaces.
 build=$root/build/web-build
+read -r -a extra_args <<<"${DEMOS_WEB_CMAKE_ARGS:-}"
+build_tests=OFF
+[ $tests -eq 0 ] || build_tests=ON
 emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CROSSCOMPILING_EMULATOR=node -DCMAKE_FIND_ROOT_PATH="$prefix" \
-  -DPython3_EXECUTABLE=/usr/bin/python3 \
-  -DDEMOS_BUILD_TESTS=$([ $tests -eq 1 ] && echo ON || echo OFF) \
-  -DDEMOS_WITH_QT=OFF -DDEMOS_BUILD_BENCH=OFF ${DEMOS_WEB_CMAKE_ARGS:-} >/dev/null
+  -DPython3_EXECUTABLE=/usr/bin/python3 -DDEMOS_BUILD_TESTS=$build_tests \
+  -DDEMOS_WITH_QT=OFF -DDEMOS_BUILD_BENCH=OFF "${extra_args[@]}" >/dev/null
 cmake --build "$build" -j "$jobs"
 mkdir -p "$root/build/web"
 cp "$build"/pages/index.html "$build"/pages/ohmwave.html "$build"/pages/kinetrak.html "$root/build/web/"
