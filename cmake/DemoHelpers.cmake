@@ -13,11 +13,15 @@ function(demo_add_test)
     target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main)
   endif()
   set(environment "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
-  if(EMSCRIPTEN)
-    # Under node (the emulator), with the whole font files built in and the
-    # in-memory file system (GoogleTest captures stderr there).
+  if(NOT DEMOS_WITH_FONTCONFIG)
+    # Without fontconfig (the browser and Windows builds): the whole font
+    # files built in.
     target_sources(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/web/test_fonts.cpp)
     target_link_libraries(${T_NAME} PRIVATE web_fonts_full)
+  endif()
+  if(EMSCRIPTEN)
+    # Under node (the emulator), with the in-memory file system (GoogleTest
+    # captures stderr there).
     target_link_options(${T_NAME} PRIVATE -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=node)
     list(APPEND environment "NODE_OPTIONS=--no-experimental-fetch")
   endif()
