@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// ohmwave for Windows: the series RLC circuit demonstration.
+#include "circuit/app/app.h"
+#include "circuit/app/figure.h"
+#include "circuit/app/texts.h"
+#include "circuit/info/info_settings.h"
+#include "circuit/program_icon.h"
+#include "win32/kit/app_window.h"
+#include "win32/kit/fonts.h"
+#include "win32/kit/program.h"
+
+int main() {
+  const std::vector<std::string> args = win32::CommandLineArguments();
+  // The language first: --help, the errors and every window speak it.
+  circuit::ChooseLanguage(win32::StartLanguage(args));
+  // The figures and the windows are drawn in the faces built in.
+  win32::RegisterEmbeddedFaces();
+  const win32::DemoProgram program = {{"ohmwave", circuit::Texts().command_summary},
+                                      circuit::ExportFigure};
+  return win32::RunProgram(args, program, [](bool classroom) {
+    circuit::App app(classroom);
+    win32::AppWindow window(app, "ohmwave", circuit::ProgramIcon());
+    window.Create();
+    return window.Run();
+  });
+}
