@@ -284,8 +284,10 @@ void AppWindow::BuildControls(const common::app::Form& form) {
     if (!c.visible) ShowWindow(entry.window, SW_HIDE);
     controls_[c.name] = std::move(entry);
   }
-  for (auto& [name, entry] : controls_) {
-    if (entry.kind != ControlKind::kStaticText) continue;
+  for (const common::app::Control& c : form.controls) {
+    if (c.kind != ControlKind::kStaticText) continue;
+    label_order_.push_back(c.name);
+    Entry& entry = controls_[c.name];
     FitLabel(entry);
     // The captions stand above the drawing areas they lie on.
     SetWindowPos(entry.window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -409,9 +411,22 @@ void AppWindow::FitLabel(Entry& entry) {
 void AppWindow::SetLabelCaption(Entry& entry, std::wstring caption) {
   if (caption == entry.caption) return;
   entry.caption = std::move(caption);
+  RECT before = {};
+  GetWindowRect(entry.window, &before);
   SetWindowTextW(entry.window, entry.caption.c_str());
   FitLabel(entry);
-  InvalidateRect(entry.window, nullptr, FALSE);
+  RECT after = {};
+  GetWindowRect(entry.window, &after);
+  RECT both = {};
+  UnionRect(&both, &before, &after);
+  // This label and those it lies on or under show the new caption.
+  for (const std::string& name : label_order_) {
+    HWND label = controls_.find(name)->second.window;
+    RECT place = {};
+    GetWindowRect(label, &place);
+    RECT meet = {};
+    if (IntersectRect(&meet, &place, &both)) InvalidateRect(label, nullptr, FALSE);
+  }
 }
 
 void AppWindow::DrawLabel(const DRAWITEMSTRUCT& item) {
@@ -438,14 +453,27 @@ void AppWindow::DrawLabel(const DRAWITEMSTRUCT& item) {
                    common::Rect{both.left - image.left, both.top - image.top,
                                 both.right - image.left, both.bottom - image.top});
   }
+  // The captions of every label lying here, this one's among them, in the
+  // order of the form: labels that overlap (an exponent beside its unit)
+  // show each other's text, as labels without a background do.
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, IsWindowEnabled(item.hwndItem) ? ColorRef(entry->font_description.Color)
-                                                  : GetSysColor(COLOR_GRAYTEXT));
-  HGDIOBJ old = SelectObject(dc, FontOf(*entry));
-  RECT text = r;
-  DrawTextW(dc, entry->caption.c_str(), static_cast<int>(entry->caption.size()), &text,
-            DT_NOPREFIX | DT_LEFT | DT_TOP);
-  SelectObject(dc, old);
+  for (const std::string& name : label_order_) {
+    const Entry& label = controls_.find(name)->second;
+    RECT other = {};
+    GetWindowRect(label.window, &other);
+    MapWindowPoints(nullptr, client_, reinterpret_cast<POINT*>(&other), 2);
+    RECT both = {};
+    if (!IsWindowVisible(label.window) || !IntersectRect(&both, &place, &other)) continue;
+    SetTextColor(dc, IsWindowEnabled(label.window) ? ColorRef(label.font_description.Color)
+                                                   : GetSysColor(COLOR_GRAYTEXT));
+    HGDIOBJ old = SelectObject(dc, FontOf(label));
+    RECT text = {other.left - place.left, other.top - place.top, other.right - place.left,
+                 other.bottom - place.top};
+    DrawTextW(dc, label.caption.c_str(), static_cast<int>(label.caption.size()), &text,
+              DT_NOPREFIX | DT_LEFT | DT_TOP);
+    SelectObject(dc, old);
+  }
+  (void)r;
 }
 
 void AppWindow::RepaintImage(Entry& image, const common::Rect& rect) {

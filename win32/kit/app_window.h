@@ -110,6 +110,7 @@ class AppWindow {
   HICON icons_[2] = {nullptr, nullptr};
   std::map<std::string, Entry, std::less<>> controls_;
   std::vector<std::string> tab_order_;
+  std::vector<std::string> label_order_;  // the static texts, in the form's order
   // Menu commands by id (kFirstCommand + index) and items by name.
   std::vector<std::string> commands_;
   std::map<std::string, int, std::less<>> command_ids_;
