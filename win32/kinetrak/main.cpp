@@ -6,6 +6,7 @@
 #include "motion/app/texts.h"
 #include "motion/info/info_settings.h"
 #include "motion/program_icon.h"
+#include "win32/infowin/info_windows.h"
 #include "win32/kit/app_window.h"
 #include "win32/kit/fonts.h"
 #include "win32/kit/program.h"
@@ -21,6 +22,9 @@ int main() {
   return win32::RunProgram(args, program, [](bool classroom) {
     motion::App app(classroom);
     win32::AppWindow window(app, "kinetrak", motion::ProgramIcon());
+    window.OpenInfoWindow = [&window](common::app::InfoWindow shown) {
+      win32::ShowInfoWindow(window.Handle(), motion::InfoSettings(), shown);
+    };
     window.Create();
     return window.Run();
   });

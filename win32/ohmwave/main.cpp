@@ -5,6 +5,7 @@
 #include "circuit/app/texts.h"
 #include "circuit/info/info_settings.h"
 #include "circuit/program_icon.h"
+#include "win32/infowin/info_windows.h"
 #include "win32/kit/app_window.h"
 #include "win32/kit/fonts.h"
 #include "win32/kit/program.h"
@@ -20,6 +21,9 @@ int main() {
   return win32::RunProgram(args, program, [](bool classroom) {
     circuit::App app(classroom);
     win32::AppWindow window(app, "ohmwave", circuit::ProgramIcon());
+    window.OpenInfoWindow = [&window](common::app::InfoWindow shown) {
+      win32::ShowInfoWindow(window.Handle(), circuit::InfoSettings(), shown);
+    };
     window.Create();
     return window.Run();
   });
