@@ -27,6 +27,8 @@
 #                tools/a11y-tree.sh
 #     web        emscripten and what scripts/web.sh builds the pages with
 #     web-tests  Chromium and npm, for the browser tests (scripts/test.sh web)
+#     windows    MinGW-w64 and wine64, for scripts/windows.sh
+#     windows-tests  Xvfb, xdotool and ImageMagick, for scripts/test.sh windows
 #     fresh-root debootstrap, for tools/fresh-root-test.sh
 set -euo pipefail
 # shellcheck source=scripts/lib/apt.sh
@@ -77,6 +79,15 @@ tools_packages=(
 web_packages=(emscripten node-acorn python3-fonttools dpkg-dev cmake ninja-build pkg-config gettext
   fontconfig fonts-dejavu-core fonts-dejavu-extra fonts-liberation libjpeg62-turbo libfreetype6)
 web_tests_packages=(chromium npm)
+# The Windows edition: the posix-thread MinGW compilers and wine64 without
+# its Recommends (no fonts-wine: the programs bring their own faces, and no
+# 32-bit wine); the rest as for the browser's libraries.
+windows_packages=(g++-mingw-w64-x86-64-posix wine64 python3-fonttools dpkg-dev cmake ninja-build
+  gettext fontconfig fonts-dejavu-core fonts-dejavu-extra fonts-liberation libjpeg62-turbo
+  libfreetype6)
+# The Windows edition's checks: the windows under wine on an X server,
+# driven by xdotool and read back with ImageMagick's import.
+windows_tests_packages=(xvfb xauth xdotool imagemagick)
 fresh_root_packages=(debootstrap)
 
 [ $# -gt 0 ] || set -- build
@@ -94,10 +105,12 @@ for set_name in "$@"; do
     tools) wanted+=("${tools_packages[@]}") ;;
     web) wanted+=("${web_packages[@]}") ;;
     web-tests) wanted+=("${web_tests_packages[@]}") ;;
+    windows) wanted+=("${windows_packages[@]}") ;;
+    windows-tests) wanted+=("${windows_tests_packages[@]}") ;;
     fresh-root) wanted+=("${fresh_root_packages[@]}") ;;
     *)
       echo "usage: scripts/install-deps.sh" \
-        "[build|format|lint|fuzz|tidy|cross|package|tools|web|web-tests|fresh-root]..." >&2
+        "[build|format|lint|fuzz|tidy|cross|package|tools|web|web-tests|windows|windows-tests|fresh-root]..." >&2
       exit 2
       ;;
   esac

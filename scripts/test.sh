@@ -24,8 +24,13 @@
 #            app-layer suites built for WebAssembly and run under node, then
 #            the pages in headless Chromium (web/tests/web_test.mjs) against
 #            the native programs' figures (built in build/ci when missing)
+#   windows  the Windows edition (scripts/windows.sh): cross-built with
+#            MinGW-w64, warnings as errors (preset ci-windows), every suite
+#            under wine; the Windows figures against the Linux ones byte for
+#            byte; the real windows under wine on an Xvfb of their own,
+#            driven by keys and clicks, against the Linux figures
 #
-#   scripts/test.sh [STAGE...]   (default: all seven, in that order)
+#   scripts/test.sh [STAGE...]   (default: all eight, in that order)
 #
 # The builds live in build/ci* so that warnings are errors here and never in a
 # developer's own builds (build/release, build/asan, ...). GUI tests run on
@@ -36,14 +41,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-all_stages=(format lint release asan aarch64 fuzz web)
+all_stages=(format lint release asan aarch64 fuzz web windows)
 if [ $# -eq 0 ]; then
   set -- "${all_stages[@]}"
 fi
 for stage in "$@"; do
   case "$stage" in
-    format | lint | release | asan | aarch64 | fuzz | web) ;;
-    *) echo "usage: scripts/test.sh [format|lint|release|asan|aarch64|fuzz|web]..." >&2; exit 2 ;;
+    format | lint | release | asan | aarch64 | fuzz | web | windows) ;;
+    *) echo "usage: scripts/test.sh [format|lint|release|asan|aarch64|fuzz|web|windows]..." >&2
+      exit 2 ;;
   esac
 done
 selected=" $* "
@@ -199,6 +205,30 @@ check_python() {
   echo "$(/usr/bin/python3 --version) py_compile and pyflakes: ${#files[@]} files clean"
 }
 
+# The native programs, whose figures the browser's and the Windows edition's
+# are compared with: the release stage's build, or just the two programs
+# built in it now.
+native_programs() {
+  if [ ! -x build/ci/qt/ohmwave/ohmwave ] || [ ! -x build/ci/qt/kinetrak/kinetrak ]; then
+    cmake --preset ci >/dev/null
+    cmake --build --preset ci -j "$jobs" --target ohmwave kinetrak
+  fi
+}
+
+# Runs a command with DISPLAY set to an Xvfb server of its own (1024x768,
+# 24 bits), on the first free display from :90, ended afterwards.
+with_xvfb() {
+  local n=90 xvfb status=0
+  while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+  DISPLAY=":$n" "$@" || status=$?
+  kill "$xvfb" 2>/dev/null || true
+  wait "$xvfb" 2>/dev/null || true
+  return $status
+}
+
 # Configures and builds PRESET, then runs its tests: a preset without tests
 # fails (--no-tests=error). The tests that passed are counted from ctest's
 # JUnit report; those ctest skipped are named and not counted.
@@ -237,7 +267,7 @@ fi
 # Everything the build stages need, in one installation.
 sets=()
 if [[ $selected == *" release "* || $selected == *" asan "* || $selected == *" aarch64 "* ||
-  $selected == *" fuzz "* || $selected == *" web "* ]]; then
+  $selected == *" fuzz "* || $selected == *" web "* || $selected == *" windows "* ]]; then
   sets+=(build)
 fi
 if [[ $selected == *" aarch64 "* ]]; then
@@ -248,6 +278,9 @@ if [[ $selected == *" fuzz "* ]]; then
 fi
 if [[ $selected == *" web "* ]]; then
   sets+=(web web-tests)
+fi
+if [[ $selected == *" windows "* ]]; then
+  sets+=(windows windows-tests)
 fi
 if [ ${#sets[@]} -gt 0 ]; then
   banner install "packages for ${sets[*]}"
@@ -288,15 +321,20 @@ if [[ $selected == *" web "* ]]; then
     grep -c '<testcase .*status="run"' "$report" >build/web-build/passed || true
     rm -f "$report")
   tests_run=$((tests_run + $(cat build/web-build/passed)))
-  # The native programs give the reference figures: the release stage's
-  # build, or just the two programs built in it now.
-  if [ ! -x build/ci/qt/ohmwave/ohmwave ] || [ ! -x build/ci/qt/kinetrak/kinetrak ]; then
-    cmake --preset ci >/dev/null
-    cmake --build --preset ci -j "$jobs" --target ohmwave kinetrak
-  fi
+  native_programs
   [ -d web/tests/node_modules/playwright-core ] ||
     (cd web/tests && npm install --no-audit --no-fund --silent)
   node web/tests/web_test.mjs build/web build/ci/qt/ohmwave/ohmwave build/ci/qt/kinetrak/kinetrak
+  stage_done
+fi
+
+if [[ $selected == *" windows "* ]]; then
+  banner windows "MinGW-w64 build, warnings are errors, every suite and the windows under wine"
+  bash scripts/windows.sh --deps
+  build_and_test ci-windows
+  native_programs
+  bash tools/compare-windows-figures.sh build/ci build/ci-windows
+  with_xvfb bash tools/windows-window-check.sh build/ci build/ci-windows
   stage_done
 fi
 

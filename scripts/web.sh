@@ -41,6 +41,8 @@ done
 # as_root and apt_get, which waits for the package manager's lock.
 # shellcheck source=scripts/lib/apt.sh
 source scripts/lib/apt.sh
+# shellcheck source=scripts/lib/debian_sources.sh
+source scripts/lib/debian_sources.sh
 bash scripts/install-deps.sh web
 
 # Debian's emscripten runs its optimizer under the system's node, which finds
@@ -52,45 +54,6 @@ prefix=$deps/prefix
 jobs=$(nproc)
 [ "$jobs" -le 2 ] || jobs=2
 
-# The version of a source package the build machine has installed (through
-# one of its binary packages), so that the wasm library is the same code.
-installed_version() {
-  dpkg-query -W -f='${source:Version}' "$1" 2>/dev/null || true
-}
-
-fetch_sources() {
-  local list=/etc/apt/sources.list.d/demos-web-src.sources
-  echo "web.sh: fetching the sources of freetype, libjpeg-turbo and googletest"
-  as_root tee "$list" >/dev/null <<'EOF'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-
-Types: deb-src
-URIs: http://deb.debian.org/debian-security
-Suites: bookworm-security
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
-  local status=0
-  {
-    apt_get update -qq &&
-      mkdir -p "$deps/src" &&
-      (cd "$deps/src" &&
-        for pkg in freetype:libfreetype6 libjpeg-turbo:libjpeg62-turbo googletest:googletest; do
-          name=${pkg%%:*}
-          version=$(installed_version "${pkg#*:}")
-          # Only a download into this folder: no lock, and not as root.
-          apt-get "${apt_options[@]}" source -qq "$name${version:+=$version}" 2>/dev/null ||
-            apt-get "${apt_options[@]}" source -qq "$name"
-        done)
-  } || status=$?
-  as_root rm -f "$list"
-  return $status
-}
-
 # What the libraries are built for; a prefix built otherwise is built again.
 # GoogleTest catches exceptions as the suites do, with WebAssembly's own
 # exception handling (CMakeLists.txt).
@@ -99,7 +62,8 @@ deps_config="googletest:-fwasm-exceptions"
 build_deps() {
   [ "$(cat "$prefix/.complete" 2>/dev/null)" = "$deps_config" ] && return 0
   rm -rf "$prefix" "$deps/freetype" "$deps/libjpeg" "$deps/googletest"
-  [ -f "$deps/src/.complete" ] || { rm -rf "$deps/src" && fetch_sources && touch "$deps/src/.complete"; }
+  [ -f "$deps/src/.complete" ] || { rm -rf "$deps/src" && fetch_debian_sources "$deps/src" freetype:libfreetype6 libjpeg-turbo:libjpeg62-turbo \
+    googletest:googletest && touch "$deps/src/.complete"; }
   local src
   src=$(find "$deps/src" -maxdepth 1 -type d -name 'freetype-*' | head -1)
   emcmake cmake -S "$src" -B "$deps/freetype" -G Ninja -DCMAKE_BUILD_TYPE=Release \

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -176,7 +177,10 @@ int RunFigure(std::string_view program, const FigureRequest& request,
     std::cout.flush();
     written = static_cast<bool>(std::cout);
   } else {
-    std::ofstream out(request.file, std::ios::binary | std::ios::trunc);
+    // The name is UTF-8 (on Windows too, where a narrow name would be read
+    // in the ANSI code page).
+    const std::u8string name8(request.file.begin(), request.file.end());
+    std::ofstream out(std::filesystem::path(name8), std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), size);
     out.close();
     written = static_cast<bool>(out);
