@@ -23,7 +23,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libfreetype-dev libfontconfig-dev libjpeg62-turbo-dev
+  libfreetype-dev libfontconfig-dev libjpeg62-turbo-dev zlib1g-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   # The translation catalogs: gettext's xgettext, msgcmp and msgfmt check and
@@ -45,7 +45,7 @@ cross_packages=(
   # file requires (libfontconfig-dev:arm64 depends on it today; named here
   # because the toolchain needs it itself).
   g++-aarch64-linux-gnu qemu-user pkgconf:arm64
-  libfreetype-dev:arm64 libfontconfig-dev:arm64 libjpeg62-turbo-dev:arm64
+  libfreetype-dev:arm64 libfontconfig-dev:arm64 libjpeg62-turbo-dev:arm64 zlib1g-dev:arm64
   libgtest-dev:arm64 libgmock-dev:arm64
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation
 )
