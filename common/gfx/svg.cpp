@@ -47,8 +47,11 @@ class SvgWriter {
     out_ += "\" shape-rendering=\"crispEdges\">\n";
     Background(r.width, r.height);
     int depth = 0;
-    for (const RecordedOp& op : r.ops) {
-      if (const auto* p = std::get_if<RecordedPanel>(&op)) {
+    for (std::size_t at = 0; at < r.ops.size(); ++at) {
+      const RecordedOp& op = r.ops[at];
+      if (std::holds_alternative<RecordedLine>(op)) {
+        at = Lines(r.ops, at) - 1;
+      } else if (const auto* p = std::get_if<RecordedPanel>(&op)) {
         out_ += "<svg";
         Attr("x", p->x);
         Attr("y", p->y);
@@ -169,21 +172,86 @@ class SvgWriter {
                   : " stroke-linecap=\"square\"";
   }
 
-  void Write(const RecordedLine& o) {
-    const int w = std::max(o.pen.Width, 1);
-    TPoint to = o.to;
-    if (w == 1) {
-      if (o.from == o.to) return;
-      to = LastPixel(o.from, o.to);
+  // The stretch of lines from ops[at] on (up to the next op that is not a
+  // line), written as chains: each a <line>, or a <polyline> through the
+  // points its pen passes. A line joins a chain of its pen that ends where
+  // it starts, which moves it before the lines of other chains begun since;
+  // so it joins only when it shares no pixel with any of those of another
+  // pen (boxes around their footprints apart), and the picture stays the
+  // same wherever differently coloured lines cross. A 1-pixel line that
+  // goes nowhere draws nothing and is left out, and a chain of them ends at
+  // its last pixel; wider pens draw both ends with round caps, so with round
+  // joins the polyline is the union of its lines. Returns the index past the
+  // stretch.
+  std::size_t Lines(const std::vector<RecordedOp>& ops, std::size_t at) {
+    struct Chain {
+      TPen pen;
+      std::vector<TPoint> points;
+      TPoint last_from;
+      Rect box;                 // around every footprint of the chain
+      std::vector<Rect> boxes;  // around each line's footprint
+    };
+    std::vector<Chain> chains;
+    for (; at < ops.size(); ++at) {
+      const auto* line = std::get_if<RecordedLine>(&ops[at]);
+      if (!line) break;
+      const int w = std::max(line->pen.Width, 1);
+      if (w == 1 && line->from == line->to) continue;
+      const TPen pen{line->pen.Color, w};
+      const Rect box{std::min<i64>(line->from.x, line->to.x) - w,
+                     std::min<i64>(line->from.y, line->to.y) - w,
+                     std::max<i64>(line->from.x, line->to.x) + w + 1,
+                     std::max<i64>(line->from.y, line->to.y) + w + 1};
+      auto same_pen = [&](const Chain& c) {
+        return c.pen.Color == pen.Color && c.pen.Width == pen.Width;
+      };
+      std::size_t join = chains.size();
+      for (std::size_t k = chains.size(); k-- > 0;) {
+        if (same_pen(chains[k]) && chains[k].points.back() == line->from) {
+          join = k;
+          break;
+        }
+      }
+      for (std::size_t k = join + 1; k < chains.size() && join < chains.size(); ++k) {
+        const Chain& later = chains[k];
+        if (same_pen(later) || later.box.Intersect(box).IsEmpty()) continue;
+        for (const Rect& b : later.boxes) {
+          if (!b.Intersect(box).IsEmpty()) {
+            join = chains.size();
+            break;
+          }
+        }
+      }
+      if (join == chains.size()) {
+        chains.push_back({pen, {line->from}, line->from, box, {}});
+      }
+      Chain& chain = chains[join];
+      chain.points.push_back(line->to);
+      chain.last_from = line->from;
+      chain.box = chain.box.Union(box);
+      chain.boxes.push_back(box);
     }
-    out_ += "<line";
-    Attr("x1", Centre(o.from.x, w));
-    Attr("y1", Centre(o.from.y, w));
-    Attr("x2", Centre(to.x, w));
-    Attr("y2", Centre(to.y, w));
-    Stroke(o.pen);
-    out_ += "/>\n";
+    for (Chain& chain : chains) {
+      const int w = chain.pen.Width;
+      std::vector<TPoint>& points = chain.points;
+      if (w == 1) points.back() = LastPixel(chain.last_from, points.back());
+      if (points.size() == 2) {
+        out_ += "<line";
+        Attr("x1", Centre(points[0].x, w));
+        Attr("y1", Centre(points[0].y, w));
+        Attr("x2", Centre(points[1].x, w));
+        Attr("y2", Centre(points[1].y, w));
+      } else {
+        out_ += "<polyline";
+        Points(points, w % 2 ? 0.5 : 0.0);
+        out_ += " fill=\"none\"";
+      }
+      Stroke(chain.pen);
+      out_ += "/>\n";
+    }
+    return at;
   }
+  void Write(const RecordedLine&) {}
 
   void Write(const RecordedRectangle& o) {
     const Rect& b = o.box;

@@ -634,6 +634,7 @@ TEST(MotionRecordingTest, SvgIsWellFormedWithTheChartsGeometry) {
     EXPECT_EQ(images, p.raster.Width() == 780 ? 1 : 0) << p.what;  // the car
     EXPECT_EQ(axes, p.raster.Width() == 385 && p.what == std::string("distance chart") ? 1 : 0)
         << p.what;
+    common::testing::ExpectSvgLinesAreTheRecorded(p.recording, root, p.what);
   }
 }
 
