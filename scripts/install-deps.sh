@@ -36,6 +36,9 @@ packages=(
   # appstream (the validators of the desktop entries and metadata), man-db
   # (the manual pages' check).
   dpkg-dev file desktop-file-utils appstream man-db
+  # The SVG viewer test: librsvg's rsvg-convert shows the figures' SVG without
+  # a single font (it pulls in no font package).
+  librsvg2-bin
 )
 format_packages=(clang-format)
 fuzz_packages=(clang libclang-rt-14-dev llvm)

@@ -596,6 +596,7 @@ TEST(CircuitRecordingTest, SvgIsWellFormedWithEveryPanelInPlace) {
                                                 {"15,200 170x170", 1}}));
   EXPECT_EQ(images, 1);  // the circuit picture
   common::testing::ExpectSvgLinesAreTheRecorded(d.recorder.Recorded(), root, "ohmwave's area");
+  common::testing::ExpectSvgTextsInOurFaces(root, "ohmwave's area");
 }
 
 }  // namespace

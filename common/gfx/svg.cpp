@@ -2,10 +2,12 @@
 #include "common/gfx/svg.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -45,6 +47,8 @@ class SvgWriter {
     out_ += ' ';
     Num(r.height);
     out_ += "\" shape-rendering=\"crispEdges\">\n";
+    head_ = std::move(out_);
+    out_.clear();
     Background(r.width, r.height);
     int depth = 0;
     for (std::size_t at = 0; at < r.ops.size(); ++at) {
@@ -72,7 +76,17 @@ class SvgWriter {
     out_ += "</svg>\n";
   }
 
-  std::string Take() { return std::move(out_); }
+  // The document: the glyphs the texts use defined once, before the drawing.
+  std::string Take() {
+    std::string doc = std::move(head_);
+    if (!glyphs_.empty()) {
+      doc += "<defs>\n";
+      doc += defs_;
+      doc += "</defs>\n";
+    }
+    doc += out_;
+    return doc;
+  }
 
  private:
   void Num(double v) {
@@ -327,31 +341,110 @@ class SvgWriter {
     Box({o.at.x, o.at.y, i64{o.at.x} + 1, i64{o.at.y} + 1}, o.color);
   }
 
+  // A text as the raster sets it: its glyphs' outlines from the face and
+  // size the raster draws with (defined once, then placed with <use>), and
+  // its rules as rectangles, so it shows in our faces whatever fonts the
+  // viewer has; and the text itself, invisible, over them (the same face
+  // named, a generic family after it, stretched to the drawn width), so
+  // that it can be found and selected.
   void Write(const RecordedText& o) {
-    const int width = TextWidth(o.font, o.text);
-    if (width <= 0) return;
-    const TextMetrics m = FontMetrics(o.font);
-    Box({o.at.x, o.at.y, i64{o.at.x} + width, i64{o.at.y} + m.cellHeight}, o.background);
+    const TextOutline t = OutlineText(o.font, o.text);
+    if (t.width <= 0) return;
+    const TextMetrics& m = t.metrics;
+    Box({o.at.x, o.at.y, i64{o.at.x} + t.width, i64{o.at.y} + m.cellHeight}, o.background);
+    const i64 baseline = i64{o.at.y} + m.ascent;
+    out_ += "<g";
+    Color("fill", ColorToRGB(o.font.Color));
+    out_ += ">\n";
+    for (const OutlinedGlyph& g : t.glyphs) {
+      out_ += "<use xlink:href=\"#";
+      out_ += GlyphId(g.outline);
+      out_ += '"';
+      Attr("x", static_cast<double>(i64{o.at.x} + g.pen));
+      Attr("y", static_cast<double>(baseline));
+      out_ += "/>\n";
+    }
+    for (const Rect& r : t.rules) Box(r.Offset(o.at.x, o.at.y), ColorToRGB(o.font.Color));
     out_ += "<text";
     Attr("x", o.at.x);
-    Attr("y", static_cast<double>(i64{o.at.y} + m.ascent));
+    Attr("y", static_cast<double>(baseline));
     out_ += " font-family=\"'";
     Escaped(SubstituteFace(o.font.Name));
-    out_ += "'\"";
+    out_ += "', ";
+    out_ += GenericFamily(o.font.Name);
+    out_ += '"';
     Attr("font-size", m.emPixels);
     if (o.font.Style & fsBold) out_ += " font-weight=\"bold\"";
     if (o.font.Style & fsItalic) out_ += " font-style=\"italic\"";
-    if (o.font.Style & (fsUnderline | fsStrikeOut)) {
-      out_ += " text-decoration=\"";
-      if (o.font.Style & fsUnderline) out_ += "underline";
-      if ((o.font.Style & fsUnderline) && (o.font.Style & fsStrikeOut)) out_ += ' ';
-      if (o.font.Style & fsStrikeOut) out_ += "line-through";
-      out_ += '"';
-    }
-    Color("fill", ColorToRGB(o.font.Color));
-    out_ += " xml:space=\"preserve\">";
+    Attr("textLength", t.width);
+    out_ += " lengthAdjust=\"spacingAndGlyphs\" fill-opacity=\"0\" xml:space=\"preserve\">";
     Escaped(IsSymbolFace(o.font.Name) ? SymbolToUnicode(o.text) : o.text);
-    out_ += "</text>\n";
+    out_ += "</text>\n</g>\n";
+  }
+
+  // The id of a glyph outline's <path> in <defs>, written there on first use:
+  // the outline in 1/64 pixel, scaled down, in relative commands.
+  const std::string& GlyphId(const std::vector<OutlineStep>& outline) {
+    std::string d;
+    std::array<long, 2> now{0, 0};
+    std::array<long, 2> start{0, 0};
+    char last = 0;
+    auto command = [&](char c) {
+      if (c != last || c == 'm') d += c;
+      last = c == 'm' ? 'l' : c;  // pairs after a move are lines
+    };
+    auto number = [&](long v) {
+      if (v >= 0 && !d.empty() && ((d.back() >= '0' && d.back() <= '9'))) d += ' ';
+      d += std::to_string(v);
+    };
+    auto point = [&](const std::array<long, 2>& p) {
+      number(p[0] - now[0]);
+      number(p[1] - now[1]);
+    };
+    using Kind = OutlineStep::Kind;
+    for (const OutlineStep& step : outline) {
+      switch (step.kind) {
+        case Kind::kMove:
+          if (!d.empty()) {
+            d += 'z';
+            now = start;
+          }
+          command('m');
+          point(step.p[0]);
+          now = start = step.p[0];
+          break;
+        case Kind::kLine:
+          command('l');
+          point(step.p[0]);
+          now = step.p[0];
+          break;
+        case Kind::kQuadratic:
+          command('q');
+          point(step.p[0]);
+          point(step.p[1]);
+          now = step.p[1];
+          break;
+        case Kind::kCubic:
+          command('c');
+          point(step.p[0]);
+          point(step.p[1]);
+          point(step.p[2]);
+          now = step.p[2];
+          break;
+      }
+    }
+    if (!d.empty()) d += 'z';
+    auto [it, added] = glyphs_.emplace(std::move(d), "");
+    if (added) {
+      it->second = 'g';
+      it->second += std::to_string(glyphs_.size() - 1);
+      defs_ += "<path id=\"";
+      defs_ += it->second;
+      defs_ += "\" transform=\"scale(0.015625)\" d=\"";
+      defs_ += it->first;
+      defs_ += "\"/>\n";
+    }
+    return it->second;
   }
 
   void Write(const RecordedPicture& o) {
@@ -389,7 +482,10 @@ class SvgWriter {
     out_ += '=';
   }
 
+  std::string head_;
   std::string out_;
+  std::string defs_;
+  std::map<std::string, std::string> glyphs_;  // path data -> id
 };
 
 }  // namespace

@@ -310,6 +310,45 @@ inline void ExpectSvgLinesAreTheRecorded(const Recording& recording, const XmlEl
   EXPECT_EQ(reordered, 0) << what << ": crossing lines written out of their order";
 }
 
+// The SVG's texts in our faces whatever fonts the viewer has: every <text>
+// is invisible and names a generic family after its face, and sits in a
+// group with the glyph outlines it shows (each <use> a <path> of <defs>)
+// unless it has no ink; nothing else names a font.
+inline void ExpectSvgTextsInOurFaces(const XmlElement& root, const std::string& what) {
+  std::set<std::string> glyphs;
+  Walk(root, nullptr, [&](const XmlElement& e, const XmlElement* parent) {
+    if (e.name == "path" && parent && parent->name == "defs") {
+      EXPECT_FALSE(e.Attr("d").empty()) << what;
+      glyphs.insert("#" + e.Attr("id"));
+    }
+  });
+  int texts = 0;
+  Walk(root, nullptr, [&](const XmlElement& e, const XmlElement* parent) {
+    if (e.name == "use") {
+      EXPECT_TRUE(glyphs.count(e.Attr("xlink:href"))) << what << ": " << e.Attr("xlink:href");
+    }
+    if (e.name != "text") {
+      EXPECT_TRUE(e.Attr("font-family").empty()) << what << ": <" << e.name << "> names a font";
+      return;
+    }
+    ++texts;
+    const std::string& family = e.Attr("font-family");
+    const std::size_t comma = family.rfind(',');
+    const std::string generic = comma == std::string::npos
+                                    ? family
+                                    : family.substr(family.find_first_not_of(' ', comma + 1));
+    EXPECT_TRUE(generic == "sans-serif" || generic == "serif")
+        << what << ": \"" << e.text << "\" in " << family << " has no generic family";
+    EXPECT_EQ(e.Attr("fill-opacity"), "0") << what << ": \"" << e.text << "\"";
+    ASSERT_TRUE(parent && parent->name == "g") << what << ": \"" << e.text << "\"";
+    int uses = 0;
+    for (const XmlElement& sibling : parent->children) uses += sibling.name == "use";
+    const bool blank = e.text.find_first_not_of(' ') == std::string::npos;
+    EXPECT_TRUE(blank || uses > 0) << what << ": \"" << e.text << "\" without its outlines";
+  });
+  EXPECT_GT(texts, 0) << what;
+}
+
 // The box (inclusive) of the pixels of one colour; empty when there are none.
 struct Bounds {
   bool empty = true;

@@ -16,6 +16,7 @@
 #include "common/gfx/tests/recording_checks.h"
 #include "common/raster/bitmap.h"
 #include "common/raster/colors.h"
+#include "common/text/text.h"
 
 namespace common {
 namespace {
@@ -255,15 +256,17 @@ XmlElement ReadSvg(const std::string& svg) {
   return root;
 }
 
-TEST(SvgTest, EveryPrimitivesLinesAreTheRecorded) {
+TEST(SvgTest, EveryPrimitivesLinesAndTextsAreOurs) {
   RecordingCanvas c(120, 90);
   DrawEverything(c);
-  testing::ExpectSvgLinesAreTheRecorded(c.Recorded(), ReadSvg(ToSvg(c.Recorded())),
-                                        "every primitive");
+  const XmlElement root = ReadSvg(ToSvg(c.Recorded()));
+  testing::ExpectSvgLinesAreTheRecorded(c.Recorded(), root, "every primitive");
+  testing::ExpectSvgTextsInOurFaces(root, "every primitive");
 }
 
 TEST(SvgTest, ShapesOnTheirPixelsAndPanelsAsClippedGroups) {
   RecordingCanvas c(200, 100);
+  TFont panel_font;
   c.Rectangle(0, 0, 200, 100);
   {
     Panel panel(c, 20, 10, 80, 60);
@@ -274,6 +277,7 @@ TEST(SvgTest, ShapesOnTheirPixelsAndPanelsAsClippedGroups) {
     panel->LineTo(70, 30);
     panel->Font.Color = clRed;
     panel->Font.Style = fsBold;
+    panel_font = panel->Font;
     panel->TextOut(4, 4, "a<b & \"c\"");
     panel.Place();
   }
@@ -320,11 +324,12 @@ TEST(SvgTest, ShapesOnTheirPixelsAndPanelsAsClippedGroups) {
     if (e.name == "text") {
       ++texts;
       EXPECT_EQ(e.text, "a<b & \"c\"");
-      EXPECT_EQ(e.Attr("fill"), "#ff0000");
+      EXPECT_EQ(parent->Attr("fill"), "#ff0000");  // the group's, with the glyphs
       EXPECT_EQ(e.Attr("font-weight"), "bold");
-      EXPECT_EQ(e.Attr("font-family"), "'DejaVu Sans Condensed'");
+      EXPECT_EQ(e.Attr("font-family"), "'DejaVu Sans Condensed', sans-serif");
       EXPECT_GT(e.Number("font-size"), 0);
       EXPECT_GT(e.Number("y"), 4);  // the baseline
+      EXPECT_EQ(e.Number("textLength"), TextWidth(panel_font, "a<b & \"c\""));
     }
     if (e.name == "image") {
       ++images;
@@ -337,6 +342,7 @@ TEST(SvgTest, ShapesOnTheirPixelsAndPanelsAsClippedGroups) {
   EXPECT_EQ(panels, 1);
   EXPECT_EQ(texts, 1);
   EXPECT_EQ(images, 1);
+  testing::ExpectSvgTextsInOurFaces(root, "shapes");
 }
 
 // Lines that join up are written as one polyline each, through the points
