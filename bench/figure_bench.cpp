@@ -3,7 +3,7 @@
 // the size ("bytes") of ohmwave's drawing area (600 x 520, as it opens) and
 // kinetrak's three areas (v0 = 5, a = -2, 3.5 s into the run), as PNG at
 // scale 1 and 3 with the encoder's options beside the stored blocks of an
-// encoder that does not compress (level 0, RGB).
+// encoder that does not compress (level 0, RGB), and as SVG.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -11,6 +11,7 @@
 #include "circuit/app/app.h"
 #include "common/gfx/playback.h"
 #include "common/gfx/recording.h"
+#include "common/gfx/svg.h"
 #include "common/raster/png.h"
 #include "motion/app/app.h"
 #include "motion/app/figure_export.h"
@@ -68,12 +69,26 @@ void EncodeFigurePng(benchmark::State& state, const common::Recording* (*figure)
   state.counters["bytes"] = static_cast<double>(bytes);
 }
 
+void EncodeFigureSvg(benchmark::State& state, const common::Recording* (*figure)()) {
+  const common::Recording& recording = *figure();
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const std::string svg = common::ToSvg(recording);
+    bytes = svg.size();
+    benchmark::DoNotOptimize(svg.data());
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+
 const common::Recording* Ohmwave() { return &OhmwaveFigure(); }
 const common::Recording* Kinetrak() { return &KinetrakFigure(); }
 
 const bool kRegistered = [] {
   for (const auto& [program, figure] :
        {std::pair{"ohmwave", &Ohmwave}, std::pair{"kinetrak", &Kinetrak}}) {
+    benchmark::RegisterBenchmark((std::string("BM_FigureSvg/") + program).c_str(), EncodeFigureSvg,
+                                 figure)
+        ->Unit(benchmark::kMillisecond);
     for (const int scale : {1, 3}) {
       for (const Variant& v : kVariants) {
         const std::string name = std::string("BM_FigurePng/") + program + "/scale" +
