@@ -37,7 +37,7 @@ source "$(dirname "$0")/lib/apt.sh"
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libfreetype-dev libfontconfig-dev libjpeg62-turbo-dev
+  libfreetype-dev libfontconfig-dev libjpeg62-turbo-dev zlib1g-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   # The translation catalogs: gettext's xgettext, msgcmp and msgfmt check and
@@ -50,6 +50,9 @@ packages=(
   # appstream (the validators of the desktop entries and metadata), man-db
   # (the manual pages' check).
   dpkg-dev file desktop-file-utils appstream man-db
+  # The SVG viewer test: librsvg's rsvg-convert shows the figures' SVG without
+  # a single font (it pulls in no font package).
+  librsvg2-bin
 )
 format_packages=(clang-format)
 # nodejs for node --check; Debian's python3 (the one the build's scripts run
@@ -62,7 +65,7 @@ cross_packages=(
   # file requires (libfontconfig-dev:arm64 depends on it today; named here
   # because the toolchain needs it itself).
   g++-aarch64-linux-gnu qemu-user pkgconf:arm64
-  libfreetype-dev:arm64 libfontconfig-dev:arm64 libjpeg62-turbo-dev:arm64
+  libfreetype-dev:arm64 libfontconfig-dev:arm64 libjpeg62-turbo-dev:arm64 zlib1g-dev:arm64
   libgtest-dev:arm64 libgmock-dev:arm64
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation
 )
@@ -77,14 +80,14 @@ tools_packages=(
 # libjpeg at the versions of libfreetype6 and libjpeg62-turbo installed here;
 # gettext compiles the catalogs.
 web_packages=(emscripten node-acorn python3-fonttools dpkg-dev cmake ninja-build pkg-config gettext
-  fontconfig fonts-dejavu-core fonts-dejavu-extra fonts-liberation libjpeg62-turbo libfreetype6)
+  fontconfig fonts-dejavu-core fonts-dejavu-extra fonts-liberation libjpeg62-turbo libfreetype6 zlib1g)
 web_tests_packages=(chromium npm)
 # The Windows edition: the posix-thread MinGW compilers and wine64 without
 # its Recommends (no fonts-wine: the programs bring their own faces, and no
 # 32-bit wine); the rest as for the browser's libraries.
-windows_packages=(g++-mingw-w64-x86-64-posix wine64 python3-fonttools dpkg-dev cmake ninja-build
-  gettext fontconfig fonts-dejavu-core fonts-dejavu-extra fonts-liberation libjpeg62-turbo
-  libfreetype6)
+windows_packages=(g++-mingw-w64-x86-64-posix wine64 libz-mingw-w64-dev python3-fonttools dpkg-dev
+  cmake ninja-build gettext fontconfig fonts-dejavu-core fonts-dejavu-extra fonts-liberation
+  libjpeg62-turbo libfreetype6)
 # The Windows edition's checks: the windows under wine on an X server,
 # driven by xdotool and read back with ImageMagick's import.
 windows_tests_packages=(xvfb xauth xdotool imagemagick)

@@ -206,13 +206,11 @@ check_python() {
 }
 
 # The native programs, whose figures the browser's and the Windows edition's
-# are compared with: the release stage's build, or just the two programs
-# built in it now.
+# are compared with: the two programs of the release stage's build, brought
+# up to date (nothing to do after that stage).
 native_programs() {
-  if [ ! -x build/ci/qt/ohmwave/ohmwave ] || [ ! -x build/ci/qt/kinetrak/kinetrak ]; then
-    cmake --preset ci >/dev/null
-    cmake --build --preset ci -j "$jobs" --target ohmwave kinetrak
-  fi
+  [ -f build/ci/build.ninja ] || cmake --preset ci >/dev/null
+  cmake --build --preset ci -j "$jobs" --target ohmwave kinetrak
 }
 
 # Runs a command with DISPLAY set to an Xvfb server of its own (1024x768,

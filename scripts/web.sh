@@ -11,12 +11,12 @@
 #                             node (build/web-build), for scripts/test.sh web
 #
 # It installs what it needs from Debian (scripts/install-deps.sh web:
-# emscripten, fonttools, dpkg-dev, gettext), and
-# builds FreeType, libjpeg and GoogleTest for WebAssembly from Debian's own
-# source packages (apt-get source, through a deb-src entry it adds for the
+# emscripten, fonttools, dpkg-dev, gettext), and builds FreeType, libjpeg,
+# zlib and GoogleTest for WebAssembly from Debian's own source packages
+# (apt-get source, through a deb-src entry it adds for the
 # download and removes again), at the versions the native build links, so the
-# glyphs come out the same. The libraries are kept in build/web-deps/prefix;
-# a second run reuses them.
+# glyphs come out the same and the PNG files are deflated alike. The libraries
+# are kept in build/web-deps/prefix; a second run reuses them.
 #
 # The pages embed the WebAssembly, the script, the banner and the font files
 # the drawings are written in, each cut down to the characters the programs'
@@ -54,21 +54,40 @@ prefix=$deps/prefix
 jobs=$(nproc)
 [ "$jobs" -le 2 ] || jobs=2
 
+# The source packages, each with the binary package whose version it takes.
+sources=(freetype:libfreetype6 libjpeg-turbo:libjpeg62-turbo googletest:googletest zlib:zlib1g)
+
 # What the libraries are built for; a prefix built otherwise is built again.
 # GoogleTest catches exceptions as the suites do, with WebAssembly's own
-# exception handling (CMakeLists.txt).
-deps_config="googletest:-fwasm-exceptions"
+# exception handling (CMakeLists.txt); FreeType inflates with the zlib
+# built here.
+deps_config="googletest:-fwasm-exceptions freetype:zlib"
 
 build_deps() {
   [ "$(cat "$prefix/.complete" 2>/dev/null)" = "$deps_config" ] && return 0
-  rm -rf "$prefix" "$deps/freetype" "$deps/libjpeg" "$deps/googletest"
-  [ -f "$deps/src/.complete" ] || { rm -rf "$deps/src" && fetch_debian_sources "$deps/src" freetype:libfreetype6 libjpeg-turbo:libjpeg62-turbo \
-    googletest:googletest && touch "$deps/src/.complete"; }
+  rm -rf "$prefix" "$deps/freetype" "$deps/libjpeg" "$deps/googletest" "$deps/zlib"
+  # The sources fetched by an earlier run, when they are all there.
+  [ "$(cat "$deps/src/.complete" 2>/dev/null)" = "${sources[*]}" ] ||
+    { rm -rf "$deps/src" && fetch_debian_sources "$deps/src" "${sources[@]}" &&
+      echo "${sources[*]}" >"$deps/src/.complete"; }
   local src
+  # zlib first, with its own configure script and Makefile (its CMake files
+  # would build a shared and a static library of the same name), in a copy
+  # of the sources.
+  src=$(find "$deps/src" -maxdepth 1 -type d -name 'zlib-*' | head -1)
+  cp -a "$src" "$deps/zlib"
+  (cd "$deps/zlib" && emconfigure ./configure --static --prefix="$prefix" >/dev/null &&
+    emmake make -j "$jobs" libz.a >/dev/null && emmake make install >/dev/null)
+
+  # FreeType inflates with that zlib, as Debian's does with the system's: its
+  # own copy of zlib's inflate defines some of zlib's symbols again, which a
+  # program linking both could not hold. (Only gzip-compressed font files go
+  # through it; the glyphs are the same.)
   src=$(find "$deps/src" -maxdepth 1 -type d -name 'freetype-*' | head -1)
   emcmake cmake -S "$src" -B "$deps/freetype" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_CROSSCOMPILING_EMULATOR=node \
-    -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+    -DCMAKE_FIND_ROOT_PATH="$prefix" -DFT_REQUIRE_ZLIB=ON \
+    -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON >/dev/null
   cmake --build "$deps/freetype" -j "$jobs" --target install >/dev/null
 
@@ -85,7 +104,7 @@ build_deps() {
     -Dgtest_disable_pthreads=ON -DCMAKE_CXX_FLAGS=-fwasm-exceptions >/dev/null
   cmake --build "$deps/googletest" -j "$jobs" --target install >/dev/null
   echo "$deps_config" >"$prefix/.complete"
-  echo "web.sh: FreeType, libjpeg and GoogleTest for WebAssembly are in $prefix"
+  echo "web.sh: FreeType, libjpeg, zlib and GoogleTest for WebAssembly are in $prefix"
 }
 
 build_deps

@@ -51,7 +51,7 @@ jobs=$(nproc)
 [ "$jobs" -le 8 ] || jobs=8
 
 # What the libraries are built for; a prefix built otherwise is built again.
-deps_config="mingw-w64-posix-static:1"
+deps_config="mingw-w64-posix-static:1 freetype:static-zlib"
 
 configure_dep() {
   local src=$1 build=$2
@@ -69,8 +69,12 @@ build_deps() {
     googletest:googletest && touch "$deps/src/.complete"; }
   local src
   src=$(find "$deps/src" -maxdepth 1 -type d -name 'freetype-*' | head -1)
+  # FreeType inflates with MinGW's zlib (libz-mingw-w64-dev), which the
+  # programs deflate their PNG files with: its own copy of zlib's inflate
+  # would define some of zlib's symbols again. (Only gzip-compressed font
+  # files go through it; the glyphs are the same.)
   configure_dep "$src" "$deps/freetype" \
-    -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+    -DFT_REQUIRE_ZLIB=ON -DZLIB_USE_STATIC_LIBS=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 
   src=$(find "$deps/src" -maxdepth 1 -type d -name 'libjpeg-turbo-*' | head -1)

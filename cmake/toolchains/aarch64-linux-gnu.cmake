@@ -2,9 +2,9 @@
 # Cross build for 64-bit ARM Linux with Debian's cross toolchain
 # (g++-aarch64-linux-gnu) and the arm64 libraries of Debian's multiarch
 # (libfreetype-dev:arm64, libfontconfig-dev:arm64, libjpeg62-turbo-dev:arm64,
-# libgtest-dev:arm64, libgmock-dev:arm64). `scripts/install-deps.sh cross`
-# installs all of them. Test programs run under qemu-user, so ctest works as
-# on the build machine.
+# zlib1g-dev:arm64, libgtest-dev:arm64, libgmock-dev:arm64).
+# `scripts/install-deps.sh cross` installs all of them. Test programs run
+# under qemu-user, so ctest works as on the build machine.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 

@@ -12,6 +12,7 @@
 #include "common/base/numbers.h"
 #include "common/gfx/playback.h"
 #include "common/testing/english_kit_texts.h"
+#include "common/testing/png_reader.h"
 
 namespace circuit {
 namespace {
@@ -255,6 +256,24 @@ TEST(CircuitFigureTest, SettingsMoveTheBarsTheyName) {
     App a;
     a.FormCreate();
     EXPECT_EQ(ApplySettings(a, {r.setting}), r.error);
+  }
+}
+
+// The PNG file of --export and "Zapisz rysunek..." holds the playback's
+// pixels exactly, at every scale.
+TEST(CircuitFigureTest, ThePngFileHoldsThePlaybacksPixels) {
+  App app;
+  app.FormCreate();
+  ASSERT_EQ(ApplySettings(app, {"f=50.3", "R=12"}), "");
+  for (int i = 0; i < 40; ++i) app.Tick();
+  const common::Recording figure = app.Figure();
+  for (const int scale : {1, 2, 3}) {
+    common::Bitmap read;
+    std::string error;
+    ASSERT_TRUE(
+        common::testing::ReadPng(common::app::EncodeFigure(figure, false, scale), read, error))
+        << error;
+    EXPECT_TRUE(SamePixels(read, common::PlayBack(figure, scale))) << "scale " << scale;
   }
 }
 

@@ -9,6 +9,7 @@
 #include "common/base/numbers.h"
 #include "common/gfx/playback.h"
 #include "common/testing/english_kit_texts.h"
+#include "common/testing/png_reader.h"
 #include "motion/app/app.h"
 #include "motion/app/figure_export.h"
 #include "motion/app/readout.h"
@@ -322,6 +323,24 @@ TEST(MotionFigureTest, SettingsAndTimeReachTheWindowsState) {
   ApplySettings(beyond, {"a=5", "v0=10"});
   EXPECT_EQ(RunUntil(beyond, common::app::PlainNumber((ticks + 1) * kDt, 4)).rfind("--time ", 0),
             0u);
+}
+
+// The PNG file of --export and "Zapisz rysunek..." holds the playback's
+// pixels exactly, at every scale: the car pictures among the drawing.
+TEST(MotionFigureTest, ThePngFileHoldsThePlaybacksPixels) {
+  App app;
+  app.FormCreate();
+  ASSERT_EQ(ApplySettings(app, {"v0=5", "a=-2"}), "");
+  ASSERT_EQ(RunUntil(app, "3.5"), "");
+  const common::Recording figure = app.Figure();
+  for (const int scale : {1, 2, 3}) {
+    common::Bitmap read;
+    std::string error;
+    ASSERT_TRUE(
+        common::testing::ReadPng(common::app::EncodeFigure(figure, false, scale), read, error))
+        << error;
+    EXPECT_TRUE(SamePixels(read, common::PlayBack(figure, scale))) << "scale " << scale;
+  }
 }
 
 TEST(MotionFigureTest, ValuesTheBarsCannotReachAreRefused) {
