@@ -14,15 +14,15 @@
 
 namespace common::app {
 
-inline constexpr std::string_view kLessonMenu = "Lekcja1";
-inline constexpr std::string_view kFullScreenItem = "Pelnyekran1";
-inline constexpr std::string_view kResetItem = "Odnowa1";
-inline constexpr std::string_view kStepItem = "Krok1";
+inline constexpr std::string_view kLessonMenu = "LessonMenu";
+inline constexpr std::string_view kFullScreenItem = "FullScreen";
+inline constexpr std::string_view kResetItem = "Reset";
+inline constexpr std::string_view kStepItem = "Step";
 inline constexpr std::string_view kTempo1Item = "Tempo1";
-inline constexpr std::string_view kTempoHalfItem = "Tempo2";
-inline constexpr std::string_view kTempoQuarterItem = "Tempo4";
-inline constexpr std::string_view kSaveDrawingItem = "Zapiszrysunek1";
-inline constexpr std::string_view kCopyValuesItem = "Kopiujwartosci1";
+inline constexpr std::string_view kTempoHalfItem = "TempoHalf";
+inline constexpr std::string_view kTempoQuarterItem = "TempoQuarter";
+inline constexpr std::string_view kSaveDrawingItem = "SaveDrawing";
+inline constexpr std::string_view kCopyValuesItem = "CopyValues";
 
 // `form` with the menu "Lekcja" before the menu-bar item "Pomoc1" (at the end
 // when there is none): full screen, reset, step, the program's own items

@@ -171,7 +171,7 @@ Changes App::TempoClick(int factor) {
   return changes;
 }
 
-Changes App::AbortClick() {
+Changes App::StopRunClick() {
   Changes changes;
   if (unlocked_) return changes;  // no run under way
   SetTimer(changes, {false, timer_.interval_ms});
@@ -251,7 +251,7 @@ Changes App::Command(std::string_view item) {
   }
   if (item == common::app::kResetItem) return ResetClick();
   if (item == common::app::kStepItem) return StepClick();
-  if (item == "Zatrzymajprzejazd1") return AbortClick();
+  if (item == kStopRunItem) return StopRunClick();
   if (const int factor = common::app::TempoFactor(item)) return TempoClick(factor);
   if (item == common::app::kSaveDrawingItem) return SaveDrawingClick();
   if (item == common::app::kCopyValuesItem) return CopyValuesClick();

@@ -34,6 +34,9 @@ const common::app::Form& ClassroomForm();
 inline constexpr int kFigureWidth = 796;
 inline constexpr int kFigureHeight = 466;
 
+// Classroom mode's own item of kinetrak's lesson menu: it ends a run (Ctrl+E).
+inline constexpr std::string_view kStopRunItem = "StopRun";
+
 class App : public common::app::Program {
  public:
   // In classroom mode the window has the menu "Lekcja" and its commands work.
@@ -64,12 +67,12 @@ class App : public common::app::Program {
   // Classroom mode's commands. Reset: both bars at 0 and the program as just
   // started (the tempo chosen stays). Step: one tick of a paused run
   // (ignored while running and between runs). Tempo: the timer's 20 ms
-  // times 1, 2 or 4; a tick's motion time stays. Abort: ends a run now,
+  // times 1, 2 or 4; a tick's motion time stays. Stop run: ends a run now,
   // running or paused, as the stop test does (the last frame stays).
   common::app::Changes ResetClick();
   common::app::Changes StepClick();
   common::app::Changes TempoClick(int factor);
-  common::app::Changes AbortClick();
+  common::app::Changes StopRunClick();
   common::app::Changes SaveDrawingClick();
   common::app::Changes CopyValuesClick();
   std::string ValuesText() const;

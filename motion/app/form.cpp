@@ -119,10 +119,9 @@ const common::app::Form& MainForm() {
 const common::app::Form& ClassroomForm() {
   static common::PerLanguage<common::app::Form> forms;
   return forms.Get([] {
-    return common::app::WithLessonMenu(MainForm(),
-                                       {{.name = "Zatrzymajprzejazd1",
-                                         .caption = std::string(Texts().Zatrzymajprzejazd1),
-                                         .shortcut = "Ctrl+E"}});
+    return common::app::WithLessonMenu(MainForm(), {{.name = std::string(kStopRunItem),
+                                                     .caption = std::string(Texts().StopRun),
+                                                     .shortcut = "Ctrl+E"}});
   });
 }
 

@@ -14,7 +14,7 @@
 
 (function () {
   const params = new URLSearchParams(location.search);
-  const kLessonMenu = "Lekcja1";
+  const kLessonMenu = "LessonMenu";
   const manualClock = params.get("clock") === "manual";
   let M = null; // the module
   let form = null;
@@ -354,7 +354,7 @@
   }
   function command(name) {
     if (ended) return;
-    if (/^Tempo\d+$/.test(name)) tempo = name;
+    if (/^Tempo/.test(name)) tempo = name;
     const active = document.activeElement;
     apply(callJson("web_command", name));
     if (active && active.closest && active.closest(".client") && !document.querySelector("dialog[open]")) active.focus();
@@ -653,7 +653,7 @@
     return M.HEAPU8.slice(address, address + size);
   }
   function saveDrawing(name) {
-    const { d, client } = dialogShell(menuItems["Zapiszrysunek1"] ? menuItems["Zapiszrysunek1"].textContent : name, 260, 44);
+    const { d, client } = dialogShell(menuItems["SaveDrawing"] ? menuItems["SaveDrawing"].textContent : name, 260, 44);
     const choices = [["PNG", false, 1], ["PNG 2×", false, 2], ["PNG 3×", false, 3], ["SVG", true, 1]];
     choices.forEach(([label, svg, factor], i) => {
       const b = $("button", { type: "button", text: label, class: "choice" }, client);

@@ -241,10 +241,10 @@ async function press(page, key) {
 const pixelsOf = (page, image) => page.evaluate((n) => window.demo.pixels(n).join(","), image);
 
 const lessonKeys = {
-  Pelnyekran1: "F11", Odnowa1: "Control+R", Krok1: "Control+K", Tempo1: "Control+1", Tempo2: "Control+2",
-  Tempo4: "Control+4", Zapiszrysunek1: "Control+S", Kopiujwartosci1: "Control+Shift+C",
+  FullScreen: "F11", Reset: "Control+R", Step: "Control+K", Tempo1: "Control+1", TempoHalf: "Control+2",
+  TempoQuarter: "Control+4", SaveDrawing: "Control+S", CopyValues: "Control+Shift+C",
 };
-for (const [program, own] of [["ohmwave", {}], ["kinetrak", { Zatrzymajprzejazd1: "Control+E" }]]) {
+for (const [program, own] of [["ohmwave", {}], ["kinetrak", { StopRun: "Control+E" }]]) {
   const page = await open(program);
   const shown = await page.evaluate(() => Object.fromEntries([...document.querySelectorAll("#toolbar > button")]
     .map((b) => [b.id, [b.getAttribute("aria-keyshortcuts"), b.title]])));
@@ -292,7 +292,7 @@ for (const s of [
   await press(page, "Control+KeyK");
   const stepped = await pixelsOf(page, "rysunek");
   check("ohmwave: paused, Ctrl+K moves the drawing one tick", stepped !== before);
-  await page.evaluate(() => { window.demo.command("Kontynuacja1"); window.demo.command("Odnowa1"); window.demo.tick(1); });
+  await page.evaluate(() => { window.demo.command("Kontynuacja1"); window.demo.command("Reset"); window.demo.tick(1); });
   check("ohmwave: the step is the timer's tick", (await pixelsOf(page, "rysunek")) === stepped);
   await page.context().close();
 }
@@ -735,7 +735,7 @@ for (const c of [
     window.notReloaded = true;
     window.demo.bar("freqbar", 203);
     window.demo.bar("capbar", 0);
-    window.demo.command("Tempo2");
+    window.demo.command("TempoHalf");
     window.demo.command("Pauza1");
   });
   const state = () => page.evaluate(() => ({ notReloaded: window.notReloaded === true,

@@ -49,8 +49,8 @@ TEST(CircuitClassroomFormTest, TheLessonMenuStandsBeforeHelpOnlyInClassroomMode)
   EXPECT_EQ(top_level(App().MainForm()),
             (std::vector<std::string>{"Pauza1", "Kontynuacja1", "Koniec1", "Pomoc1"}));
   const common::app::Form& form = App(true).MainForm();
-  EXPECT_EQ(top_level(form),
-            (std::vector<std::string>{"Pauza1", "Kontynuacja1", "Koniec1", "Lekcja1", "Pomoc1"}));
+  EXPECT_EQ(top_level(form), (std::vector<std::string>{"Pauza1", "Kontynuacja1", "Koniec1",
+                                                       "LessonMenu", "Pomoc1"}));
   std::set<std::string> keys;
   std::vector<std::string> lesson_items;
   for (const common::app::MenuItem& item : form.menu) {

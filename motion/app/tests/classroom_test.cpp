@@ -72,7 +72,7 @@ TEST(MotionClassroomFormTest, TheLessonMenuStandsBeforeHelpOnlyInClassroomMode) 
             (std::vector<std::string>{"Start1", "Pauza1", "Kontynuacja1", "Koniec1", "Pomoc1"}));
   const common::app::Form& form = App(true).MainForm();
   EXPECT_EQ(top_level(form), (std::vector<std::string>{"Start1", "Pauza1", "Kontynuacja1",
-                                                       "Koniec1", "Lekcja1", "Pomoc1"}));
+                                                       "Koniec1", "LessonMenu", "Pomoc1"}));
   std::set<std::string> keys;
   std::vector<std::string> captions;
   for (const common::app::MenuItem& item : form.menu) {
@@ -214,7 +214,7 @@ TEST_F(MotionClassroomTest, TempoScalesTheIntervalAndKeepsTheMotionPerTick) {
 // "Zatrzymaj przejazd" ends a run, running or paused, as the stop test
 // does: the timer off, t = 0, the bars and Start unlocked, the last frame
 // kept on screen and announced.
-TEST_F(MotionClassroomTest, AbortEndsARunAsTheStopTestDoes) {
+TEST_F(MotionClassroomTest, StopRunEndsARunAsTheStopTestDoes) {
   struct Case {
     const char* what;
     bool paused;
@@ -229,7 +229,7 @@ TEST_F(MotionClassroomTest, AbortEndsARunAsTheStopTestDoes) {
     const double t = run.stan.t;
     common::Bitmap before[3] = {*run.Picture("rysunek1"), *run.Picture("wykres1"),
                                 *run.Picture("wykres2")};
-    const Changes abort = run.Command("Zatrzymajprzejazd1");
+    const Changes abort = run.Command("StopRun");
     EXPECT_FALSE(run.Timer().enabled);
     EXPECT_EQ(run.stan.t, 0.0);
     for (const char* control : {"suwak1", "suwak2", "Start1"}) {
@@ -250,7 +250,7 @@ TEST_F(MotionClassroomTest, AbortEndsARunAsTheStopTestDoes) {
     EXPECT_TRUE(run.Timer().enabled);
   }
   // Between runs there is nothing to end.
-  EXPECT_TRUE(app.Command("Zatrzymajprzejazd1").Empty());
+  EXPECT_TRUE(app.Command("StopRun").Empty());
 }
 
 TEST_F(MotionClassroomTest, CopyValuesWritesSettingsTimeAndReadoutInTheLocalesSeparator) {
