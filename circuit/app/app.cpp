@@ -61,8 +61,8 @@ Changes App::FormCreate() {
 }
 
 void App::Start(Changes& changes) {
-  stan = InitialState();
-  wynik = oblicz_obwod(stan);
+  state = InitialState();
+  result = oblicz_obwod(state);
   UpdateReadout(changes);
   for (const BarRule& bar : kBars) changes.Reading(bar.name);
 
@@ -76,7 +76,7 @@ void App::Start(Changes& changes) {
 
   rys_tlo(area_canvas_);
   rys_obwod(area_canvas_, Image1);
-  rys_wykresy(area_canvas_, stan);
+  rys_wykresy(area_canvas_, state);
   rys_wykresy_czas();
   Repaint(changes);
 }
@@ -85,8 +85,8 @@ Changes App::Timer1Timer() {
   Changes changes;
   base_interval_ms_ = 30;
   SetTimer(changes, {timer_.enabled, base_interval_ms_ * tempo_});
-  krok_czasu(stan);
-  wynik = oblicz_obwod(stan);
+  krok_czasu(state);
+  result = oblicz_obwod(state);
   if (readout_separator_ != common::DecimalSeparator()) UpdateReadout(changes);
   rys_wykresy_czas();
   Repaint(changes);
@@ -95,32 +95,32 @@ Changes App::Timer1Timer() {
 
 Changes App::freqbarChange(int position) {
   Changes changes;
-  ustaw_czestotliwosc(stan, position);
-  changes.Caption("ftext1", FrequencyCaption(stan));
+  ustaw_czestotliwosc(state, position);
+  changes.Caption("ftext1", FrequencyCaption(state));
   RedrawAfterChange(changes, "freqbar");
   return changes;
 }
 
 Changes App::resbarChange(int position) {
   Changes changes;
-  ustaw_opor(stan, position);
-  changes.Caption("rtext1", ResistanceCaption(stan));
+  ustaw_opor(state, position);
+  changes.Caption("rtext1", ResistanceCaption(state));
   RedrawAfterChange(changes, "resbar");
   return changes;
 }
 
 Changes App::indbarChange(int position) {
   Changes changes;
-  ustaw_indukcyjnosc(stan, position);
-  changes.Caption("ltext1", InductanceCaption(stan));
+  ustaw_indukcyjnosc(state, position);
+  changes.Caption("ltext1", InductanceCaption(state));
   RedrawAfterChange(changes, "indbar");
   return changes;
 }
 
 Changes App::capbarChange(int position) {
   Changes changes;
-  ustaw_pojemnosc(stan, position);
-  changes.Caption("ctext1", CapacitanceCaption(stan));
+  ustaw_pojemnosc(state, position);
+  changes.Caption("ctext1", CapacitanceCaption(state));
   RedrawAfterChange(changes, "capbar");
   return changes;
 }
@@ -194,20 +194,20 @@ Changes App::CopyValuesClick() {
 }
 
 std::string App::ValuesText() const {
-  const Readout r = FormatReadout(stan, wynik);
+  const Readout r = FormatReadout(state, result);
   // The readout's numbers without their bracketed units.
   auto number = [](const std::string& text) { return text.substr(0, text.find(" [")); };
   return common::FillText(Texts().values_text,
-                          {FrequencyValue(stan), ResistanceValue(stan), InductanceValue(stan),
-                           CapacitanceValue(stan), number(r.U0), number(r.I0), number(r.UR),
+                          {FrequencyValue(state), ResistanceValue(state), InductanceValue(state),
+                           CapacitanceValue(state), number(r.U0), number(r.I0), number(r.UR),
                            number(r.UC), number(r.UL), number(r.fi), number(r.omega)});
 }
 
 std::string App::FigureName() const {
   using common::app::PlainNumber;
   return common::FillText(Texts().figure_name,
-                          {PlainNumber(stan.f, 1), PlainNumber(stan.R, 1),
-                           PlainNumber(stan.L * 1000, 0), PlainNumber(stan.C * 1000000, 0)});
+                          {PlainNumber(state.f, 1), PlainNumber(state.R, 1),
+                           PlainNumber(state.L * 1000, 0), PlainNumber(state.C * 1000000, 0)});
 }
 
 common::Recording App::Figure() const {
@@ -257,14 +257,14 @@ common::Bitmap* App::Picture(std::string_view image) {
 double App::BarQuantity(std::string_view bar, int position) const {
   const BarRule* rule = FindBar(bar);
   if (!rule) return position;
-  stan_obwodu s = stan;
+  stan_obwodu s = state;
   rule->set(s, position);
   return rule->quantity(s);
 }
 
 std::string App::BarText(std::string_view bar) const {
   const BarRule* rule = FindBar(bar);
-  return rule ? rule->value(stan) : std::string();
+  return rule ? rule->value(state) : std::string();
 }
 
 void App::Render(common::Canvas& area) const {
@@ -273,9 +273,9 @@ void App::Render(common::Canvas& area) const {
   area.Font = legend_font_;
   rys_tlo(area);
   rys_obwod(area, Image1);
-  rys_wykresy(area, stan);
-  const Readout shown = FormatReadout(stan, wynik);
-  circuit::rys_wykresy_czas(area, stan, wynik, &shown);
+  rys_wykresy(area, state);
+  const Readout shown = FormatReadout(state, result);
+  circuit::rys_wykresy_czas(area, state, result, &shown);
 }
 
 void App::Render(std::string_view image, common::Canvas& canvas) const {
@@ -283,24 +283,24 @@ void App::Render(std::string_view image, common::Canvas& canvas) const {
 }
 
 void App::RedrawAfterChange(Changes& changes, std::string_view bar) {
-  wynik = oblicz_obwod(stan);
+  result = oblicz_obwod(state);
   UpdateReadout(changes);
   changes.Reading(bar);
-  rys_wykresy(area_canvas_, stan);
+  rys_wykresy(area_canvas_, state);
   rys_wykresy_czas();
   Repaint(changes);
 }
 
 void App::UpdateReadout(Changes& changes) {
-  readout = FormatReadout(stan, wynik);
+  readout = FormatReadout(state, result);
   readout_separator_ = common::DecimalSeparator();
   readout_shown_ = false;
-  changes.Description("rysunek", DrawingDescription(stan, wynik));
+  changes.Description("rysunek", DrawingDescription(state, result));
 }
 
 void App::rys_wykresy_czas() {
   legend_font_ = area_canvas_.Font;
-  circuit::rys_wykresy_czas(area_canvas_, stan, wynik, readout_shown_ ? nullptr : &readout);
+  circuit::rys_wykresy_czas(area_canvas_, state, result, readout_shown_ ? nullptr : &readout);
   readout_shown_ = true;
 }
 

@@ -81,8 +81,8 @@ class App : public common::app::Program {
 
   // The circuit model, owned for the whole run, and what oblicz_obwod last
   // computed from it.
-  stan_obwodu stan;
-  wynik_obwodu wynik;
+  stan_obwodu state;
+  wynik_obwodu result;
   // The readout drawn with the waveforms. It changes only when a bar moves
   // (or the decimal separator does), not on a tick, so it is formatted
   // again only then.

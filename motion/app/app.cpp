@@ -40,9 +40,9 @@ Changes App::FormCreate() {
 void App::Start(Changes& changes) {
   changes.Reading("suwak1");
   changes.Reading("suwak2");
-  LoadRun(stan, suwak2_, suwak1_);
+  LoadRun(state, suwak2_, suwak1_);
   SetTimer(changes, {false, timer_.interval_ms});
-  UpdateFrame(stan);
+  UpdateFrame(state);
   rysuj(changes);
   rysuj1(changes);
   rysuj2(changes);
@@ -51,11 +51,11 @@ void App::Start(Changes& changes) {
 
 Changes App::Timer1Timer() {
   Changes changes;
-  Step(stan);
-  UpdateFrame(stan);
+  Step(state);
+  UpdateFrame(state);
   // The stop test reads only what UpdateFrame computed, so the frame knows
   // already whether it is the last one, which is always announced.
-  const bool over = RunIsOver(stan);
+  const bool over = RunIsOver(state);
   const bool announce = over || ticks_to_announce_ == 0;
   ticks_to_announce_ = announce ? kAnnounceEveryTicks - 1 : ticks_to_announce_ - 1;
   rysuj(changes, announce);
@@ -64,7 +64,7 @@ Changes App::Timer1Timer() {
   Repaint(changes);
   if (over) {
     SetTimer(changes, {false, timer_.interval_ms});
-    stan.t = 0;
+    state.t = 0;
     SetEnabled(changes, true);
   }
   return changes;
@@ -73,7 +73,7 @@ Changes App::Timer1Timer() {
 Changes App::Start1Click() {
   Changes changes;
   // The load comes before the check, so a refused start loads too.
-  LoadRun(stan, suwak2_, suwak1_);
+  LoadRun(state, suwak2_, suwak1_);
   if (suwak1_ == 0 && suwak2_ == 0) {
     changes.Message(std::string(Texts().no_motion_message));
     return changes;
@@ -108,8 +108,8 @@ Changes App::Koniec1Click() {
 Changes App::suwak1Change(int position) {
   Changes changes;
   suwak1_ = position;
-  stan.a = position;
-  licz_zwrot(stan);
+  state.a = position;
+  licz_zwrot(state);
   changes.Reading("suwak1");
   return changes;
 }
@@ -117,10 +117,10 @@ Changes App::suwak1Change(int position) {
 Changes App::suwak2Change(int position) {
   Changes changes;
   suwak2_ = position;
-  stan.v0 = position;
-  licz_zwrot(stan);
+  state.v0 = position;
+  licz_zwrot(state);
   changes.Reading("suwak2");
-  UpdateFrame(stan);
+  UpdateFrame(state);
   rysuj(changes);
   rysuj1(changes);
   rysuj2(changes);
@@ -147,7 +147,7 @@ Changes App::ResetClick() {
   rysunek1_canvas_ = common::RasterCanvas(rysunek1_);
   wykres1_canvas_ = common::RasterCanvas(wykres1_);
   wykres2_canvas_ = common::RasterCanvas(wykres2_);
-  stan = MotionState{};
+  state = MotionState{};
   suwak1_ = motion::MainForm().Find("suwak1")->position;
   suwak2_ = motion::MainForm().Find("suwak2")->position;
   changes.Position("suwak1", suwak1_);
@@ -176,7 +176,7 @@ Changes App::StopRunClick() {
   if (unlocked_) return changes;  // no run under way
   SetTimer(changes, {false, timer_.interval_ms});
   Announce(changes);  // the frame that stays
-  stan.t = 0;
+  state.t = 0;
   SetEnabled(changes, true);
   return changes;
 }
@@ -197,12 +197,12 @@ std::string App::ValuesText() const { return motion::ValuesText(ShownState()); }
 
 std::string App::FigureName() const {
   using common::app::PlainNumber;
-  return common::FillText(Texts().figure_name, {PlainNumber(stan.v0, 0), PlainNumber(stan.a, 0),
+  return common::FillText(Texts().figure_name, {PlainNumber(state.v0, 0), PlainNumber(state.a, 0),
                                                 PlainNumber(ShownState().t, 2)});
 }
 
 MotionState App::ShownState() const {
-  MotionState shown = stan;
+  MotionState shown = state;
   if (shown.t != shown_t_) {
     shown.t = shown_t_;
     UpdateFrame(shown);
@@ -294,27 +294,27 @@ void App::Render(std::string_view image, common::Canvas& canvas) const {
 }
 
 void App::rysuj(Changes& changes, bool announce) {
-  shown_t_ = stan.t;
-  motion::rysuj(stan, rysunek1_canvas_, car_right_, car_left_);
-  changes.Description("rysunek1", TrackDescription(stan), announce);
+  shown_t_ = state.t;
+  motion::rysuj(state, rysunek1_canvas_, car_right_, car_left_);
+  changes.Description("rysunek1", TrackDescription(state), announce);
 }
 
 void App::rysuj1(Changes& changes, bool announce) {
-  motion::rysuj1(stan, wykres1_canvas_);
-  changes.Description("wykres1", DistanceChartDescription(stan), announce);
-  const ReadoutLines lines = FormatReadout(stan);
+  motion::rysuj1(state, wykres1_canvas_);
+  changes.Description("wykres1", DistanceChartDescription(state), announce);
+  const ReadoutLines lines = FormatReadout(state);
   changes.Memo("Memo1", {lines.begin(), lines.end()}, announce);
 }
 
 void App::rysuj2(Changes& changes, bool announce) {
-  motion::rysuj2(stan, wykres2_canvas_);
-  changes.Description("wykres2", VelocityChartDescription(stan), announce);
+  motion::rysuj2(state, wykres2_canvas_);
+  changes.Description("wykres2", VelocityChartDescription(state), announce);
 }
 
 void App::Announce(Changes& changes) {
-  changes.Description("rysunek1", TrackDescription(stan));
-  changes.Description("wykres2", VelocityChartDescription(stan));
-  changes.Description("wykres1", DistanceChartDescription(stan));
+  changes.Description("rysunek1", TrackDescription(state));
+  changes.Description("wykres2", VelocityChartDescription(state));
+  changes.Description("wykres1", DistanceChartDescription(state));
 }
 
 void App::SetTimer(Changes& changes, common::app::TimerSetting timer) {

@@ -90,7 +90,7 @@ class App : public common::app::Program {
   bool IsEnabled(std::string_view control) const;
 
   // The motion state, owned for the whole run.
-  MotionState stan;
+  MotionState state;
 
  private:
   // While a run goes, the descriptions of the moving drawings and the

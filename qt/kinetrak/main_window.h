@@ -29,7 +29,7 @@ class TForm1 : private detail::AppHolder, public common::qt::AppWindow {
   explicit TForm1(bool classroom = false);
 
   using detail::AppHolder::app;
-  MotionState& stan = app.stan;
+  MotionState& state = app.state;
 
   // Controls, named as the window's designer names them.
   QWidget* client;                     // the 794 x 552 client area below the menu bar

@@ -29,7 +29,7 @@ class TForm1 : private detail::AppHolder, public common::qt::AppWindow {
   explicit TForm1(bool classroom = false);
 
   using detail::AppHolder::app;
-  stan_obwodu& stan = app.stan;
+  stan_obwodu& state = app.state;
 
   // Controls, named as in the window's design.
   common::qt::ImageControl* rysunek;

@@ -43,14 +43,14 @@ TEST(ClassroomWindowTest, StepTempoAndStopRunWorkFromTheMenu) {
   EXPECT_TRUE(form->Timer1->Enabled());
   EXPECT_EQ(form->Timer1->Interval(), 80);
   form->Action("Pauza1")->trigger();
-  const double t = form->app.stan.t;
+  const double t = form->app.state.t;
   form->Action("Step")->trigger();
-  EXPECT_DOUBLE_EQ(form->app.stan.t, t + kDt);
+  EXPECT_DOUBLE_EQ(form->app.state.t, t + kDt);
   EXPECT_FALSE(form->Timer1->Enabled());
   EXPECT_FALSE(form->suwak1->isEnabled());
 
   form->Action("StopRun")->trigger();
-  EXPECT_EQ(form->app.stan.t, 0.0);
+  EXPECT_EQ(form->app.state.t, 0.0);
   EXPECT_FALSE(form->Timer1->Enabled());
   EXPECT_TRUE(form->suwak1->isEnabled());
   EXPECT_TRUE(form->Action("Start1")->isEnabled());

@@ -60,7 +60,7 @@ TEST(ClassroomWindowTest, ResetCopyAndSaveWorkFromTheMenu) {
   form->freqbar->setValue(203);
   form->capbar->setValue(10);
   form->Timer1Timer();
-  ASSERT_EQ(form->stan.f, 50.3);
+  ASSERT_EQ(form->state.f, 50.3);
 
   form->Action("CopyValues")->trigger();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromStdString(form->app.ValuesText()));
@@ -87,7 +87,7 @@ TEST(ClassroomWindowTest, ResetCopyAndSaveWorkFromTheMenu) {
   form->Action("Reset")->trigger();
   EXPECT_EQ(form->freqbar->value(), 0);
   EXPECT_EQ(form->capbar->value(), 50);
-  EXPECT_EQ(form->stan.f, 30.0);
+  EXPECT_EQ(form->state.f, 30.0);
   EXPECT_EQ(form->ftext1->text(), "f = 30 [Hz]");
   const std::unique_ptr<QWidget> fresh = CreateMainWindow(true);
   EXPECT_TRUE(
