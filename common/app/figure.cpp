@@ -80,24 +80,25 @@ std::string CheckFigureRequest(const FigureRequest& request, bool& svg) {
   }
   std::string format = request.format;
   if (format.empty()) {
-    const std::string& f = request.file;
-    auto ends_with = [&f](std::string_view end) {
-      if (f.size() < end.size()) return false;
-      for (std::size_t i = 0; i < end.size(); ++i) {
-        char c = f[f.size() - end.size() + i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != end[i]) return false;
-      }
-      return true;
-    };
-    if (ends_with(".png")) format = "png";
-    if (ends_with(".svg")) format = "svg";
+    if (HasExtension(request.file, ".png")) format = "png";
+    if (HasExtension(request.file, ".svg")) format = "svg";
     // The standard output without --format: PNG.
-    if (f == "-") format = "png";
+    if (request.file == "-") format = "png";
   }
   if (format.empty()) return FillText(KitText().format_unclear, {request.file});
   svg = format == "svg";
   return {};
+}
+
+bool HasExtension(std::string_view file, std::string_view extension) {
+  if (file.size() < extension.size()) return false;
+  const std::string_view end = file.substr(file.size() - extension.size());
+  for (std::size_t i = 0; i < end.size(); ++i) {
+    char c = end[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != extension[i]) return false;
+  }
+  return true;
 }
 
 bool ParseDecimal(std::string_view text, double& value) {

@@ -63,6 +63,10 @@ std::string PlainNumber(double value, int decimals = 3);
 // format, '.' as the point); false when the text is not one.
 bool ParseDecimal(std::string_view text, double& value);
 
+// Whether the file's name ends in `extension` (".svg", in lower case),
+// in any case.
+bool HasExtension(std::string_view file, std::string_view extension);
+
 // The figure's file: PNG of PlayBack(recording, scale), or SVG.
 std::vector<std::uint8_t> EncodeFigure(const Recording& recording, bool svg, int scale);
 
