@@ -221,6 +221,39 @@ for (const s of kinetrakStates) {
   await page.context().close();
 }
 
+// ---- changes the page cannot apply ----------------------------------------------
+// Every kind of change the module names has its way in the page; a kind the
+// page does not know fails loudly: apply throws, and the error box, titled
+// with the program's name, says which kind it was. The program goes on.
+{
+  const page = await open("ohmwave");
+  const known = await page.evaluate(() => ({ kinds: window.demo.frontEnd().changeKinds,
+    unapplied: window.demo.unappliedKinds(), boxes: document.querySelectorAll("dialog[open]").length }));
+  check("ohmwave: the page applies every kind of change the module names",
+    known.kinds.includes("caption") && known.kinds.includes("error") && known.unapplied.length === 0 &&
+    known.boxes === 0, JSON.stringify(known));
+  const thrown = await page.evaluate(() => {
+    try {
+      window.demo.apply([{ kind: "caption", target: "ftext1", text: "f = 1 [Hz]" }, { kind: "recolour", target: "" }]);
+      return null;
+    } catch (error) {
+      return String(error.message);
+    }
+  });
+  const box = await page.evaluate(() => ({ title: document.querySelector("dialog#message .caption")?.textContent,
+    text: document.getElementById("message-text")?.textContent }));
+  check("ohmwave: a change of an unknown kind throws and shows the error box",
+    /recolour/.test(thrown || "") && box.title === "ohmwave" && /recolour/.test(box.text || ""),
+    JSON.stringify({ thrown, box }));
+  await page.click("dialog#message button.ok");
+  await gone(page.locator("dialog#message"));
+  const label = await page.locator("#ftext1 .sr").textContent();
+  await page.evaluate(() => window.demo.tick(2));
+  check("ohmwave: the steps before the unknown one were applied, and the program goes on",
+    label === "f = 1 [Hz]" && (await page.evaluate(() => window.demo.stats().ticks)) === 2, label);
+  await page.context().close();
+}
+
 // ---- the lesson toolbar: its commands, by key --------------------------------
 // Presses `key` and tells whether the page held back the browser's own
 // meaning of it (reload, save page).
@@ -401,6 +434,10 @@ for (const [program, set] of [["ohmwave", ["--set", "f=50.3"]], ["kinetrak", ["-
     await page.evaluate((p) => window.demo.bar(p === "ohmwave" ? "freqbar" : "suwak2", p === "ohmwave" ? 203 : 10), program);
     const heldBack = await press(page, "Control+KeyS");
     check(`${program}: Ctrl+S (${choice}) holds back saving the page`, heldBack);
+    const offered = await page.evaluate(() => ({ shown: [...document.querySelectorAll("dialog button.choice")]
+      .map((b) => b.textContent), module: window.demo.frontEnd().saveChoices.map((c) => c.label) }));
+    check(`${program}: Ctrl+S offers the module's choices in its order`, offered.shown.length === 4 &&
+      offered.shown.join() === offered.module.join(), JSON.stringify(offered));
     const [download] = await Promise.all([
       page.waitForEvent("download", { timeout: 10000 }),
       page.click(`dialog button.choice:text-is("${choice}")`),
