@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,15 @@ struct SettingBar {
 // The position that stands for `value` (a decimal number with a point or a
 // comma) on the bar, or nothing when the bar cannot reach it exactly.
 std::optional<int> PositionFor(const SettingBar& bar, std::string_view value);
+
+class Program;
+
+// --set over the bars a program's settings may move: moves the bars the
+// settings name, in order, on `program` (its window shown), each to the
+// position its value stands for. Returns the first setting's error line
+// (malformed, unknown name, a value the bar cannot reach), or empty.
+std::string ApplySettings(Program& program, std::span<const SettingBar> bars,
+                          const std::vector<std::string>& settings);
 
 // Splits "NAME=VALUE"; nothing when there is no '=' or either side is empty.
 std::optional<std::pair<std::string, std::string>> SplitSetting(std::string_view setting);
