@@ -361,6 +361,14 @@ void AppWindow::Apply(const common::app::Changes& changes) {
   }
 }
 
+SharedMenuItems::SharedMenuItems(const AppWindow* window)
+    : Pauza1(window->Action("Pauza1")),
+      Kontynuacja1(window->Action("Kontynuacja1")),
+      Koniec1(window->Action("Koniec1")),
+      Opisprogramu1(window->Action("Opisprogramu1")),
+      Oprogramie1(window->Action("Oprogramie1")),
+      Pomoc1(window->Menu("Pomoc1")) {}
+
 void SetMemoLines(QPlainTextEdit* memo, const std::vector<std::string>& lines) {
   QTextDocument* document = memo->document();
   const bool shaped = document->blockCount() == static_cast<int>(lines.size()) + 1 &&

@@ -88,14 +88,9 @@ std::string FrontEndJson() {
   j.Key("saveTitle").String(t.save_title);
   j.Key("saveChoices").BeginArray();
   for (const common::app::SaveChoice& choice : common::app::SaveChoices()) {
-    j.BeginObject();
-    j.Key("label").String(choice.label);
-    j.Key("caption").String(t.*choice.caption);
-    j.Key("svg").Bool(choice.svg);
-    j.Key("scale").Int(choice.scale);
-    j.Key("extension").String(choice.extension);
-    j.Key("type").String(choice.media_type);
-    j.EndObject();
+    j.BeginObject().Key("label").String(choice.label).Key("caption").String(t.*choice.caption);
+    j.Key("svg").Bool(choice.svg).Key("scale").Int(choice.scale);
+    j.Key("extension").String(choice.extension).Key("type").String(choice.media_type).EndObject();
   }
   j.EndArray();
   j.EndObject();
