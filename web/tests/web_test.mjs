@@ -245,8 +245,10 @@ for (const s of kinetrakStates) {
   check("ohmwave: a change of an unknown kind throws and shows the error box",
     /recolour/.test(thrown || "") && box.title === "ohmwave" && /recolour/.test(box.text || ""),
     JSON.stringify({ thrown, box }));
-  await page.click("dialog#message button.ok");
-  await gone(page.locator("dialog#message"));
+  if (box.title) {
+    await page.click("dialog#message button.ok");
+    await gone(page.locator("dialog#message"));
+  }
   const label = await page.locator("#ftext1 .sr").textContent();
   await page.evaluate(() => window.demo.tick(2));
   check("ohmwave: the steps before the unknown one were applied, and the program goes on",
