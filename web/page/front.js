@@ -181,10 +181,9 @@
       if (i >= 0) e.tabIndex = 0;
       else e.tabIndex = c.kind === "memo" ? 0 : -1;
     }
-    const client2 = client;
     for (const name of form.tabOrder) {
       const e = controls[name] && controls[name].element;
-      if (e) client2.appendChild(e); // DOM order is the tab order
+      if (e) client.appendChild(e); // DOM order is the tab order
     }
     timer = { enabled: form.timer.enabled, interval: form.timer.interval };
   }
