@@ -113,7 +113,7 @@ Changes App::ResetClick() {
   ClearImages();
   RestartTimer(changes);
   for (const BarRule& bar : kBars)
-    changes.Position(bar.name, DescribedForm().Find(bar.name)->position);
+    changes.Position(bar.name, DesignedForm().Find(bar.name)->position);
   Start(changes);
   return changes;
 }

@@ -53,7 +53,7 @@ const Form& ProgramBase::MainForm() const {
 
 Changes ProgramBase::BarMoved(std::string_view bar, int position) {
   if (!IsEnabled(bar)) return {};
-  const Control* control = DescribedForm().Find(bar);
+  const Control* control = DesignedForm().Find(bar);
   if (!control ||
       (control->kind != ControlKind::kScrollBar && control->kind != ControlKind::kTrackBar))
     return {};
@@ -148,7 +148,7 @@ void ProgramBase::SetBaseInterval(Changes& changes, int interval_ms) {
 }
 
 void ProgramBase::RestartTimer(Changes& changes) {
-  const TimerSetting& start = DescribedForm().timer;
+  const TimerSetting& start = DesignedForm().timer;
   base_interval_ms_ = start.interval_ms;
   SetTimer(changes, {start.enabled, base_interval_ms_ * tempo_});
 }

@@ -2,7 +2,7 @@
 #pragma once
 // What both programs' app layers do alike, written once: the window's form
 // (with the lesson menu in classroom mode), the timer with its tempo, the
-// described menu's shared items and classroom mode's commands dispatched to
+// menu items both windows have and classroom mode's commands dispatched to
 // their handlers, bar moves clamped to the form's range, and the drawing
 // areas: their bitmaps, their repaints and their drawing afresh.
 //
@@ -33,7 +33,7 @@ namespace common::app {
 Form MainWindowForm(std::string_view caption, int client_width, int client_height,
                     bool minimize_box);
 
-// The captions of the described menu's items both programs have.
+// The captions of the menu items both programs' windows have.
 struct SharedMenuCaptions {
   std::string_view Pauza1, Kontynuacja1, Koniec1, Pomoc1, Opisprogramu1, Oprogramie1;
 };
@@ -62,7 +62,7 @@ class ProgramForms {
 
 // What a program tells the skeleton about its window.
 struct WindowSetup {
-  const Form& (*main_form)();       // the window as described, in the present language
+  const Form& (*main_form)();       // the window as designed, in the present language
   const Form& (*classroom_form)();  // the same with the lesson menu
   int exit_code = 0;                // of "Koniec"
 };
@@ -84,7 +84,7 @@ class ProgramBase : public Program {
   // ever takes values the bar can give. Then the program's BarChange.
   Changes BarMoved(std::string_view bar, int position) override;
   // A disabled item does nothing; then the program's own items (OwnCommand),
-  // the described menu's shared items and, in classroom mode, the lesson
+  // the shared items of the window's menu and, in classroom mode, the lesson
   // menu's commands.
   Changes Command(std::string_view item) override;
   Bitmap* Picture(std::string_view image) override;
@@ -101,7 +101,7 @@ class ProgramBase : public Program {
   virtual Changes FormCreate() = 0;
   virtual Changes Timer1Timer() = 0;
 
-  // The handlers of the described menu that both programs have: "Pauza"
+  // The handlers of the menu items both programs' windows have: "Pauza"
   // (the timer off), "Kontynuacja" (on), "Koniec" (the process ends at once
   // with the program's exit code), "Opis programu" and "O programie" (their
   // window, modal).
@@ -131,9 +131,9 @@ class ProgramBase : public Program {
   // In classroom mode the window has the lesson menu and its commands work.
   ProgramBase(WindowSetup window, bool classroom);
 
-  // The described form (without the lesson menu), for the controls' ranges
+  // The form as designed (without the lesson menu), for the controls' ranges
   // and positions.
-  const Form& DescribedForm() const { return window_.main_form(); }
+  const Form& DesignedForm() const { return window_.main_form(); }
 
   // The handler of a bar of the form, at a position within its range.
   virtual Changes BarChange(std::string_view bar, int position) = 0;

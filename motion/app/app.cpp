@@ -125,8 +125,8 @@ Changes App::ResetClick() {
   Changes changes;
   ClearImages();
   state = MotionState{};
-  suwak1_ = DescribedForm().Find("suwak1")->position;
-  suwak2_ = DescribedForm().Find("suwak2")->position;
+  suwak1_ = DesignedForm().Find("suwak1")->position;
+  suwak2_ = DesignedForm().Find("suwak2")->position;
   changes.Position("suwak1", suwak1_);
   changes.Position("suwak2", suwak2_);
   SetEnabled(changes, true);
@@ -171,7 +171,7 @@ MotionState App::ShownState() const {
 common::Recording App::Figure() const {
   common::RecordingCanvas figure(kFigureWidth, kFigureHeight);
   for (const char* image : {"rysunek1", "wykres1", "wykres2"}) {
-    const common::app::Place& at = DescribedForm().Find(image)->place;
+    const common::app::Place& at = DesignedForm().Find(image)->place;
     std::unique_ptr<common::Canvas> area = figure.BeginPanel(at.left, at.top, at.width, at.height);
     Render(image, *area);
     figure.EndPanel(std::move(area));
