@@ -8,15 +8,13 @@
 namespace infowin {
 
 // The compiled catalogs (po/infowin), embedded by the build.
-std::span<const unsigned char> InfoCatalogEn();
-std::span<const unsigned char> InfoCatalogUk();
+std::span<const common::CompiledCatalog> InfoCatalogs();
 
 namespace {
 const InfoTexts* chosen = &kInfoTextsPl;
 
 const common::LanguageTables<InfoTexts>& Tables() {
-  static const common::LanguageTables<InfoTexts> tables(kInfoTextsPl, InfoCatalogEn(),
-                                                        InfoCatalogUk());
+  static const common::LanguageTables<InfoTexts> tables(kInfoTextsPl, InfoCatalogs());
   return tables;
 }
 }  // namespace

@@ -8,15 +8,13 @@
 namespace circuit {
 
 // The compiled catalogs (po/ohmwave), embedded by the build.
-std::span<const unsigned char> CircuitCatalogEn();
-std::span<const unsigned char> CircuitCatalogUk();
+std::span<const common::CompiledCatalog> CircuitCatalogs();
 
 namespace {
 const CircuitTexts* chosen = &kCircuitTextsPl;
 
 const common::LanguageTables<CircuitTexts>& Tables() {
-  static const common::LanguageTables<CircuitTexts> tables(kCircuitTextsPl, CircuitCatalogEn(),
-                                                           CircuitCatalogUk());
+  static const common::LanguageTables<CircuitTexts> tables(kCircuitTextsPl, CircuitCatalogs());
   return tables;
 }
 }  // namespace

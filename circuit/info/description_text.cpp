@@ -107,16 +107,9 @@ std::span<const infowin::TextStep> DescriptionPl() { return kDescription; }
 
 void WriteDescription(infowin::Composer& c) {
   std::span<const infowin::TextStep> text = DescriptionPl();
-  switch (common::CurrentLanguage()) {
-    case common::Language::kEnglish:
-      text = DescriptionEn();
-      break;
-    case common::Language::kUkrainian:
-      text = DescriptionUk();
-      break;
-    case common::Language::kPolish:
-      break;
-  }
+  const std::string_view code = common::LanguageCode(common::CurrentLanguage());
+  if (code == "en") text = DescriptionEn();
+  if (code == "uk") text = DescriptionUk();
   infowin::PlayText(text, c, {.author_address = InfoSettings().author_address});
 }
 

@@ -46,6 +46,13 @@ class Catalog {
   std::vector<Entry> entries_;  // sorted by source
 };
 
+// A compiled catalog the build put into the program (cmake/Catalogs.cmake):
+// the code of its language, as po/LINGUAS gives it, and its bytes.
+struct CompiledCatalog {
+  std::string_view language;
+  std::span<const unsigned char> mo;
+};
+
 // Hands a table's texts one by one to be read or replaced. Each table of
 // texts has a ForEachText(Table&, const TextVisitor&) naming every text it
 // holds, so that a catalog reaches them all (its tests check that none is

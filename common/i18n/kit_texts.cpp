@@ -98,12 +98,11 @@ const KitTexts& KitText() { return *g_kit_texts; }
 void ChooseKitTexts(const KitTexts& texts) { g_kit_texts = &texts; }
 
 // The compiled catalogs (po/kit/*.po), embedded by the build.
-std::span<const unsigned char> KitCatalogEn();
-std::span<const unsigned char> KitCatalogUk();
+std::span<const CompiledCatalog> KitCatalogs();
 
 namespace {
 const LanguageTables<KitTexts>& KitTables() {
-  static const LanguageTables<KitTexts> tables(kKitTextsPl, KitCatalogEn(), KitCatalogUk());
+  static const LanguageTables<KitTexts> tables(kKitTextsPl, KitCatalogs());
   return tables;
 }
 }  // namespace

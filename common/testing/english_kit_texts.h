@@ -3,12 +3,13 @@
 // For tests that read the kit's messages in English: the kit's English table
 // is in use while an EnglishKitTexts lives, the table before it afterwards.
 #include "common/i18n/kit_texts.h"
+#include "common/testing/languages.h"
 
 namespace common::testing {
 
 class EnglishKitTexts {
  public:
-  EnglishKitTexts() : saved_(&KitText()) { ChooseKitTexts(KitTextsFor(Language::kEnglish)); }
+  EnglishKitTexts() : saved_(&KitText()) { ChooseKitTexts(KitTextsFor(LanguageOf("en"))); }
   ~EnglishKitTexts() { ChooseKitTexts(*saved_); }
   EnglishKitTexts(const EnglishKitTexts&) = delete;
   EnglishKitTexts& operator=(const EnglishKitTexts&) = delete;

@@ -12,6 +12,7 @@
 
 #include "common/i18n/catalog.h"
 #include "common/i18n/language.h"
+#include "common/testing/languages.h"
 
 namespace common::testing {
 
@@ -41,7 +42,7 @@ void ExpectTranslationsFitTheSource(const Table& polish, TableFor for_language) 
   const std::vector<std::string_view> source = TextsOf(polish);
   // Every member is a text or an array of texts: none is left out.
   EXPECT_EQ(source.size() * sizeof(std::string_view), sizeof(Table));
-  for (const Language language : {Language::kEnglish, Language::kUkrainian}) {
+  for (const Language language : Translations()) {
     const std::vector<std::string_view> translated = TextsOf(for_language(language));
     ASSERT_EQ(translated.size(), source.size());
     for (std::size_t i = 0; i < source.size(); ++i) {

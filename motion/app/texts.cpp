@@ -8,15 +8,13 @@
 namespace motion {
 
 // The compiled catalogs (po/kinetrak), embedded by the build.
-std::span<const unsigned char> MotionCatalogEn();
-std::span<const unsigned char> MotionCatalogUk();
+std::span<const common::CompiledCatalog> MotionCatalogs();
 
 namespace {
 const MotionTexts* chosen = &kMotionTextsPl;
 
 const common::LanguageTables<MotionTexts>& Tables() {
-  static const common::LanguageTables<MotionTexts> tables(kMotionTextsPl, MotionCatalogEn(),
-                                                          MotionCatalogUk());
+  static const common::LanguageTables<MotionTexts> tables(kMotionTextsPl, MotionCatalogs());
   return tables;
 }
 }  // namespace

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "circuit/info/info_settings.h"
@@ -207,8 +208,10 @@ int LayoutChild(int& argc, char** argv, const QString& code) {
 const bool kLayoutChild = common::qt::testing::RegisterChild("layout", &LayoutChild);
 
 TEST(LayoutTest, EveryFormFitsInEveryLanguage) {
-  for (const char* code : {"pl", "en", "uk"}) {
-    SCOPED_TRACE(code);
+  for (const common::Language language : common::Languages()) {
+    const std::string_view name = common::LanguageCode(language);
+    const QString code = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    SCOPED_TRACE(code.toStdString());
     const common::qt::testing::ChildRun run = common::qt::testing::RunChild("layout", code);
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exit_code, 0) << run.out.toStdString() << run.err.toStdString();

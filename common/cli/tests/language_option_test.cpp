@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/i18n/kit_texts.h"
+#include "common/testing/languages.h"
 
 namespace common {
 namespace {
@@ -22,9 +23,9 @@ EnvironmentLookup Lookup(const Environment& environment) {
   };
 }
 
-constexpr Language kPl = Language::kPolish;
-constexpr Language kEn = Language::kEnglish;
-constexpr Language kUk = Language::kUkrainian;
+constexpr Language kPl = kPolish;
+const Language kEn = testing::LanguageOf("en");
+const Language kUk = testing::LanguageOf("uk");
 
 // --lang beats DEMOS_LANG, which beats the locale; a value that is not one
 // of the three is passed over (the command line refuses it afterwards).
@@ -43,7 +44,7 @@ TEST(LanguageTest, CommandLineAndVariableOverrideTheLocale) {
       {{"--lang", "uk"}, {{"DEMOS_LANG", "en"}}, kUk},
       {{}, {{"DEMOS_LANG", ""}, {"LANG", "en_US.UTF-8"}}, kEn},
       {{}, {{"DEMOS_LANG", "EN"}, {"LANG", "uk_UA.UTF-8"}}, kUk},
-      {{"--lang", "de"}, {{"DEMOS_LANG", "en"}}, kEn},
+      {{"--lang", "xx"}, {{"DEMOS_LANG", "en"}}, kEn},
       {{"--lang=xx"}, {{"LANG", "uk_UA.UTF-8"}}, kUk},
       {{"--lang"}, {{"LANG", "en_US.UTF-8"}}, kEn},
       {{"--", "--lang=uk"}, {}, kPl},

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/i18n/kit_texts.h"
+#include "common/testing/languages.h"
 
 namespace common {
 namespace {
@@ -114,15 +115,15 @@ TEST(CatalogTest, MalformedBytesGiveAnEmptyCatalog) {
 
 // The compiled catalogs the build embeds are read whole.
 TEST(CatalogTest, TheKitsCatalogsAreEmbedded) {
-  EXPECT_TRUE(KitCatalog(Language::kPolish).Empty());
-  for (const Language language : {Language::kEnglish, Language::kUkrainian}) {
+  EXPECT_TRUE(KitCatalog(kPolish).Empty());
+  for (const Language language : testing::Translations()) {
     const Catalog& catalog = KitCatalog(language);
     EXPECT_FALSE(catalog.Empty());
     EXPECT_TRUE(catalog.Find(kKitTextsPl.unknown_option).has_value());
   }
-  EXPECT_EQ(KitTextsFor(Language::kEnglish).unknown_option, "unknown option {0}");
-  EXPECT_EQ(KitTextsFor(Language::kUkrainian).lesson_menu, "Урок");
-  EXPECT_EQ(&KitTextsFor(Language::kPolish), &kKitTextsPl);
+  EXPECT_EQ(KitTextsFor(testing::LanguageOf("en")).unknown_option, "unknown option {0}");
+  EXPECT_EQ(KitTextsFor(testing::LanguageOf("uk")).lesson_menu, "Урок");
+  EXPECT_EQ(&KitTextsFor(kPolish), &kKitTextsPl);
 }
 
 }  // namespace
