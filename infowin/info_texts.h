@@ -48,7 +48,5 @@ const InfoTexts& InfoTextsFor(common::Language language);
 void ChooseSharedTexts(common::Language language);
 // That catalog (empty for Polish).
 const common::Catalog& InfoCatalog(common::Language language);
-// Every text of `t`, in the table's order, handed to `f` to read or replace.
-void ForEachText(InfoTexts& t, const common::TextVisitor& f);
 
 }  // namespace infowin

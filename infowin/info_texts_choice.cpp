@@ -35,13 +35,4 @@ void ChooseSharedTexts(common::Language language) {
   ChooseInfoTexts(InfoTextsFor(language));
 }
 
-void ForEachText(InfoTexts& t, const common::TextVisitor& f) {
-  for (std::string_view* text :
-       {&t.about_caption, &t.about_notice, &t.description_caption, &t.description_text,
-        &t.link_hint, &t.freeware, &t.freeware_name, &t.series_label, &t.series_name, &t.title_name,
-        &t.copyright_name, &t.banner_name, &t.web_address_refused, &t.author_first_name_genitive,
-        &t.author_surname_genitive})
-    f(*text);
-}
-
 }  // namespace infowin

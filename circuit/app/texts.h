@@ -61,7 +61,5 @@ void ChooseTexts(const CircuitTexts& texts);
 const CircuitTexts& TextsFor(common::Language language);
 // That catalog (empty for Polish).
 const common::Catalog& Catalog(common::Language language);
-// Every text of `t`, in the table's order, handed to `f` to read or replace.
-void ForEachText(CircuitTexts& t, const common::TextVisitor& f);
 
 }  // namespace circuit

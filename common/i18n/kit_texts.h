@@ -101,8 +101,6 @@ void ChooseKitTexts(const KitTexts& texts);
 const KitTexts& KitTextsFor(Language language);
 // The kit's catalog of `language` (empty for Polish).
 const Catalog& KitCatalog(Language language);
-// Every text of `t`, in the table's order, handed to `f` to read or replace.
-void ForEachText(KitTexts& t, const TextVisitor& f);
 
 // `pattern` with each {N} replaced by values[N]; a {N} without a value and
 // any other brace are kept as they stand.

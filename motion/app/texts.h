@@ -68,7 +68,5 @@ void ChooseTexts(const MotionTexts& texts);
 const MotionTexts& TextsFor(common::Language language);
 // That catalog (empty for Polish).
 const common::Catalog& Catalog(common::Language language);
-// Every text of `t`, in the table's order, handed to `f` to read or replace.
-void ForEachText(MotionTexts& t, const common::TextVisitor& f);
 
 }  // namespace motion

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -111,6 +112,23 @@ TEST(CatalogTest, MalformedBytesGiveAnEmptyCatalog) {
     EXPECT_TRUE(catalog.Empty()) << c.what;
     EXPECT_EQ(catalog.Translate("Pauza"), "Pauza") << c.what;
   }
+}
+
+// A table's texts are all translated, those of its arrays too; a text the
+// catalog has no translation of stays as it was.
+TEST(CatalogTest, TranslatesEveryTextOfATable) {
+  struct Table {
+    std::string_view first;
+    std::array<std::string_view, 2> pair;
+    std::string_view last;
+  };
+  const std::vector<unsigned char> mo = MakeMo(kEntries);
+  const Catalog catalog(mo);
+  const Table translated = Translated(Table{"Pauza", {"Pomoc", "Koniec"}, "Opór R"}, catalog);
+  EXPECT_EQ(translated.first, "Pause");
+  EXPECT_EQ(translated.pair[0], "Pomoc");
+  EXPECT_EQ(translated.pair[1], "Exit");
+  EXPECT_EQ(translated.last, "Опір R");
 }
 
 // The compiled catalogs the build embeds are read whole.
