@@ -242,11 +242,7 @@ int main(int argc, char** argv) {
     } else if (args[i] == "--lang" && i + 1 < args.size()) {
       const auto language = common::ParseLanguageCode(args[++i].toStdString());
       if (!language) return Usage();
-      if (program == "ohmwave") {
-        circuit::ChooseLanguage(*language);
-      } else {
-        motion::ChooseLanguage(*language);
-      }
+      common::SetLanguage(*language);
     } else {
       steps << args[i];
     }

@@ -11,17 +11,10 @@ namespace circuit {
 std::span<const common::CompiledCatalog> CircuitCatalogs();
 
 namespace {
-const CircuitTexts* chosen = &kCircuitTextsPl;
-
-const common::LanguageTables<CircuitTexts>& Tables() {
-  static const common::LanguageTables<CircuitTexts> tables(kCircuitTextsPl, CircuitCatalogs());
-  return tables;
-}
+constexpr auto& Tables = common::TablesOf<CircuitTexts, kCircuitTextsPl, CircuitCatalogs>;
 }  // namespace
 
-const CircuitTexts& Texts() { return *chosen; }
-
-void ChooseTexts(const CircuitTexts& texts) { chosen = &texts; }
+const CircuitTexts& Texts() { return Tables().Current(); }
 
 const common::Catalog& Catalog(common::Language language) { return Tables().CatalogFor(language); }
 

@@ -52,9 +52,8 @@ struct CircuitTexts {
 
 extern const CircuitTexts kCircuitTextsPl;
 
-// The table chosen at start (Polish unless another was chosen).
+// The table of the present language (common::CurrentLanguage()).
 const CircuitTexts& Texts();
-void ChooseTexts(const CircuitTexts& texts);
 
 // The table in `language`: the Polish table with each text replaced by its
 // translation in the catalog of ohmwave in that language (built once).

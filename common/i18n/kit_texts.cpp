@@ -87,25 +87,14 @@ const KitTexts kKitTextsPl = {
     .language_menu = N_("Język"),
 };
 
-namespace {
-
-const KitTexts* g_kit_texts = &kKitTextsPl;
-
-}  // namespace
-
-const KitTexts& KitText() { return *g_kit_texts; }
-
-void ChooseKitTexts(const KitTexts& texts) { g_kit_texts = &texts; }
-
 // The compiled catalogs (po/kit/*.po), embedded by the build.
 std::span<const CompiledCatalog> KitCatalogs();
 
 namespace {
-const LanguageTables<KitTexts>& KitTables() {
-  static const LanguageTables<KitTexts> tables(kKitTextsPl, KitCatalogs());
-  return tables;
-}
+constexpr auto& KitTables = TablesOf<KitTexts, kKitTextsPl, KitCatalogs>;
 }  // namespace
+
+const KitTexts& KitText() { return KitTables().Current(); }
 
 const Catalog& KitCatalog(Language language) { return KitTables().CatalogFor(language); }
 

@@ -2,8 +2,8 @@
 #pragma once
 // Every text the shared kit shows or prints, as one table per language: the
 // window kit's names and captions, the command line's help and errors, and
-// the start-up messages. The table in use is chosen once at start (Polish
-// unless chosen otherwise); code reads its texts through KitText().
+// the start-up messages. Code reads the texts of the present language
+// through KitText().
 //
 // A text with parts filled in at run time marks them {0}, {1}, ... (in any
 // order, each as often as needed); FillText puts the values in.
@@ -91,10 +91,8 @@ struct KitTexts {
 
 extern const KitTexts kKitTextsPl;
 
-// The table in use; kKitTextsPl until ChooseKitTexts. The table must live
-// as long as the program.
+// The table of the present language (CurrentLanguage()).
 const KitTexts& KitText();
-void ChooseKitTexts(const KitTexts& texts);
 
 // The kit's table in `language`: the Polish table with each text replaced
 // by its translation in the kit's catalog of that language (built once).

@@ -63,9 +63,13 @@ std::optional<Language> LocaleLanguage(std::string_view locale);
 // Rule 3 over the variables `environment` gives.
 Language LanguageFromLocale(const EnvironmentLookup& environment);
 
-// The language chosen at start (Polish until SetLanguage). A program's
-// ChooseLanguage sets it together with its text tables; what holds texts of
-// its own per language (the Description texts) reads it.
+// The language of the run (Polish until SetLanguage): every table of texts
+// (the kit's, the information windows', each program's) and every value made
+// per language below follow it, so SetLanguage is all it takes to make a
+// program speak a language. A program calls it at start, before any text is
+// read; the browser page again when its language menu picks another. A
+// window made before a later call keeps the texts it was made with (the
+// browser page builds its window again).
 Language CurrentLanguage();
 void SetLanguage(Language language);
 

@@ -3,9 +3,13 @@
 // A table of texts in each language of the build: the Polish source table
 // and its translation through the domain's compiled catalog of every other
 // language (common::Languages()). Every table of texts (the kit's, the
-// information windows', each program's) keeps one of these; the translations
-// are made when it is built. The catalogs' bytes and the Polish table must
-// live as long as it.
+// information windows', each program's) keeps one of these, made on first
+// use by TablesOf; the translations are made when it is built. The catalogs'
+// bytes and the Polish table must live as long as it.
+//
+//   // texts.cpp of a program, with its Polish table and its catalogs:
+//   constexpr auto& Tables = common::TablesOf<CircuitTexts, kCircuitTextsPl, CircuitCatalogs>;
+//   const CircuitTexts& Texts() { return Tables().Current(); }
 #include <span>
 #include <vector>
 
@@ -39,10 +43,21 @@ class LanguageTables {
     return language == kPolish ? polish_ : tables_[language.Index()];
   }
 
+  // The table of the present language (CurrentLanguage()).
+  const Table& Current() const { return For(CurrentLanguage()); }
+
  private:
   const Table& polish_;
   std::vector<Catalog> catalogs_;  // by Language::Index()
   std::vector<Table> tables_;      // by Language::Index()
 };
+
+// The tables of `polish` and the catalogs `catalogs()` gives, made on the
+// first call.
+template <TextTable Table, const Table& polish, std::span<const CompiledCatalog> (*catalogs)()>
+const LanguageTables<Table>& TablesOf() {
+  static const LanguageTables<Table> tables(polish, catalogs());
+  return tables;
+}
 
 }  // namespace common

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The languages tests name by their codes, the list of translations, and a
-// language as checks show it.
+// The languages tests name by their codes, the list of translations, a
+// language spoken for the length of a scope, and a language as checks show
+// it.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -33,5 +34,20 @@ inline std::vector<Language> Translations() {
   const auto all = Languages();
   return {all.begin() + 1, all.end()};
 }
+
+// Speaks the language of `code` while it lives, the language before it
+// afterwards: every table of texts follows (common::SetLanguage).
+class ScopedLanguage {
+ public:
+  explicit ScopedLanguage(std::string_view code) : saved_(CurrentLanguage()) {
+    SetLanguage(LanguageOf(code));
+  }
+  ~ScopedLanguage() { SetLanguage(saved_); }
+  ScopedLanguage(const ScopedLanguage&) = delete;
+  ScopedLanguage& operator=(const ScopedLanguage&) = delete;
+
+ private:
+  Language saved_;
+};
 
 }  // namespace common::testing

@@ -11,17 +11,10 @@ namespace motion {
 std::span<const common::CompiledCatalog> MotionCatalogs();
 
 namespace {
-const MotionTexts* chosen = &kMotionTextsPl;
-
-const common::LanguageTables<MotionTexts>& Tables() {
-  static const common::LanguageTables<MotionTexts> tables(kMotionTextsPl, MotionCatalogs());
-  return tables;
-}
+constexpr auto& Tables = common::TablesOf<MotionTexts, kMotionTextsPl, MotionCatalogs>;
 }  // namespace
 
-const MotionTexts& Texts() { return *chosen; }
-
-void ChooseTexts(const MotionTexts& texts) { chosen = &texts; }
+const MotionTexts& Texts() { return Tables().Current(); }
 
 const common::Catalog& Catalog(common::Language language) { return Tables().CatalogFor(language); }
 

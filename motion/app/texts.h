@@ -59,9 +59,8 @@ struct MotionTexts {
 
 extern const MotionTexts kMotionTextsPl;
 
-// The table chosen at start (Polish unless another was chosen).
+// The table of the present language (common::CurrentLanguage()).
 const MotionTexts& Texts();
-void ChooseTexts(const MotionTexts& texts);
 
 // The table in `language`: the Polish table with each text replaced by its
 // translation in the catalog of kinetrak in that language (built once).

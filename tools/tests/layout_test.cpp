@@ -171,8 +171,7 @@ std::vector<std::string> Faults(const QString& form, QWidget* window) {
 int LayoutChild(int& argc, char** argv, const QString& code) {
   const auto language = common::ParseLanguageCode(code.toStdString());
   if (!language) return 100;
-  circuit::ChooseLanguage(*language);
-  motion::ChooseLanguage(*language);
+  common::SetLanguage(*language);
   common::qt::DemoApplication app(argc, argv, "layout");
   common::qt::ApplyApplicationDefaults();
 

@@ -500,7 +500,7 @@ EMSCRIPTEN_KEEPALIVE int web_font_size(int i) {
 EMSCRIPTEN_KEEPALIVE const char* web_choose_language(const char* asked, const char* remembered,
                                                      const char* browser_languages) {
   const common::Language language = web::PageLanguage(asked, remembered, browser_languages);
-  web::ChooseLanguage(language);
+  common::SetLanguage(language);
   web::text_result = common::LanguageCode(language);
   return web::text_result.c_str();
 }

@@ -55,13 +55,13 @@ TEST(InfoSettings, FollowALanguageChosenLater) {
   const std::string polish_notice = polish_info.notice[0];
   for (const common::Language language : common::testing::Translations()) {
     SCOPED_TRACE(common::LanguageCode(language));
-    ChooseLanguage(language);
+    common::SetLanguage(language);
     EXPECT_EQ(caption(MainForm(), "Pauza1"), TextsFor(language).Pauza1);
     EXPECT_EQ(caption(ClassroomForm(), "Lekcja1"), common::KitTextsFor(language).lesson_menu);
     EXPECT_NE(InfoSettings().notice[0], polish_notice);
     EXPECT_EQ(&InfoSettings(), &InfoSettings());
   }
-  ChooseLanguage(common::kPolish);
+  common::SetLanguage(common::kPolish);
   EXPECT_EQ(&ClassroomForm(), &polish_form);
   EXPECT_EQ(&InfoSettings(), &polish_info);
   EXPECT_EQ(caption(polish_form, "Pauza1"), "Pauza");

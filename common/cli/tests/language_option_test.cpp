@@ -89,12 +89,14 @@ TEST(LanguageTest, TheOptionRefusesOtherValues) {
     }
   }
   // The same refusal in Ukrainian.
-  ChooseKitTexts(KitTextsFor(kUk));
-  Language language = kPl;
-  const std::vector<CommandLineOption> options = {LanguageOption(language)};
-  const std::vector<std::string_view> args = {"--lang=de"};
-  const CommandLineOutcome outcome = ParseCommandLine(program, options, args, nullptr);
-  ChooseKitTexts(kKitTextsPl);
+  CommandLineOutcome outcome;
+  {
+    const testing::ScopedLanguage ukrainian("uk");
+    Language language = kPl;
+    const std::vector<CommandLineOption> options = {LanguageOption(language)};
+    const std::vector<std::string_view> args = {"--lang=de"};
+    outcome = ParseCommandLine(program, options, args, nullptr);
+  }
   EXPECT_EQ(outcome.errors.substr(0, outcome.errors.find('\n')),
             "demo: параметр '--lang': має бути pl, en або uk");
 }

@@ -8,7 +8,7 @@
 #include "common/app/lesson.h"
 #include "common/base/numbers.h"
 #include "common/gfx/playback.h"
-#include "common/testing/english_kit_texts.h"
+#include "common/testing/languages.h"
 #include "motion/app/app.h"
 #include "motion/app/figure_export.h"
 #include "motion/app/readout.h"
@@ -325,7 +325,7 @@ TEST(MotionFigureTest, SettingsAndTimeReachTheWindowsState) {
 }
 
 TEST(MotionFigureTest, ValuesTheBarsCannotReachAreRefused) {
-  const common::testing::EnglishKitTexts english;
+  const common::testing::ScopedLanguage english("en");
   struct Refused {
     std::vector<std::string> settings;
     const char* time;
