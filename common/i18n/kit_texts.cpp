@@ -53,9 +53,17 @@ const KitTexts kKitTextsPl = {
         N_("--time {0}: przejazd kończy się wcześniej (jego ostatnia klatka to {1} s)"),
     .time_without_motion = N_("--time: przejazd wymaga v0 lub a różnego od 0"),
     .cannot_write_file = N_("{0}: nie można zapisać {1}"),
-    .lang_option = N_("język: pl (polski), en (angielski) lub uk (ukraiński); domyślnie według "
-                      "ustawień regionalnych"),
-    .lang_unknown = N_("musi być pl, en lub uk"),
+    // TRANSLATORS: {0} lists the languages the program speaks, each as its
+    // code and its own name: "pl (Polski), en (English) lub uk (Українська)".
+    .lang_option = N_("język: {0}; domyślnie według ustawień regionalnych"),
+    // TRANSLATORS: {0} lists the languages' codes: "pl, en lub uk".
+    .lang_unknown = N_("musi być {0}"),
+    // TRANSLATORS: how a list of choices ("pl, en lub uk") is joined: {0}
+    // the items so far, {1} the next one; then, for the last one, the next
+    // text.
+    .choice_list_next = N_("{0}, {1}"),
+    // TRANSLATORS: {0} the items so far ("pl, en"), {1} the last ("uk").
+    .choice_list_last = N_("{0} lub {1}"),
 
     .lesson_menu = N_("Lekcja"),
     .full_screen = N_("Pełny ekran"),
@@ -85,6 +93,11 @@ const KitTexts kKitTextsPl = {
     // TRANSLATORS: the name of the browser page's menu that switches between
     // "Polski", "English" and "Українська".
     .language_menu = N_("Język"),
+
+    // TRANSLATORS: the name of this catalog's language in that language
+    // ("English", "Українська"): the browser page's language menu and
+    // --help name every language by it.
+    .language_name = N_("Polski"),
 };
 
 // The compiled catalogs (po/kit/*.po), embedded by the build.
@@ -99,6 +112,22 @@ const KitTexts& KitText() { return KitTables().Current(); }
 const Catalog& KitCatalog(Language language) { return KitTables().CatalogFor(language); }
 
 const KitTexts& KitTextsFor(Language language) { return KitTables().For(language); }
+
+std::string_view LanguageName(Language language) { return KitTextsFor(language).language_name; }
+
+std::string ChoiceList(std::span<const std::string> items) {
+  std::string list;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i == 0) {
+      list = items[i];
+    } else {
+      const std::string_view join =
+          i + 1 == items.size() ? KitText().choice_list_last : KitText().choice_list_next;
+      list = FillText(join, {list, items[i]});
+    }
+  }
+  return list;
+}
 
 std::string FillText(std::string_view pattern, std::initializer_list<std::string_view> values) {
   std::string out;
