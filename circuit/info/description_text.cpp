@@ -22,7 +22,7 @@ using common::fsItalic;
 using common::fsUnderline;
 
 // The text in Polish, paragraph by paragraph; Address() is the author's address of the settings.
-constexpr infowin::TextStep kDescription[] = {
+const infowin::TextStep kDescription[] = {
     Start(),
 
     W("W obwodzie RLC (zawierającym elmenty o rezystancji R, indukcyjności L "),

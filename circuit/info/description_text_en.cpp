@@ -19,7 +19,7 @@ using common::fsBold;
 using common::fsItalic;
 using common::fsUnderline;
 
-constexpr infowin::TextStep kDescription[] = {
+const infowin::TextStep kDescription[] = {
     Start(),
 
     W("In an RLC circuit (one containing elements of resistance R, inductance L "),

@@ -19,7 +19,7 @@ using common::fsBold;
 using common::fsItalic;
 using common::fsUnderline;
 
-constexpr infowin::TextStep kDescription[] = {
+const infowin::TextStep kDescription[] = {
     Start(),
 
     W("У колі RLC (що містить елементи з опором R, індуктивністю L "),

@@ -18,7 +18,7 @@ using common::fsBold;
 using common::fsItalic;
 using common::fsUnderline;
 
-constexpr infowin::TextStep kDescription[] = {
+const infowin::TextStep kDescription[] = {
     Start(),
 
     W("We meet uniformly accelerated motion every day, "),
