@@ -26,6 +26,11 @@ seeds = {
                b"\x04Tahoma \xce\xa9" * 4, bytes(range(255, 0, -3))],
     "motion": [b"", bytes([0x05, 0x02, 0x01, 0xff, 0x01]), bytes([1, 2] * 20),
                b"\x02" + b"\xff" * 16, bytes(range(40))],
+    "markup": ["U(t)=U<sub>0</sub>sin<sym>w</sym>t . <|>Wtedy ".encode(),
+               "<|>x = v<sub>0</sub>t + at<sup>2</sup>/2 .  ".encode(),
+               "zasilającym <color black bold>U(t) <color black>i  prądem ".encode(),
+               "stronie <color blue italic underline><address><color black>.".encode(),
+               b"<lt><sub><lt></sub><color>", b"<sym>ww</sym><", "ż\n<|".encode()],
 }
 
 

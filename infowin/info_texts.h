@@ -35,20 +35,13 @@ struct InfoTexts {
 
 extern const InfoTexts kInfoTextsPl;
 
-// The table in use; kInfoTextsPl until ChooseInfoTexts. The table must live
-// as long as the program.
+// The table of the present language (common::CurrentLanguage()).
 const InfoTexts& InfoText();
-void ChooseInfoTexts(const InfoTexts& texts);
 
 // The table in `language`: the Polish table with each text replaced by its
 // translation in the catalog of the information windows in that language (built once).
 const InfoTexts& InfoTextsFor(common::Language language);
-// Sets the language and the texts the kit and the information windows speak
-// in it; a program then chooses its own table.
-void ChooseSharedTexts(common::Language language);
 // That catalog (empty for Polish).
 const common::Catalog& InfoCatalog(common::Language language);
-// Every text of `t`, in the table's order, handed to `f` to read or replace.
-void ForEachText(InfoTexts& t, const common::TextVisitor& f);
 
 }  // namespace infowin

@@ -4,15 +4,16 @@
 # own tools: for each domain of po/ (kit, infowin, ohmwave, kinetrak),
 # xgettext extracts the marked texts of the files po/<domain>/POTFILES names
 # into po/<domain>/<domain>.pot, and msgmerge updates po/<domain>/<lang>.po
-# from it (msginit starts a catalog that is not there yet). New or changed
-# texts come out untranslated or fuzzy; the build refuses the catalog until
-# a translator has dealt with them.
+# from it for each language po/LINGUAS lists (msginit starts a catalog that
+# is not there yet: a new language's first run). New or changed texts come
+# out untranslated or fuzzy; the build refuses the catalog until a
+# translator has dealt with them.
 #
 # scripts/update-po.sh [DOMAIN...]
 set -eu
 cd "$(dirname "$0")/.."
 export LC_ALL=C.UTF-8
-languages="en uk"
+languages=$(grep -v '^#' po/LINGUAS)
 domains=${*:-kit infowin ohmwave kinetrak}
 for domain in $domains; do
   dir=po/$domain

@@ -2,7 +2,7 @@
 // snapshot: drives a program's real main window on Qt's offscreen platform
 // and writes PNG pictures of it.
 //
-//   snapshot <ohmwave|kinetrak> [--out DIR] [--lang pl|en|uk] STEP...
+//   snapshot <ohmwave|kinetrak> [--out DIR] [--lang CODE] STEP...
 //
 // The windows speak Polish unless --lang names another language (the
 // locale is not read, so that a picture does not depend on it).
@@ -207,7 +207,7 @@ class Snapshot {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: snapshot <ohmwave|kinetrak> [--out DIR] [--lang pl|en|uk] STEP...\n"
+               "usage: snapshot <ohmwave|kinetrak> [--out DIR] [--lang CODE] STEP...\n"
                "steps: bar:NAME=POS ticks:N menu:CAPTION sep:C shot:NAME area:NAME[=OBJ]\n"
                "       dialog:CAPTION=NAME pages:CAPTION=NAME key:NAME=Left|Right|Tab focus:NAME\n"
                "       cycle:CAPTION=N memory:LABEL\n");
@@ -242,11 +242,7 @@ int main(int argc, char** argv) {
     } else if (args[i] == "--lang" && i + 1 < args.size()) {
       const auto language = common::ParseLanguageCode(args[++i].toStdString());
       if (!language) return Usage();
-      if (program == "ohmwave") {
-        circuit::ChooseLanguage(*language);
-      } else {
-        motion::ChooseLanguage(*language);
-      }
+      common::SetLanguage(*language);
     } else {
       steps << args[i];
     }

@@ -52,16 +52,13 @@ struct CircuitTexts {
 
 extern const CircuitTexts kCircuitTextsPl;
 
-// The table chosen at start (Polish unless another was chosen).
+// The table of the present language (common::CurrentLanguage()).
 const CircuitTexts& Texts();
-void ChooseTexts(const CircuitTexts& texts);
 
 // The table in `language`: the Polish table with each text replaced by its
 // translation in the catalog of ohmwave in that language (built once).
 const CircuitTexts& TextsFor(common::Language language);
 // That catalog (empty for Polish).
 const common::Catalog& Catalog(common::Language language);
-// Every text of `t`, in the table's order, handed to `f` to read or replace.
-void ForEachText(CircuitTexts& t, const common::TextVisitor& f);
 
 }  // namespace circuit

@@ -35,18 +35,54 @@ Language StartLanguage(int argc, char** argv) {
   return StartLanguage(args, ProcessEnvironment());
 }
 
+namespace {
+
+// The codes of the build's languages ("pl", "en", ...).
+std::vector<std::string> Codes() {
+  std::vector<std::string> codes;
+  for (const Language language : Languages()) codes.emplace_back(LanguageCode(language));
+  return codes;
+}
+
+// "pl|en|uk".
+std::string CodeChoice() {
+  std::string choice;
+  for (const std::string& code : Codes()) {
+    if (!choice.empty()) choice += '|';
+    choice += code;
+  }
+  return choice;
+}
+
+// The option's help in the present language: each language as its code and
+// its own name.
+std::string LanguageHelp() {
+  std::vector<std::string> languages;
+  for (const Language language : Languages()) {
+    languages.push_back(std::string(LanguageCode(language)) + " (" +
+                        std::string(LanguageName(language)) + ")");
+  }
+  return FillText(KitText().lang_option, {ChoiceList(languages)});
+}
+
+}  // namespace
+
 CommandLineOption LanguageOption(Language& language) {
+  // The option's texts live as long as the program: its value's name in
+  // every language, its help once per language.
+  static const std::string value_name = CodeChoice();
+  static PerLanguage<std::string> help;
   CommandLineOption option;
   option.long_name = "--lang";
-  option.value_name = "pl|en|uk";
+  option.value_name = value_name;
   option.environment = kLanguageVariable;
-  option.help = KitText().lang_option;
+  option.help = help.Get(LanguageHelp);
   option.apply = [&language](std::string_view value) -> std::string {
     if (const auto parsed = ParseLanguageCode(value)) {
       language = *parsed;
       return {};
     }
-    return std::string(KitText().lang_unknown);
+    return FillText(KitText().lang_unknown, {ChoiceList(Codes())});
   };
   return option;
 }

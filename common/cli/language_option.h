@@ -22,7 +22,8 @@ Language StartLanguage(std::span<const std::string_view> args,
 // The same over main's arguments and the process environment.
 Language StartLanguage(int argc, char** argv);
 
-// --lang (or DEMOS_LANG): checks the value and stores it.
+// --lang CODE (or DEMOS_LANG): checks the value and stores it. Its help and
+// its refusal list the build's languages (common::Languages()).
 CommandLineOption LanguageOption(Language& language);
 
 }  // namespace common

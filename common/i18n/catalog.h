@@ -8,11 +8,12 @@
 // N_("text") marks a source text for xgettext and is the text itself. The
 // source texts are Polish; a catalog maps them to another language.
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
+
+#include "common/i18n/text_table.h"
 
 #define N_(text) text
 
@@ -46,18 +47,19 @@ class Catalog {
   std::vector<Entry> entries_;  // sorted by source
 };
 
-// Hands a table's texts one by one to be read or replaced. Each table of
-// texts has a ForEachText(Table&, const TextVisitor&) naming every text it
-// holds, so that a catalog reaches them all (its tests check that none is
-// left out).
-using TextVisitor = std::function<void(std::string_view& text)>;
+// A compiled catalog the build put into the program (cmake/Catalogs.cmake):
+// the code of its language, as po/LINGUAS gives it, and its bytes.
+struct CompiledCatalog {
+  std::string_view language;
+  std::span<const unsigned char> mo;
+};
 
 // `table` with each text replaced by its translation in `catalog`.
-template <class Table>
+template <TextTable Table>
 Table Translated(const Table& table, const Catalog& catalog) {
-  Table copy = table;
-  ForEachText(copy, [&catalog](std::string_view& text) { catalog.Apply(text); });
-  return copy;
+  TextArray<Table> texts = TextsOf(table);
+  for (std::string_view& text : texts) catalog.Apply(text);
+  return TableOf<Table>(texts);
 }
 
 }  // namespace common

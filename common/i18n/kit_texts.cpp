@@ -53,9 +53,17 @@ const KitTexts kKitTextsPl = {
         N_("--time {0}: przejazd kończy się wcześniej (jego ostatnia klatka to {1} s)"),
     .time_without_motion = N_("--time: przejazd wymaga v0 lub a różnego od 0"),
     .cannot_write_file = N_("{0}: nie można zapisać {1}"),
-    .lang_option = N_("język: pl (polski), en (angielski) lub uk (ukraiński); domyślnie według "
-                      "ustawień regionalnych"),
-    .lang_unknown = N_("musi być pl, en lub uk"),
+    // TRANSLATORS: {0} lists the languages the program speaks, each as its
+    // code and its own name: "pl (Polski), en (English) lub uk (Українська)".
+    .lang_option = N_("język: {0}; domyślnie według ustawień regionalnych"),
+    // TRANSLATORS: {0} lists the languages' codes: "pl, en lub uk".
+    .lang_unknown = N_("musi być {0}"),
+    // TRANSLATORS: how a list of choices ("pl, en lub uk") is joined: {0}
+    // the items so far, {1} the next one; then, for the last one, the next
+    // text.
+    .choice_list_next = N_("{0}, {1}"),
+    // TRANSLATORS: {0} the items so far ("pl, en"), {1} the last ("uk").
+    .choice_list_last = N_("{0} lub {1}"),
 
     .lesson_menu = N_("Lekcja"),
     .full_screen = N_("Pełny ekran"),
@@ -85,96 +93,40 @@ const KitTexts kKitTextsPl = {
     // TRANSLATORS: the name of the browser page's menu that switches between
     // "Polski", "English" and "Українська".
     .language_menu = N_("Język"),
+
+    // TRANSLATORS: the name of this catalog's language in that language
+    // ("English", "Українська"): the browser page's language menu and
+    // --help name every language by it.
+    .language_name = N_("Polski"),
 };
 
-namespace {
-
-const KitTexts* g_kit_texts = &kKitTextsPl;
-
-}  // namespace
-
-const KitTexts& KitText() { return *g_kit_texts; }
-
-void ChooseKitTexts(const KitTexts& texts) { g_kit_texts = &texts; }
-
 // The compiled catalogs (po/kit/*.po), embedded by the build.
-std::span<const unsigned char> KitCatalogEn();
-std::span<const unsigned char> KitCatalogUk();
+std::span<const CompiledCatalog> KitCatalogs();
 
 namespace {
-const LanguageTables<KitTexts>& KitTables() {
-  static const LanguageTables<KitTexts> tables(kKitTextsPl, KitCatalogEn(), KitCatalogUk());
-  return tables;
-}
+constexpr auto& KitTables = TablesOf<KitTexts, kKitTextsPl, KitCatalogs>;
 }  // namespace
+
+const KitTexts& KitText() { return KitTables().Current(); }
 
 const Catalog& KitCatalog(Language language) { return KitTables().CatalogFor(language); }
 
 const KitTexts& KitTextsFor(Language language) { return KitTables().For(language); }
 
-void ForEachText(KitTexts& t, const TextVisitor& f) {
-  for (std::string_view* text : {&t.unknown_error,
-                                 &t.vertical_scrolling,
-                                 &t.horizontal_scrolling,
-                                 &t.menu_bar,
-                                 &t.ok_button,
-                                 &t.usage_head,
-                                 &t.usage_variable,
-                                 &t.usage_foot,
-                                 &t.help_option,
-                                 &t.version_option,
-                                 &t.zoom_option,
-                                 &t.zoom_out_of_range,
-                                 &t.unexpected_argument,
-                                 &t.unknown_option,
-                                 &t.option_takes_no_value,
-                                 &t.option_needs_value,
-                                 &t.option_refused,
-                                 &t.variable_refused,
-                                 &t.cannot_write_output,
-                                 &t.classroom_option,
-                                 &t.classroom_refused,
-                                 &t.set_option,
-                                 &t.time_option,
-                                 &t.export_option,
-                                 &t.format_option,
-                                 &t.scale_option,
-                                 &t.scale_out_of_range,
-                                 &t.format_unknown,
-                                 &t.format_unclear,
-                                 &t.figure_needs_export,
-                                 &t.setting_malformed,
-                                 &t.setting_unknown,
-                                 &t.setting_unreachable,
-                                 &t.time_malformed,
-                                 &t.time_unreachable,
-                                 &t.time_without_motion,
-                                 &t.cannot_write_file,
-                                 &t.lang_option,
-                                 &t.lang_unknown,
-                                 &t.lesson_menu,
-                                 &t.full_screen,
-                                 &t.reset,
-                                 &t.step,
-                                 &t.tempo_1,
-                                 &t.tempo_half,
-                                 &t.tempo_quarter,
-                                 &t.save_drawing,
-                                 &t.copy_values,
-                                 &t.save_title,
-                                 &t.save_png_1,
-                                 &t.save_png_2,
-                                 &t.save_png_3,
-                                 &t.save_svg,
-                                 &t.save_failed,
-                                 &t.no_platform,
-                                 &t.no_display_named,
-                                 &t.no_display_because,
-                                 &t.no_display_set,
-                                 &t.zoom_not_fitting,
-                                 &t.zoom_notice,
-                                 &t.language_menu})
-    f(*text);
+std::string_view LanguageName(Language language) { return KitTextsFor(language).language_name; }
+
+std::string ChoiceList(std::span<const std::string> items) {
+  std::string list;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i == 0) {
+      list = items[i];
+    } else {
+      const std::string_view join =
+          i + 1 == items.size() ? KitText().choice_list_last : KitText().choice_list_next;
+      list = FillText(join, {list, items[i]});
+    }
+  }
+  return list;
 }
 
 std::string FillText(std::string_view pattern, std::initializer_list<std::string_view> values) {

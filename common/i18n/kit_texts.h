@@ -2,12 +2,13 @@
 #pragma once
 // Every text the shared kit shows or prints, as one table per language: the
 // window kit's names and captions, the command line's help and errors, and
-// the start-up messages. The table in use is chosen once at start (Polish
-// unless chosen otherwise); code reads its texts through KitText().
+// the start-up messages. Code reads the texts of the present language
+// through KitText().
 //
 // A text with parts filled in at run time marks them {0}, {1}, ... (in any
 // order, each as often as needed); FillText puts the values in.
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -57,8 +58,10 @@ struct KitTexts {
   std::string_view time_unreachable;       // {0} the time, quoted; {1} the last frame's time
   std::string_view time_without_motion;    // --time with a = v0 = 0
   std::string_view cannot_write_file;      // {0} name, {1} the file
-  std::string_view lang_option;            // --lang pl|en|uk
-  std::string_view lang_unknown;           // a --lang or DEMOS_LANG value refused
+  std::string_view lang_option;            // --lang CODE: {0} each language, ChoiceList
+  std::string_view lang_unknown;           // a --lang or DEMOS_LANG value refused: {0} the codes
+  std::string_view choice_list_next;       // ChoiceList: {0} the items so far, {1} the next
+  std::string_view choice_list_last;       // ChoiceList: {0} the items so far, {1} the last
 
   // Classroom mode: the menu "Lekcja" and what its commands show.
   std::string_view lesson_menu;
@@ -87,22 +90,30 @@ struct KitTexts {
   // The browser page: the accessible name of its language menu (whose
   // items name each language in that language).
   std::string_view language_menu;
+
+  // The name of the table's language in that language ("Polski"): the
+  // language menu and --help name each language by it.
+  std::string_view language_name;
 };
 
 extern const KitTexts kKitTextsPl;
 
-// The table in use; kKitTextsPl until ChooseKitTexts. The table must live
-// as long as the program.
+// The table of the present language (CurrentLanguage()).
 const KitTexts& KitText();
-void ChooseKitTexts(const KitTexts& texts);
 
 // The kit's table in `language`: the Polish table with each text replaced
 // by its translation in the kit's catalog of that language (built once).
 const KitTexts& KitTextsFor(Language language);
 // The kit's catalog of `language` (empty for Polish).
 const Catalog& KitCatalog(Language language);
-// Every text of `t`, in the table's order, handed to `f` to read or replace.
-void ForEachText(KitTexts& t, const TextVisitor& f);
+
+// The name of `language` in that language (its table's language_name).
+std::string_view LanguageName(Language language);
+
+// `items` as a list of choices in the present language, "pl, en lub uk":
+// choice_list_next joins the items up to the one before the last,
+// choice_list_last the last one; one item alone, nothing for none.
+std::string ChoiceList(std::span<const std::string> items);
 
 // `pattern` with each {N} replaced by values[N]; a {N} without a value and
 // any other brace are kept as they stand.

@@ -1,26 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Checks a table of texts and its translations share: ForEachText reaches
-// every text the table holds, and each translation keeps the {N} parts its
-// Polish text fills in and its line breaks at the start and the end.
+// What a table of texts and its translations share: each translation keeps
+// the {N} parts its Polish text fills in and its line breaks at the start
+// and the end.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "common/i18n/catalog.h"
 #include "common/i18n/language.h"
+#include "common/i18n/text_table.h"
+#include "common/testing/languages.h"
 
 namespace common::testing {
-
-template <class Table>
-std::vector<std::string_view> TextsOf(Table table) {
-  std::vector<std::string_view> texts;
-  ForEachText(table, [&texts](std::string_view& text) { texts.push_back(text); });
-  return texts;
-}
 
 // The {N} parts of a text, each as often as it appears.
 inline std::multiset<std::string> Parts(std::string_view text) {
@@ -36,14 +29,11 @@ inline std::multiset<std::string> Parts(std::string_view text) {
 }
 
 // `polish` is the source table; `for_language` gives the table of a language.
-template <class Table, class TableFor>
+template <TextTable Table, class TableFor>
 void ExpectTranslationsFitTheSource(const Table& polish, TableFor for_language) {
-  const std::vector<std::string_view> source = TextsOf(polish);
-  // Every member is a text or an array of texts: none is left out.
-  EXPECT_EQ(source.size() * sizeof(std::string_view), sizeof(Table));
-  for (const Language language : {Language::kEnglish, Language::kUkrainian}) {
-    const std::vector<std::string_view> translated = TextsOf(for_language(language));
-    ASSERT_EQ(translated.size(), source.size());
+  const TextArray<Table> source = TextsOf(polish);
+  for (const Language language : Translations()) {
+    const TextArray<Table> translated = TextsOf(for_language(language));
     for (std::size_t i = 0; i < source.size(); ++i) {
       SCOPED_TRACE(std::string(LanguageCode(language)) + ": " + std::string(source[i]));
       EXPECT_EQ(Parts(translated[i]), Parts(source[i]));

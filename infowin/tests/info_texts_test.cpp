@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/i18n/kit_texts.h"
+#include "common/testing/languages.h"
 #include "common/testing/text_table_checks.h"
 #include "infowin/program_info.h"
 
@@ -23,16 +24,17 @@ TEST(InfoTextsTest, PolishTableByDefaultWithTheWindowsTexts) {
   EXPECT_EQ(InfoText().author_surname_genitive, "Próbnego");
 }
 
-TEST(InfoTextsTest, ChoosingATableChangesWhatIsRead) {
-  InfoTexts other = kInfoTextsPl;
-  other.about_caption = "About";
-  ChooseInfoTexts(other);
-  EXPECT_EQ(InfoText().about_caption, "About");
-  ChooseInfoTexts(kInfoTextsPl);
+// What is read is the table of the language of the run.
+TEST(InfoTextsTest, TheTableFollowsTheLanguage) {
+  {
+    const common::testing::ScopedLanguage english("en");
+    EXPECT_EQ(&InfoText(), &InfoTextsFor(common::CurrentLanguage()));
+    EXPECT_EQ(InfoText().about_caption, "About the program");
+  }
   EXPECT_EQ(InfoText().about_caption, "O programie");
 }
 
-// The English and Ukrainian tables come from the catalogs, whole.
+// The tables of the other languages come from the catalogs, whole.
 TEST(InfoTextsTest, TranslationsKeepTheFilledInParts) {
   common::testing::ExpectTranslationsFitTheSource(kInfoTextsPl, InfoTextsFor);
 }

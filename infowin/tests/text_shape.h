@@ -3,12 +3,18 @@
 // What a Description text in another language keeps from the Polish one:
 // its paragraphs, sub- and superscripts, Greek letters, colours and styles,
 // fonts and the author's address, in the same order. Only the words differ.
+// And the check of a Description's translations in every language of the
+// build: each paragraph translated, in markup that parses, the whole with
+// the Polish shape.
 #include <gtest/gtest.h>
 
 #include <span>
 #include <string>
 #include <vector>
 
+#include "common/i18n/catalog.h"
+#include "common/testing/languages.h"
+#include "infowin/text_markup.h"
 #include "infowin/text_steps.h"
 
 namespace infowin::testing {
@@ -54,6 +60,24 @@ inline void ExpectSameShape(std::span<const TextStep> polish, std::span<const Te
     if (step.kind == TextStep::Kind::kWrite) {
       EXPECT_FALSE(step.text.empty());
     }
+  }
+}
+
+// `paragraphs` the Polish text in markup; `catalog_for` gives the program's
+// catalog of a language.
+template <class CatalogFor>
+void ExpectTranslationsFitTheText(std::span<const std::string_view> paragraphs,
+                                  CatalogFor catalog_for) {
+  const std::vector<TextStep> polish = MarkupText(paragraphs, common::Catalog());
+  for (const common::Language language : common::testing::Translations()) {
+    SCOPED_TRACE(std::string(common::LanguageCode(language)));
+    const common::Catalog& catalog = catalog_for(language);
+    for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+      SCOPED_TRACE("paragraph " + std::to_string(i + 1));
+      EXPECT_TRUE(catalog.Find(paragraphs[i]).has_value());
+      EXPECT_EQ(ParseParagraph(catalog.Translate(paragraphs[i])).error, "");
+    }
+    ExpectSameShape(polish, MarkupText(paragraphs, catalog));
   }
 }
 

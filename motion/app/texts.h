@@ -59,16 +59,13 @@ struct MotionTexts {
 
 extern const MotionTexts kMotionTextsPl;
 
-// The table chosen at start (Polish unless another was chosen).
+// The table of the present language (common::CurrentLanguage()).
 const MotionTexts& Texts();
-void ChooseTexts(const MotionTexts& texts);
 
 // The table in `language`: the Polish table with each text replaced by its
 // translation in the catalog of kinetrak in that language (built once).
 const MotionTexts& TextsFor(common::Language language);
 // That catalog (empty for Polish).
 const common::Catalog& Catalog(common::Language language);
-// Every text of `t`, in the table's order, handed to `f` to read or replace.
-void ForEachText(MotionTexts& t, const common::TextVisitor& f);
 
 }  // namespace motion

@@ -39,9 +39,4 @@ const infowin::ProgramInfo& InfoSettings() {
   return info.Get(MakeInfoSettings);
 }
 
-void ChooseLanguage(common::Language language) {
-  infowin::ChooseSharedTexts(language);
-  ChooseTexts(TextsFor(language));
-}
-
 }  // namespace motion

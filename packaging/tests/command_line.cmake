@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs PROGRAM (named NAME, at VERSION) with no display and checks what its
-# options print and return: cmake -DPROGRAM=... -DNAME=... -DVERSION=... -P command_line.cmake
+# options print and return; LANGUAGES are the codes of po/LINGUAS, by commas:
+#   cmake -DPROGRAM=... -DNAME=... -DVERSION=... -DLANGUAGES=... -P command_line.cmake
 cmake_policy(SET CMP0007 NEW)
+string(REPLACE "," ";" LANGUAGES "${LANGUAGES}")
 set(failures 0)
 
 # The variables that choose the language; run() clears them and asks for
@@ -57,15 +59,16 @@ expect("-h exit code" "${code}" 0)
 expect("-h prints what --help prints" "${out}" "${usage}")
 
 # The language: --lang, then DEMOS_LANG, then the locale in gettext's order,
-# Polish where none is pl, en or uk. The first line of --help tells which.
+# Polish where none is one of the build's (xx is none). The first line of
+# --help tells which.
 # A case: variables (comma-separated) | arguments (comma-separated) | first word.
 foreach(case
     "|--help|Użycie:"
     "LANG=en_GB.UTF-8|--help|Usage:"
     "LANG=uk_UA.UTF-8|--help|Використання:"
-    "LANG=de_DE.UTF-8|--help|Użycie:"
+    "LANG=xx_XX.UTF-8|--help|Użycie:"
     "LANG=C.UTF-8,LANGUAGE=uk|--help|Użycie:"
-    "LANG=de_DE.UTF-8,LANGUAGE=fr:uk:en|--help|Використання:"
+    "LANG=xx_XX.UTF-8,LANGUAGE=fr:uk:en|--help|Використання:"
     "LANG=uk_UA.UTF-8,LANGUAGE=fr|--help|Użycie:"
     "LANG=uk_UA.UTF-8,LC_MESSAGES=en_US.UTF-8|--help|Usage:"
     "LC_MESSAGES=en_US.UTF-8,LC_ALL=pl_PL.UTF-8|--help|Użycie:"
@@ -85,12 +88,16 @@ foreach(case
   expect("${settings} ${args} speaks the language of '${head}'" "${at}" 0)
 endforeach()
 
-# A language that is not pl, en or uk is refused as other bad values are, in
-# the language the rest chooses.
+# A language the build does not have is refused as other bad values are, in
+# the language the rest chooses; the line lists the codes of po/LINGUAS after
+# pl, the last joined by the language's word ("pl, en or uk").
+set(codes pl ${LANGUAGES})
+list(POP_BACK codes last)
+list(JOIN codes ", " others)
 foreach(case
-    "LANG=uk_UA.UTF-8|--lang=de|${NAME}: параметр '--lang': має бути pl, en або uk"
-    "|--lang,xx|${NAME}: opcja '--lang': musi być pl, en lub uk"
-    "LANG=en_US.UTF-8,DEMOS_LANG=PL||${NAME}: variable DEMOS_LANG: must be pl, en or uk"
+    "LANG=uk_UA.UTF-8|--lang=xx|${NAME}: параметр '--lang': має бути ${others} або ${last}"
+    "|--lang,xx|${NAME}: opcja '--lang': musi być ${others} lub ${last}"
+    "LANG=en_US.UTF-8,DEMOS_LANG=PL||${NAME}: variable DEMOS_LANG: must be ${others} or ${last}"
     "DEMOS_LANG=uk|--nope,--lang=en|${NAME}: unknown option '--nope'")
   string(REPLACE "|" ";" case "${case}")
   list(GET case 0 settings)

@@ -5,13 +5,12 @@
 #include "common/i18n/language.h"
 #include "motion/app/figure_export.h"
 #include "motion/app/texts.h"
-#include "motion/info/info_settings.h"
 #include "qt/kinetrak/main_window.h"
 #include "qt/kit/application.h"
 
 int main(int argc, char** argv) {
   // The language first: --help, the errors and every window speak it.
-  motion::ChooseLanguage(common::StartLanguage(argc, argv));
+  common::SetLanguage(common::StartLanguage(argc, argv));
   // DEMOS_DESKTOP_ID: the desktop entry of packaging/.
   const common::qt::DemoProgram program = {{"kinetrak", motion::Texts().command_summary},
                                            DEMOS_DESKTOP_ID,

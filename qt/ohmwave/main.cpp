@@ -2,7 +2,6 @@
 // ohmwave: the series RLC circuit demonstration.
 #include "circuit/app/figure_export.h"
 #include "circuit/app/texts.h"
-#include "circuit/info/info_settings.h"
 #include "common/cli/language_option.h"
 #include "common/i18n/language.h"
 #include "qt/kit/application.h"
@@ -10,7 +9,7 @@
 
 int main(int argc, char** argv) {
   // The language first: --help, the errors and every window speak it.
-  circuit::ChooseLanguage(common::StartLanguage(argc, argv));
+  common::SetLanguage(common::StartLanguage(argc, argv));
   // DEMOS_DESKTOP_ID: the desktop entry of packaging/.
   const common::qt::DemoProgram program = {{"ohmwave", circuit::Texts().command_summary},
                                            DEMOS_DESKTOP_ID,

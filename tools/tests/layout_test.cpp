@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "circuit/info/info_settings.h"
@@ -170,8 +171,7 @@ std::vector<std::string> Faults(const QString& form, QWidget* window) {
 int LayoutChild(int& argc, char** argv, const QString& code) {
   const auto language = common::ParseLanguageCode(code.toStdString());
   if (!language) return 100;
-  circuit::ChooseLanguage(*language);
-  motion::ChooseLanguage(*language);
+  common::SetLanguage(*language);
   common::qt::DemoApplication app(argc, argv, "layout");
   common::qt::ApplyApplicationDefaults();
 
@@ -207,8 +207,10 @@ int LayoutChild(int& argc, char** argv, const QString& code) {
 const bool kLayoutChild = common::qt::testing::RegisterChild("layout", &LayoutChild);
 
 TEST(LayoutTest, EveryFormFitsInEveryLanguage) {
-  for (const char* code : {"pl", "en", "uk"}) {
-    SCOPED_TRACE(code);
+  for (const common::Language language : common::Languages()) {
+    const std::string_view name = common::LanguageCode(language);
+    const QString code = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    SCOPED_TRACE(code.toStdString());
     const common::qt::testing::ChildRun run = common::qt::testing::RunChild("layout", code);
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exit_code, 0) << run.out.toStdString() << run.err.toStdString();

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// kinetrak's page: its app layer, its information windows' record and its
-// language.
+// kinetrak's page: its app layer and its information windows' record.
 #include "motion/app/app.h"
 #include "motion/info/info_settings.h"
 #include "web/kit/binding.h"
@@ -12,7 +11,5 @@ std::unique_ptr<common::app::Program> MakeProgram(bool classroom) {
 }
 
 const infowin::ProgramInfo& Info() { return motion::InfoSettings(); }
-
-void ChooseLanguage(common::Language language) { motion::ChooseLanguage(language); }
 
 }  // namespace web

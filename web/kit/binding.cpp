@@ -414,12 +414,11 @@ EMSCRIPTEN_KEEPALIVE int web_font_size(int i) {
 // The page's language (web/kit/page_language.h), chosen with the program's texts
 // before web_start: the address's ?lang= value, the one the language menu
 // stored last and the browser's languages, one tag a line. A pick from the
-// menu passes its code as `asked`. Answers the code chosen: "pl", "en" or
-// "uk".
+// menu passes its code as `asked`. Answers the code chosen ("pl", "en").
 EMSCRIPTEN_KEEPALIVE const char* web_choose_language(const char* asked, const char* remembered,
                                                      const char* browser_languages) {
   const common::Language language = web::PageLanguage(asked, remembered, browser_languages);
-  web::ChooseLanguage(language);
+  common::SetLanguage(language);
   web::text_result = common::LanguageCode(language);
   return web::text_result.c_str();
 }
@@ -427,6 +426,20 @@ EMSCRIPTEN_KEEPALIVE const char* web_choose_language(const char* asked, const ch
 // The language menu's accessible name, in the present language.
 EMSCRIPTEN_KEEPALIVE const char* web_language_menu() {
   web::text_result = common::KitText().language_menu;
+  return web::text_result.c_str();
+}
+
+// The languages of the menu, those of the build (po/LINGUAS) in its order,
+// each as [code, its name in itself]: [["pl", "Polski"], ["en", "English"], ...].
+EMSCRIPTEN_KEEPALIVE const char* web_languages() {
+  web::Json j;
+  j.BeginArray();
+  for (const common::Language language : common::Languages()) {
+    j.BeginArray().String(common::LanguageCode(language));
+    j.String(common::LanguageName(language)).EndArray();
+  }
+  j.EndArray();
+  web::text_result = j.Take();
   return web::text_result.c_str();
 }
 

@@ -15,7 +15,7 @@ common::Language PageLanguage(std::string_view asked, std::string_view remembere
     if (const auto language = common::LocaleLanguage(tag.substr(0, tag.find('-'))))
       return *language;
   }
-  return common::Language::kPolish;
+  return common::kPolish;
 }
 
 common::Language PageLanguage(std::string_view asked, std::string_view remembered,

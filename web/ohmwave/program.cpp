@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// ohmwave's page: its app layer, its information windows' record and its
-// language.
+// ohmwave's page: its app layer and its information windows' record.
 #include "circuit/app/app.h"
 #include "circuit/info/info_settings.h"
 #include "web/kit/binding.h"
@@ -12,7 +11,5 @@ std::unique_ptr<common::app::Program> MakeProgram(bool classroom) {
 }
 
 const infowin::ProgramInfo& Info() { return circuit::InfoSettings(); }
-
-void ChooseLanguage(common::Language language) { circuit::ChooseLanguage(language); }
 
 }  // namespace web

@@ -735,8 +735,6 @@
   }
 
   // ---- language ---------------------------------------------------------------
-  // Each language in its own name.
-  const kLanguages = [["pl", "Polski"], ["en", "English"], ["uk", "Українська"]];
   const kLanguageKey = "demos.lang";
   let language = "pl";
   let tempo = null; // the last tempo command, kept across a change of language
@@ -767,11 +765,12 @@
   }
 
   // The menu: a button naming the present language, and a list of the
-  // three, the present one checked.
+  // module's languages, each [code, its name in itself], the present one checked.
   function buildLanguageMenu(toolbar) {
     const old = toolbar.querySelector(".langmenu");
     if (old) old.remove();
     const menuName = call("web_language_menu");
+    const kLanguages = callJson("web_languages");
     const current = kLanguages.find(([code]) => code === language);
     const box = $("div", { class: "langmenu" }, toolbar);
     const button = $("button", {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kinetrak for Windows: constant-acceleration motion on a track, with
 // distance and velocity charts.
+#include "common/i18n/language.h"
 #include "motion/app/app.h"
 #include "motion/app/figure_export.h"
 #include "motion/app/texts.h"
@@ -14,7 +15,7 @@
 int main() {
   const std::vector<std::string> args = win32::CommandLineArguments();
   // The language first: --help, the errors and every window speak it.
-  motion::ChooseLanguage(win32::StartLanguage(args));
+  common::SetLanguage(win32::StartLanguage(args));
   // The figures and the windows are drawn in the faces built in.
   win32::RegisterFaces();
   const win32::DemoProgram program = {

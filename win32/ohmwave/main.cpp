@@ -5,6 +5,7 @@
 #include "circuit/app/texts.h"
 #include "circuit/icon.h"
 #include "circuit/info/info_settings.h"
+#include "common/i18n/language.h"
 #include "win32/infowin/info_windows.h"
 #include "win32/kit/app_window.h"
 #include "win32/kit/fonts.h"
@@ -13,7 +14,7 @@
 int main() {
   const std::vector<std::string> args = win32::CommandLineArguments();
   // The language first: --help, the errors and every window speak it.
-  circuit::ChooseLanguage(win32::StartLanguage(args));
+  common::SetLanguage(win32::StartLanguage(args));
   // The figures and the windows are drawn in the faces built in.
   win32::RegisterFaces();
   const win32::DemoProgram program = {{"ohmwave", circuit::Texts().command_summary},

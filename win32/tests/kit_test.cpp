@@ -11,6 +11,7 @@
 
 #include "common/cli/language_option.h"
 #include "common/raster/bitmap.h"
+#include "common/testing/languages.h"
 #include "win32/kit/app_window.h"
 #include "win32/kit/image_control.h"
 #include "win32/kit/program.h"
@@ -60,25 +61,25 @@ TEST(LanguageTest, DisplayLanguagesStandInForUnsetLocaleVariables) {
   struct Case {
     std::map<std::string, std::string> variables;
     std::vector<std::string> display;
-    common::Language expected;
+    const char* expected;
   };
   const Case cases[] = {
-      {{}, {"uk_UA", "en_US"}, common::Language::kUkrainian},
-      {{}, {"de_DE", "en_GB"}, common::Language::kEnglish},  // the first of the three
-      {{}, {"de_DE"}, common::Language::kPolish},
-      {{}, {"pl_PL"}, common::Language::kPolish},
-      {{}, {}, common::Language::kPolish},
+      {{}, {"uk_UA", "en_US"}, "uk"},
+      {{}, {"de_DE", "en_GB"}, "en"},  // the first of the three
+      {{}, {"de_DE"}, "pl"},
+      {{}, {"pl_PL"}, "pl"},
+      {{}, {}, "pl"},
       // The locale variables, where set, decide as on Linux.
-      {{{"LANG", "en_US.UTF-8"}}, {"uk_UA"}, common::Language::kEnglish},
-      {{{"LC_ALL", "C.UTF-8"}}, {"uk_UA"}, common::Language::kPolish},
-      {{{"LANGUAGE", "uk"}, {"LANG", "de_DE"}}, {"en_US"}, common::Language::kUkrainian},
+      {{{"LANG", "en_US.UTF-8"}}, {"uk_UA"}, "en"},
+      {{{"LC_ALL", "C.UTF-8"}}, {"uk_UA"}, "pl"},
+      {{{"LANGUAGE", "uk"}, {"LANG", "de_DE"}}, {"en_US"}, "uk"},
       // Empty counts as unset.
-      {{{"LANG", ""}}, {"en_GB"}, common::Language::kEnglish},
+      {{{"LANG", ""}}, {"en_GB"}, "en"},
   };
   for (const Case& c : cases) {
     const common::EnvironmentLookup environment =
         win32::LanguageEnvironment(Variables(c.variables), c.display);
-    EXPECT_EQ(common::LanguageFromLocale(environment), c.expected)
+    EXPECT_EQ(common::LanguageFromLocale(environment), common::testing::LanguageOf(c.expected))
         << (c.display.empty() ? "none" : c.display.front());
   }
 }
@@ -87,9 +88,9 @@ TEST(LanguageTest, CommandLineAndVariableStillWin) {
   const common::EnvironmentLookup environment =
       win32::LanguageEnvironment(Variables({{"DEMOS_LANG", "en"}}), {"uk_UA"});
   EXPECT_EQ(common::StartLanguage(std::vector<std::string_view>{}, environment),
-            common::Language::kEnglish);
+            common::testing::LanguageOf("en"));
   EXPECT_EQ(common::StartLanguage(std::vector<std::string_view>{"--lang", "pl"}, environment),
-            common::Language::kPolish);
+            common::kPolish);
 }
 
 TEST(TextTest, Utf8AndUtf16RoundTrip) {

@@ -11,7 +11,7 @@
 #include "common/app/lesson.h"
 #include "common/base/numbers.h"
 #include "common/gfx/playback.h"
-#include "common/testing/english_kit_texts.h"
+#include "common/testing/languages.h"
 #include "common/testing/png_reader.h"
 
 namespace circuit {
@@ -224,7 +224,7 @@ TEST_F(CircuitClassroomTest, TheFigureAtFactorOneIsTheWindowsArea) {
 // --set f=50.3 --set R=12 --export: the state the window shows after the
 // same bar moves; a value the bars cannot reach is refused.
 TEST(CircuitFigureTest, SettingsMoveTheBarsTheyName) {
-  const common::testing::EnglishKitTexts english;
+  const common::testing::ScopedLanguage english("en");
   common::SetDecimalSeparator(".");
   App figure_app;
   figure_app.FormCreate();

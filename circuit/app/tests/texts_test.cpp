@@ -8,11 +8,11 @@
 namespace circuit {
 namespace {
 
-// The English and Ukrainian tables come from the catalogs, whole.
+// The tables of the other languages come from the catalogs, whole.
 TEST(CircuitTextsTest, TranslationsKeepTheFilledInParts) {
   common::testing::ExpectTranslationsFitTheSource(kCircuitTextsPl, TextsFor);
-  EXPECT_EQ(TextsFor(common::Language::kEnglish).Pauza1, "Pause");
-  EXPECT_EQ(TextsFor(common::Language::kUkrainian).frequency_name, "Частота f");
+  EXPECT_EQ(TextsFor(common::testing::LanguageOf("en")).Pauza1, "Pause");
+  EXPECT_EQ(TextsFor(common::testing::LanguageOf("uk")).frequency_name, "Частота f");
 }
 
 }  // namespace

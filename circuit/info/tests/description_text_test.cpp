@@ -6,12 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "circuit/app/texts.h"
 #include "circuit/info/info_settings.h"
+#include "common/i18n/language.h"
 #include "common/raster/colors.h"
 #include "common/text/font.h"
 #include "infowin/composer.h"
 #include "infowin/tests/expected_runs.h"
 #include "infowin/tests/text_shape.h"
+#include "infowin/text_markup.h"
+#include "infowin/text_steps.h"
 
 namespace circuit {
 namespace {
@@ -120,11 +124,97 @@ TEST(DescriptionText, EndsWithTheCaretAfterTheLastRunAndComposesTheSameEveryTime
   EXPECT_EQ(infowin::ComposeText(WriteDescription).PlainText(), c.Result().PlainText());
 }
 
-// The English and Ukrainian texts keep the Polish text's paragraphs, indices,
-// Greek letters, colours and address.
-TEST(DescriptionTextTest, EveryLanguageHasThePolishShape) {
-  infowin::testing::ExpectSameShape(DescriptionPl(), DescriptionEn());
-  infowin::testing::ExpectSameShape(DescriptionPl(), DescriptionUk());
+// The Polish text makes the composer calls of the Description window, in
+// their order: the runs above, each paragraph begun by LinesAdd, and
+// between two runs only the format call that makes their difference.
+TEST(DescriptionText, ThePolishTextMakesTheWindowsCallsInOrder) {
+  using namespace infowin::steps;
+  const std::vector<infowin::TextStep> calls = {
+      Start(),
+
+      W("W obwodzie RLC (zawierającym elmenty o rezystancji R, indukcyjności L "),
+      W("oraz pojemności C) obecność oporu powoduje, że drgania elektryczne "),
+      W("zanikają (są tłumione). Drgania te można podtrzymać zasilając obwód "),
+      W("napięciem sinusoidalnie zmiennym: U(t)=U"),
+      infowin::steps::Sub("0"),
+      W("sin"),
+      Sym("w"),
+      W("t . "),
+      W("Wtedy obserwujemy w obwodzie drgania wymuszone. "),
+
+      Par("Prąd płynacy w tym obwodzie zmienia się sinusoidalnie z "),
+      W("częstością napięcia wymuszajacego "),
+      Sym("w"),
+      W(" i jest przesunięty w fazie o "),
+      Sym("j"),
+      W(" względem tego napięcia: "),
+      W("I(t)=I"),
+      infowin::steps::Sub("0"),
+      W("sin("),
+      Sym("w"),
+      W("t-"),
+      Sym("j"),
+      W(") . "),
+      W("Przesunięcia fazowe trzeba uwzględniać przy dodawaniu napięć i w konsekwencji "),
+      W("przy liczeniu oporu zastępczego (zawady). "),
+      W("To właśnie ze względu na przesunięcia fazowe zawada nie jest sumą algebraiczną "),
+      W("oporów omowego, pojemnościowego i indukcyjnego pomimo, że mamy do "),
+      W("czynienia z ich szeregowym połączeniem (rysunek). "),
+
+      Par("Program pozwala śledzić spadki napięć "),
+      Col(clGreen, fsBold),
+      W("U"),
+      infowin::steps::Sub("R"),
+      W("(t)"),
+      Col(clBlue, fsBold),
+      W(", U"),
+      infowin::steps::Sub("L"),
+      W("(t)"),
+      Col(clRed, fsBold),
+      W(", U"),
+      infowin::steps::Sub("C"),
+      W("(t)"),
+      Col(clBlack, 0),
+      W(" na poszczególnych elementach obwodu oraz porównać je z napięciem zasilającym "),
+      Col(clBlack, fsBold),
+      W("U(t) "),
+      Col(clBlack, 0),
+      W("i  prądem "),
+      Col(clFuchsia, fsBold),
+      W("I(t)"),
+      Col(clBlack, 0),
+      W(". Pogrubione odcinki na środku wykresów pozwalają śledzić wartości chwilowe napięć i "
+        "prądu. "),
+
+      Par("Parametry układu: R, L, C oraz częstotliwość napięcia wymuszającego f "),
+      W("można zmieniać, w zadanym zakresie, za pomocą odpowiednich suwaków. "),
+      W("W szczególności można tak dobrać częstotliwość f napięcia zasilania lub"),
+      W(" częstotliwość własną obwodu (zmieniając L i C) aby zaobserwować zjawisko "),
+      Col(clBlue, fsItalic),
+      W("rezonansu napięć"),
+      Col(clBlack, 0),
+      W(". "),
+
+      Par("W stanie rezonansu amplituda prądu osiąga wartość maksymalną (krzywa rezonansowa), "),
+      W(" prąd jest w fazie z napięciem zasilającym, a wartość oporu indukcyjnego "),
+      W(" jest równa wartości oporu pojemnościowego. "),
+
+      Par("Więcej na temat drgań w obowdzie RLC "),
+      W("znajdziesz w moich notatkach do wykładu z fizyki "),
+      W("(Wykład 25) dostępnych na stronie internetowej "),
+      Col(clBlue, fsItalic | fsUnderline),
+      Address(),
+      Col(clBlack, 0),
+      W("."),
+  };
+  EXPECT_EQ(infowin::MarkupText(DescriptionParagraphs(), Catalog(common::kPolish)), calls);
+}
+
+// Every other language's text: each paragraph translated in markup that
+// parses, with the Polish text's paragraphs, indices, Greek letters, colours
+// and address.
+TEST(DescriptionTextTest, EveryTranslationParsesWithThePolishShape) {
+  infowin::testing::ExpectTranslationsFitTheText(DescriptionParagraphs(), Catalog);
 }
 
 }  // namespace

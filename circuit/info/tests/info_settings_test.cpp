@@ -9,6 +9,7 @@
 #include "circuit/app/app.h"
 #include "circuit/app/texts.h"
 #include "common/i18n/kit_texts.h"
+#include "common/testing/languages.h"
 #include "infowin/tests/program_info_checks.h"
 
 namespace circuit {
@@ -52,16 +53,15 @@ TEST(InfoSettings, FollowALanguageChosenLater) {
   const common::app::Form& polish_form = ClassroomForm();
   const infowin::ProgramInfo& polish_info = InfoSettings();
   const std::string polish_notice = polish_info.notice[0];
-  for (const common::Language language :
-       {common::Language::kEnglish, common::Language::kUkrainian}) {
+  for (const common::Language language : common::testing::Translations()) {
     SCOPED_TRACE(common::LanguageCode(language));
-    ChooseLanguage(language);
+    common::SetLanguage(language);
     EXPECT_EQ(caption(MainForm(), "Pauza1"), TextsFor(language).Pauza1);
     EXPECT_EQ(caption(ClassroomForm(), "LessonMenu"), common::KitTextsFor(language).lesson_menu);
     EXPECT_NE(InfoSettings().notice[0], polish_notice);
     EXPECT_EQ(&InfoSettings(), &InfoSettings());
   }
-  ChooseLanguage(common::Language::kPolish);
+  common::SetLanguage(common::kPolish);
   EXPECT_EQ(&ClassroomForm(), &polish_form);
   EXPECT_EQ(&InfoSettings(), &polish_info);
   EXPECT_EQ(caption(polish_form, "Pauza1"), "Pauza");

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "common/base/version.h"
-#include "common/testing/english_kit_texts.h"
+#include "common/i18n/kit_texts.h"
+#include "common/testing/languages.h"
 
 namespace common {
 namespace {
@@ -45,7 +46,7 @@ class CommandLineTest : public ::testing::Test {
 
   std::string UsageText() const { return Usage(kDemo, options_); }
 
-  const testing::EnglishKitTexts english_;  // before options_, which read it
+  const testing::ScopedLanguage english_{"en"};  // before options_, which read it
   std::vector<CommandLineOption> options_;
   int size_ = 1;
 };
@@ -203,7 +204,7 @@ TEST_F(CommandLineTest, ErrorLinesQuoteArgumentsSafely) {
 // DEMOS_ZOOM; anything else ends the program with 2 and says which of the
 // two was wrong.
 TEST(ZoomOptionTest, FactorsFromOneToFourOrFit) {
-  const testing::EnglishKitTexts english;
+  const testing::ScopedLanguage english("en");
   struct Case {
     std::vector<std::string_view> args;
     const char* environment;  // DEMOS_ZOOM, or null
@@ -267,24 +268,21 @@ TEST(ZoomOptionTest, FactorsFromOneToFourOrFit) {
   }
 }
 
-// The command line reads its texts from the table chosen.
-TEST(KitTextsTest, TheCommandLineSpeaksTheChosenTable) {
-  KitTexts other = kKitTextsPl;
-  other.usage_head = "Sposób: {0}\n{1}\n";
-  other.usage_foot = "";
-  other.help_option = "pomoc";
-  other.unknown_option = "nieznana opcja {0}";
-  ChooseKitTexts(other);
+// The command line speaks the language of the run, whichever it is when it
+// writes.
+TEST(KitTextsTest, TheCommandLineSpeaksThePresentLanguage) {
   const ProgramIdentity program = {"demo", "Pokaz."};
-  const std::vector<CommandLineOption> options = StandardOptions();
-  const std::string usage = Usage(program, options);
   const std::vector<std::string_view> args = {"--nope"};
-  const CommandLineOutcome refused = ParseCommandLine(program, options, args, nullptr);
-  ChooseKitTexts(kKitTextsPl);
-
-  EXPECT_EQ(usage.rfind("Sposób: demo\nPokaz.\n", 0), 0u) << usage;
-  EXPECT_NE(usage.find("pomoc"), std::string::npos) << usage;
-  EXPECT_EQ(refused.errors.rfind("demo: nieznana opcja '--nope'\n", 0), 0u) << refused.errors;
+  std::string usage;
+  CommandLineOutcome refused;
+  {
+    const testing::ScopedLanguage ukrainian("uk");
+    const std::vector<CommandLineOption> options = StandardOptions();
+    usage = Usage(program, options);
+    refused = ParseCommandLine(program, options, args, nullptr);
+  }
+  EXPECT_EQ(usage.rfind("Використання: demo [ПАРАМЕТР]...\nPokaz.\n", 0), 0u) << usage;
+  EXPECT_EQ(refused.errors.rfind("demo: невідомий параметр '--nope'\n", 0), 0u) << refused.errors;
   EXPECT_EQ(&KitText(), &kKitTextsPl);
 }
 

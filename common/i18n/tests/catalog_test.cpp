@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -10,48 +11,13 @@
 #include <vector>
 
 #include "common/i18n/kit_texts.h"
+#include "common/testing/languages.h"
+#include "common/testing/mo_file.h"
 
 namespace common {
 namespace {
 
-// A .mo file as msgfmt lays it out: the header, the two tables of (length,
-// offset) and the zero-terminated strings; `big_endian` for the byte order
-// of a catalog made on such a machine.
-std::vector<unsigned char> MakeMo(const std::vector<std::pair<std::string, std::string>>& entries,
-                                  bool big_endian = false) {
-  std::vector<unsigned char> bytes;
-  const auto word = [&](std::uint32_t w) {
-    for (int i = 0; i < 4; ++i) {
-      const int shift = big_endian ? 24 - 8 * i : 8 * i;
-      bytes.push_back(static_cast<unsigned char>(w >> shift));
-    }
-  };
-  const auto n = static_cast<std::uint32_t>(entries.size());
-  const std::uint32_t sources = 28;
-  const std::uint32_t translations = sources + 8 * n;
-  std::uint32_t strings = translations + 8 * n;
-  word(0x950412de);
-  word(0);
-  word(n);
-  word(sources);
-  word(translations);
-  word(0);
-  word(strings);
-  std::string data;
-  std::vector<std::uint32_t> table;
-  for (int side = 0; side < 2; ++side) {
-    for (const auto& entry : entries) {
-      const std::string& s = side == 0 ? entry.first : entry.second;
-      table.push_back(static_cast<std::uint32_t>(s.size()));
-      table.push_back(strings + static_cast<std::uint32_t>(data.size()));
-      data += s;
-      data += '\0';
-    }
-  }
-  for (const std::uint32_t w : table) word(w);
-  bytes.insert(bytes.end(), data.begin(), data.end());
-  return bytes;
-}
+using testing::MakeMo;
 
 const std::vector<std::pair<std::string, std::string>> kEntries = {
     {"", "Content-Type: text/plain; charset=UTF-8\n"},
@@ -112,17 +78,34 @@ TEST(CatalogTest, MalformedBytesGiveAnEmptyCatalog) {
   }
 }
 
+// A table's texts are all translated, those of its arrays too; a text the
+// catalog has no translation of stays as it was.
+TEST(CatalogTest, TranslatesEveryTextOfATable) {
+  struct Table {
+    std::string_view first;
+    std::array<std::string_view, 2> pair;
+    std::string_view last;
+  };
+  const std::vector<unsigned char> mo = MakeMo(kEntries);
+  const Catalog catalog(mo);
+  const Table translated = Translated(Table{"Pauza", {"Pomoc", "Koniec"}, "Opór R"}, catalog);
+  EXPECT_EQ(translated.first, "Pause");
+  EXPECT_EQ(translated.pair[0], "Pomoc");
+  EXPECT_EQ(translated.pair[1], "Exit");
+  EXPECT_EQ(translated.last, "Опір R");
+}
+
 // The compiled catalogs the build embeds are read whole.
 TEST(CatalogTest, TheKitsCatalogsAreEmbedded) {
-  EXPECT_TRUE(KitCatalog(Language::kPolish).Empty());
-  for (const Language language : {Language::kEnglish, Language::kUkrainian}) {
+  EXPECT_TRUE(KitCatalog(kPolish).Empty());
+  for (const Language language : testing::Translations()) {
     const Catalog& catalog = KitCatalog(language);
     EXPECT_FALSE(catalog.Empty());
     EXPECT_TRUE(catalog.Find(kKitTextsPl.unknown_option).has_value());
   }
-  EXPECT_EQ(KitTextsFor(Language::kEnglish).unknown_option, "unknown option {0}");
-  EXPECT_EQ(KitTextsFor(Language::kUkrainian).lesson_menu, "Урок");
-  EXPECT_EQ(&KitTextsFor(Language::kPolish), &kKitTextsPl);
+  EXPECT_EQ(KitTextsFor(testing::LanguageOf("en")).unknown_option, "unknown option {0}");
+  EXPECT_EQ(KitTextsFor(testing::LanguageOf("uk")).lesson_menu, "Урок");
+  EXPECT_EQ(&KitTextsFor(kPolish), &kKitTextsPl);
 }
 
 }  // namespace

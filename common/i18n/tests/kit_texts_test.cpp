@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/testing/languages.h"
 #include "common/testing/text_table_checks.h"
 
 namespace common {
@@ -28,6 +29,29 @@ TEST(FillTextTest, PutsTheValuesInPlace) {
     EXPECT_EQ(FillText(c.pattern, {"'--zoom'", "N"}), c.expected) << c.pattern;
 }
 
+// A list of choices in the words of the present language.
+TEST(ChoiceListTest, JoinsTheLastItemWithTheLanguagesWord) {
+  const std::vector<std::string> three = {"pl", "en", "uk"};
+  const std::vector<std::string> two = {"1", "2"};
+  const std::vector<std::string> one = {"png"};
+  EXPECT_EQ(ChoiceList(three), "pl, en lub uk");
+  EXPECT_EQ(ChoiceList(two), "1 lub 2");
+  EXPECT_EQ(ChoiceList(one), "png");
+  EXPECT_EQ(ChoiceList({}), "");
+  const testing::ScopedLanguage english("en");
+  EXPECT_EQ(ChoiceList(three), "pl, en or uk");
+}
+
+// Each language is named in itself.
+TEST(KitTextsTest, EveryLanguageHasItsOwnName) {
+  EXPECT_EQ(LanguageName(kPolish), "Polski");
+  EXPECT_EQ(LanguageName(testing::LanguageOf("en")), "English");
+  EXPECT_EQ(LanguageName(testing::LanguageOf("uk")), "Українська");
+  for (const Language language : testing::Translations()) {
+    EXPECT_NE(LanguageName(language), "Polski") << LanguageCode(language);
+  }
+}
+
 TEST(KitTextsTest, PolishTableByDefaultWithTheKitsTexts) {
   EXPECT_EQ(&KitText(), &kKitTextsPl);
   EXPECT_EQ(kKitTextsPl.unknown_error, "Nieznany błąd");
@@ -36,7 +60,7 @@ TEST(KitTextsTest, PolishTableByDefaultWithTheKitsTexts) {
   EXPECT_EQ(kKitTextsPl.ok_button, "OK");
 }
 
-// The English and Ukrainian tables come from the catalogs, whole.
+// The tables of the other languages come from the catalogs, whole.
 TEST(KitTextsTest, TranslationsKeepTheFilledInParts) {
   testing::ExpectTranslationsFitTheSource(kKitTextsPl, KitTextsFor);
 }

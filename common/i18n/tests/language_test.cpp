@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/i18n/kit_texts.h"
+#include "common/testing/languages.h"
 
 namespace common {
 namespace {
@@ -22,9 +23,25 @@ EnvironmentLookup Lookup(const Environment& environment) {
   };
 }
 
-constexpr Language kPl = Language::kPolish;
-constexpr Language kEn = Language::kEnglish;
-constexpr Language kUk = Language::kUkrainian;
+constexpr Language kPl = kPolish;
+const Language kEn = testing::LanguageOf("en");
+const Language kUk = testing::LanguageOf("uk");
+
+// The build's languages: Polish first, each found again by its code, and
+// nothing else (codes are exact: no case folding, no region).
+TEST(LanguageTest, EveryLanguageOfTheListByItsCode) {
+  ASSERT_FALSE(Languages().empty());
+  EXPECT_EQ(Languages()[0], kPolish);
+  EXPECT_EQ(LanguageCode(kPolish), "pl");
+  for (std::size_t i = 0; i < Languages().size(); ++i) {
+    const Language language = Languages()[i];
+    EXPECT_EQ(language.Index(), i);
+    EXPECT_EQ(ParseLanguageCode(LanguageCode(language)), language) << LanguageCode(language);
+  }
+  for (const char* other : {"", "xx", "PL", "pl_PL", " pl"}) {
+    EXPECT_FALSE(ParseLanguageCode(other).has_value()) << other;
+  }
+}
 
 // gettext's order: LC_ALL, LC_MESSAGES, LANG name the locale of messages;
 // LANGUAGE's list decides unless that locale is C; Polish when nothing fits.
@@ -38,7 +55,7 @@ TEST(LanguageTest, TheLocaleChoosesInGettextsOrder) {
       {{{"LANG", "en_US.UTF-8"}}, kEn},
       {{{"LANG", "uk_UA.UTF-8"}}, kUk},
       {{{"LANG", "pl_PL.UTF-8"}}, kPl},
-      {{{"LANG", "de_DE.UTF-8"}}, kPl},
+      {{{"LANG", "xx_XX.UTF-8"}}, kPl},
       {{{"LANG", "en"}}, kEn},
       {{{"LANG", "uk_UA@euro"}}, kUk},
       {{{"LANG", "EN_gb"}}, kEn},
@@ -50,9 +67,9 @@ TEST(LanguageTest, TheLocaleChoosesInGettextsOrder) {
       {{{"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", "uk_UA.UTF-8"}}, kUk},
       // LANGUAGE: its first entry that is one of the three, whatever the locale
       // names, unless the locale is C.
-      {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "fr:uk:en"}}, kUk},
+      {{{"LANG", "xx_XX.UTF-8"}, {"LANGUAGE", "fr:uk:en"}}, kUk},
       {{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "uk"}}, kUk},
-      {{{"LANG", "uk_UA.UTF-8"}, {"LANGUAGE", "fr:de"}}, kPl},
+      {{{"LANG", "uk_UA.UTF-8"}, {"LANGUAGE", "fr:xx"}}, kPl},
       {{{"LANG", "uk_UA.UTF-8"}, {"LANGUAGE", ""}}, kUk},
       {{{"LANG", "uk_UA.UTF-8"}, {"LANGUAGE", "::en_GB:"}}, kEn},
       {{{"LANGUAGE", "en"}}, kPl},

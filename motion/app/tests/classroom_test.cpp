@@ -8,7 +8,7 @@
 #include "common/app/lesson.h"
 #include "common/base/numbers.h"
 #include "common/gfx/playback.h"
-#include "common/testing/english_kit_texts.h"
+#include "common/testing/languages.h"
 #include "common/testing/png_reader.h"
 #include "motion/app/app.h"
 #include "motion/app/figure_export.h"
@@ -344,7 +344,7 @@ TEST(MotionFigureTest, ThePngFileHoldsThePlaybacksPixels) {
 }
 
 TEST(MotionFigureTest, ValuesTheBarsCannotReachAreRefused) {
-  const common::testing::EnglishKitTexts english;
+  const common::testing::ScopedLanguage english("en");
   struct Refused {
     std::vector<std::string> settings;
     const char* time;

@@ -8,18 +8,17 @@
 namespace motion {
 namespace {
 
-// The English and Ukrainian tables come from the catalogs, whole.
+// The tables of the other languages come from the catalogs, whole.
 TEST(MotionTextsTest, TranslationsKeepTheFilledInParts) {
   common::testing::ExpectTranslationsFitTheSource(kMotionTextsPl, TextsFor);
-  EXPECT_EQ(TextsFor(common::Language::kEnglish).Start1, "Start");
-  EXPECT_EQ(TextsFor(common::Language::kUkrainian).Start1, "Старт");
+  EXPECT_EQ(TextsFor(common::testing::LanguageOf("en")).Start1, "Start");
+  EXPECT_EQ(TextsFor(common::testing::LanguageOf("uk")).Start1, "Старт");
 }
 
 // The exponent stands where the acceleration's caption up to "m/s" ends, in
 // every language: that text must start the caption.
 TEST(MotionTextsTest, TheExponentsPlaceIsInTheCaptionInEveryLanguage) {
-  for (const common::Language language :
-       {common::Language::kPolish, common::Language::kEnglish, common::Language::kUkrainian}) {
+  for (const common::Language language : common::Languages()) {
     const MotionTexts& t = TextsFor(language);
     EXPECT_TRUE(t.StaticText4.starts_with(t.acceleration_unit_end)) << t.StaticText4;
     EXPECT_TRUE(t.StaticText4.ends_with("   ]")) << t.StaticText4;

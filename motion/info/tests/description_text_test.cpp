@@ -6,11 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "common/i18n/language.h"
 #include "common/raster/colors.h"
 #include "common/text/font.h"
 #include "infowin/composer.h"
 #include "infowin/tests/expected_runs.h"
 #include "infowin/tests/text_shape.h"
+#include "infowin/text_markup.h"
+#include "infowin/text_steps.h"
+#include "motion/app/texts.h"
 #include "motion/info/info_settings.h"
 
 namespace motion {
@@ -109,11 +113,90 @@ TEST(DescriptionText, ReadsTheFormulasAndEndsAtTheCaret) {
   EXPECT_EQ(plain, c.Result().PlainText());
 }
 
-// The English and Ukrainian texts keep the Polish text's paragraphs, indices,
-// Greek letters, colours and address.
-TEST(DescriptionTextTest, EveryLanguageHasThePolishShape) {
-  infowin::testing::ExpectSameShape(DescriptionPl(), DescriptionEn());
-  infowin::testing::ExpectSameShape(DescriptionPl(), DescriptionUk());
+// Every other language's text: each paragraph translated in markup that
+// parses, with the Polish text's paragraphs, indices, Greek letters, colours
+// and address.
+TEST(DescriptionTextTest, EveryTranslationParsesWithThePolishShape) {
+  infowin::testing::ExpectTranslationsFitTheText(DescriptionParagraphs(), Catalog);
+}
+
+// The Polish text makes the composer calls of the Description window, in
+// their order: the runs above, each paragraph begun by LinesAdd, and
+// between two runs only the format call that makes their difference.
+TEST(DescriptionText, ThePolishTextMakesTheWindowsCallsInOrder) {
+  using namespace infowin::steps;
+  const std::vector<infowin::TextStep> calls = {
+      Start(),
+
+      W("Z ruchem jednostajnie zmiennym spotykamy się na co dzień "),
+      W("np. gdy obserwujemy swobodny spadek ciał w pobliżu powierzchni Ziemi "),
+      W("(przy zaniedbaniu oporu powietrza.) "),
+
+      Par("Jeżeli ciało przyspiesza lub hamuje i jego prędkość zmienia się "),
+      W("jednostajnie z czasem to przyspieszenie"),
+      Col(clBlack, fsBold | fsItalic),
+      W(" a "),
+      Col(clBlack, 0),
+      W("tego ciała jest stałe "),
+
+      Par(" a = (v - v"),
+      infowin::steps::Sub("0"),
+      W(")/t ."),
+      W(" Stąd wyrażenie na prędkość ciała poruszającego się "),
+      W("ze stałym przyspieszeniem "),
+      W("v = v"),
+      infowin::steps::Sub("0"),
+      W(" + at .  "),
+      W("Natomiast położenie ciała obliczmy ze wzoru "),
+      W("x = v"),
+      infowin::steps::Sub("0"),
+      W("t + at"),
+      Sup("2"),
+      W("/2 .  "),
+
+      Par("Program pozwala śledzić ruch jednostajnie zmienny "),
+      W("wzdłuż linii prostej (oś x). "),
+      W("Prędkość początkową oraz przyspieszenie można zmieniać za pomocą odpowiednich "),
+      Col(clBlue, fsItalic),
+      W("suwaków"),
+      Col(clBlack, 0),
+      W(". "),
+      W("Na wykresach można "),
+      W("obserwować zależność położenia ciała "),
+      Col(clGreen, fsBold),
+      W("x, "),
+      Col(clBlack, 0),
+      W("drogi przebytej przez ciało "),
+      Col(clRed, fsBold),
+      W("s "),
+      Col(clBlack, 0),
+      W("i jego prędkości "),
+      Col(clBlue, fsBold),
+      W("v "),
+      Col(clBlack, 0),
+      W("od czasu. "),
+      W("Polecenie "),
+      Col(clBlack, fsItalic),
+      W("Pauza "),
+      Col(clBlack, 0),
+      W("pozwala zatrzymac program "),
+      W("w dowolnej chwili, a polecenie "),
+      Col(clBlack, fsItalic),
+      W("Kontynuacja "),
+      Col(clBlack, 0),
+      W("pozwala na dalsze wykonywanie programu. "),
+
+      Par(""),
+      W("Więcej na temat ruchu jednostajnie "),
+      W("przspieszonego możesz "),
+      W("przeczytać w moich notatkach do wykładu z fizyki (Wykład 3) dostępnych na s"),
+      W("tronie internetowej "),
+      Col(clBlue, fsUnderline),
+      Address(),
+      Col(clBlack, 0),
+      W("."),
+  };
+  EXPECT_EQ(infowin::MarkupText(DescriptionParagraphs(), Catalog(common::kPolish)), calls);
 }
 
 }  // namespace

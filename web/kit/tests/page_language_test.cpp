@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "common/testing/languages.h"
+
 namespace web {
 namespace {
 
-constexpr common::Language kPl = common::Language::kPolish;
-constexpr common::Language kEn = common::Language::kEnglish;
-constexpr common::Language kUk = common::Language::kUkrainian;
+constexpr common::Language kPl = common::kPolish;
+const common::Language kEn = common::testing::LanguageOf("en");
+const common::Language kUk = common::testing::LanguageOf("uk");
 
 TEST(PageLanguageTest, AddressThenMenuThenBrowserThenPolish) {
   struct Case {
@@ -21,16 +23,16 @@ TEST(PageLanguageTest, AddressThenMenuThenBrowserThenPolish) {
       {"en", "uk", "uk-UA", kEn},
       {"pl", "en", "en-GB", kPl},
       {"", "uk", "en-US", kUk},
-      {"", "", "de-DE\nuk-UA\nen-US", kUk},
+      {"", "", "xx-XX\nuk-UA\nen-US", kUk},
       {"", "", "EN-gb", kEn},
       {"", "", "uk", kUk},
       {"", "", "pl-PL", kPl},
-      {"", "", "de-DE\nfr", kPl},
+      {"", "", "xx-XX\nxy", kPl},
       {"", "", "", kPl},
       // What names no language of the three falls through to the next rule.
       {"xx", "", "en-US", kEn},
       {"EN", "", "uk-UA", kUk},
-      {"en-GB", "de", "", kPl},
+      {"en-GB", "xx", "", kPl},
       {"", "english", "uk-UA", kUk},
       {"", "", "ukr-UA\nen", kEn},
       {"", "", "\n-en\nuk-", kUk},
