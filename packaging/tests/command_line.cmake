@@ -1,7 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs PROGRAM (named NAME, at VERSION) with no display and checks what its
 # options print and return: cmake -DPROGRAM=... -DNAME=... -DVERSION=... -P command_line.cmake
+# A cross-built PROGRAM runs under EMULATOR (its words joined by "|").
 cmake_policy(SET CMP0007 NEW)
+if(EMULATOR)
+  string(REPLACE "|" ";" emulator "${EMULATOR}")
+  set(PROGRAM ${emulator} ${PROGRAM})
+endif()
 set(failures 0)
 
 # The variables that choose the language; run() clears them and asks for
