@@ -10,8 +10,12 @@
 #   release  optimised build (preset ci) with warnings as errors, every test
 #   asan     AddressSanitizer + UBSan + LeakSanitizer build (preset ci-asan)
 #            with warnings as errors, every test, the GUI ones included
-#   aarch64  the cores without Qt cross-built for aarch64 (preset ci-aarch64)
-#            with warnings as errors, their tests under qemu-user
+#   aarch64  the whole project, Qt included, cross-built for aarch64 (preset
+#            ci-aarch64) with warnings as errors, every test under qemu-user,
+#            then both programs' exported figures over a table of states
+#            compared byte for byte with the release stage's
+#            (tools/compare-figures.sh; build/ci's two programs are built
+#            when missing)
 #   fuzz     the libFuzzer harnesses of fuzz/ built with clang, AddressSanitizer
 #            and UBSan (preset ci-fuzz), each run for a fixed time as a test;
 #            any finding fails it
@@ -190,8 +194,15 @@ if [[ $selected == *" asan "* ]]; then
 fi
 
 if [[ $selected == *" aarch64 "* ]]; then
-  banner aarch64 "cores cross-built for aarch64, warnings are errors, tests under qemu-user"
+  banner aarch64 "cross-built for aarch64, warnings are errors, every test and the figures under qemu-user"
   build_and_test ci-aarch64
+  if [ ! -x build/ci/qt/ohmwave/ohmwave ] || [ ! -x build/ci/qt/kinetrak/kinetrak ]; then
+    cmake --preset ci >/dev/null
+    cmake --build --preset ci -j "$jobs" --target ohmwave kinetrak
+  fi
+  # The emulator ctest ran the tests with (the toolchain file's).
+  qemu=$(sed -n 's/^DEMOS_QEMU_AARCH64:FILEPATH=//p' build/ci-aarch64/CMakeCache.txt)
+  bash tools/compare-figures.sh build/ci build/ci-aarch64 "$qemu" -L /
   stage_done
 fi
 
