@@ -49,7 +49,7 @@ void BM_KinetrakAppTick(benchmark::State& state) {
   app.BarMoved("suwak2", 10);
   app.Start1Click();
   for (auto _ : state) {
-    app.stan.t = 14.0 - motion::kDt;  // the step lands on 14 s: every sample drawn
+    app.state.t = 14.0 - motion::kDt;  // the step lands on 14 s: every sample drawn
     common::app::Changes changes = app.Timer1Timer();
     benchmark::DoNotOptimize(changes);
   }

@@ -120,7 +120,7 @@ for (const program of ["ohmwave", "kinetrak"]) {
           rounds.push((after.tickTime + after.scaledTime - before.tickTime - before.scaledTime) /
             (after.ticks - before.ticks));
         }
-        if (program === "kinetrak") d.command("Zatrzymajprzejazd1");
+        if (program === "kinetrak") d.command("StopRun");
       }
       rounds.sort((a, b) => a - b);
       return rounds[rounds.length >> 1];

@@ -48,7 +48,7 @@ void BM_kinetrak_window_tick(benchmark::State& state) {
   form.Start1Click();
   Paint(&form);
   for (auto _ : state) {
-    form.stan.t = 13.9815;  // 585 ticks: this tick draws at 14.0054 s and ends the run
+    form.state.t = 13.9815;  // 585 ticks: this tick draws at 14.0054 s and ends the run
     form.Timer1->Fire();
     Paint(&form);
   }
@@ -79,7 +79,7 @@ void BM_kinetrak_window_tick_full_screen(benchmark::State& state) {
   Paint(&form);
   state.counters["factor"] = common::qt::ContentScale(&form);
   for (auto _ : state) {
-    form.stan.t = 13.9815;
+    form.state.t = 13.9815;
     form.Timer1->Fire();
     Paint(&form);
   }

@@ -94,13 +94,13 @@ void CheckRepaints(const Changes& changes) {
 void CheckState(const circuit::App& app, const std::vector<Bar>& bars, double t) {
   circuit::stan_obwodu expected = circuit::InitialState();
   for (std::size_t i = 0; i < bars.size(); ++i) kSetters[i](expected, bars[i].position);
-  FUZZ_CHECK(app.stan.f == expected.f, "f from the frequency bar");
-  FUZZ_CHECK(app.stan.omega == expected.omega, "omega from the frequency bar");
-  FUZZ_CHECK(app.stan.R == expected.R, "R from the resistance bar");
-  FUZZ_CHECK(app.stan.L == expected.L, "L from the inductance bar");
-  FUZZ_CHECK(app.stan.C == expected.C, "C from the capacitance bar");
-  FUZZ_CHECK(app.stan.U0 == expected.U0, "U0 fixed");
-  FUZZ_CHECK(app.stan.t == t, "t grows only by ticks");
+  FUZZ_CHECK(app.state.f == expected.f, "f from the frequency bar");
+  FUZZ_CHECK(app.state.omega == expected.omega, "omega from the frequency bar");
+  FUZZ_CHECK(app.state.R == expected.R, "R from the resistance bar");
+  FUZZ_CHECK(app.state.L == expected.L, "L from the inductance bar");
+  FUZZ_CHECK(app.state.C == expected.C, "C from the capacitance bar");
+  FUZZ_CHECK(app.state.U0 == expected.U0, "U0 fixed");
+  FUZZ_CHECK(app.state.t == t, "t grows only by ticks");
   const int interval = app.Timer().interval_ms;
   FUZZ_CHECK(interval == 1000 || interval == 30, "timer interval 1000 or 30 ms");
 }

@@ -101,16 +101,16 @@ bool Unlocked(const motion::App& app) {
 }
 
 void CheckState(const motion::App& app, const std::vector<Bar>& bars) {
-  const double values[] = {app.stan.a, app.stan.v0};
+  const double values[] = {app.state.a, app.state.v0};
   for (std::size_t i = 0; i < bars.size(); ++i) {
     const int position = app.Position(bars[i].name);
     FUZZ_CHECK(position >= bars[i].min && position <= bars[i].max, "bar within its range");
     FUZZ_CHECK(values[i] == position, "a and v0 are the bars' positions");
   }
-  if (!Unlocked(app)) FUZZ_CHECK(app.stan.a != 0 || app.stan.v0 != 0, "a locked run moves");
+  if (!Unlocked(app)) FUZZ_CHECK(app.state.a != 0 || app.state.v0 != 0, "a locked run moves");
   FUZZ_CHECK(app.Timer().interval_ms == 20, "timer interval 20 ms");
-  FUZZ_CHECK(app.stan.t >= 0, "t never negative");
-  FUZZ_CHECK(app.stan.t <= 14 + 2 * motion::kDt, "t ends after 14 s");
+  FUZZ_CHECK(app.state.t >= 0, "t never negative");
+  FUZZ_CHECK(app.state.t <= 14 + 2 * motion::kDt, "t ends after 14 s");
 }
 
 void CheckRender(motion::App& app) {
@@ -134,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   motion::App app;
   CheckRepaints(app, app.Shown());
   FUZZ_CHECK(!app.Timer().enabled && Unlocked(app), "stopped and unlocked after Shown");
-  FUZZ_CHECK(app.stan.t == 0, "t = 0 after Shown");
+  FUZZ_CHECK(app.state.t == 0, "t = 0 after Shown");
   CheckState(app, bars);
   // Whether the areas show the present state (see the top).
   bool drawn = true;
@@ -142,9 +142,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   int ticks_left = kMaxTicks;
   for (int inputs = 1; inputs <= kMaxInputs && in.remaining_bytes() > 0; ++inputs) {
     const bool was_unlocked = Unlocked(app);
-    const double a = app.stan.a;
-    const double v0 = app.stan.v0;
-    const double t = app.stan.t;
+    const double a = app.state.a;
+    const double v0 = app.state.v0;
+    const double t = app.state.t;
     bool ticked = false;
     bool running = app.Timer().enabled;
     bool started = false;
@@ -164,7 +164,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else {
           FUZZ_CHECK(app.Position(bar.name) == std::clamp(position, bar.min, bar.max),
                      "the bar stands where it was moved, within its range");
-          if (bar.name == "suwak1" && app.stan.a != a) drawn = false;
+          if (bar.name == "suwak1" && app.state.a != a) drawn = false;
           if (bar.name == "suwak2") drawn = true;
         }
         break;
@@ -196,20 +196,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       default: {  // the timer ticks a number of times while it runs
         const int wanted = in.ConsumeIntegralInRange(1, kTicksPerInput);
         for (int i = 0; i < wanted && ticks_left > 0 && app.Timer().enabled; ++i, --ticks_left) {
-          const double before = app.stan.t;
+          const double before = app.state.t;
           const bool locked = !Unlocked(app);
           const Changes c = app.Tick();
           CheckRepaints(app, c);
           drawn = true;
           if (!app.Timer().enabled) {  // the run ended
-            FUZZ_CHECK(app.stan.t == 0, "a run ends with t = 0");
+            FUZZ_CHECK(app.state.t == 0, "a run ends with t = 0");
             FUZZ_CHECK(Unlocked(app), "a run ends unlocked");
             drawn = false;
           } else {
             motion::MotionState step;
             step.t = before;
             motion::Step(step);
-            FUZZ_CHECK(app.stan.t == step.t, "a tick is one step of dt");
+            FUZZ_CHECK(app.state.t == step.t, "a tick is one step of dt");
             FUZZ_CHECK(Unlocked(app) == !locked, "a tick within a run keeps the locks");
           }
           CheckState(app, bars);
@@ -221,9 +221,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     FUZZ_CHECK(app.Timer().enabled == running, "the timer runs as the menu and the stop say");
     if (!was_unlocked)
-      FUZZ_CHECK(app.stan.a == a && app.stan.v0 == v0, "a locked run keeps a and v0");
-    if (started) FUZZ_CHECK(app.stan.t == 0, "Start loads t = 0");
-    if (!started && !ticked) FUZZ_CHECK(app.stan.t == t, "t changes only at a tick or Start");
+      FUZZ_CHECK(app.state.a == a && app.state.v0 == v0, "a locked run keeps a and v0");
+    if (started) FUZZ_CHECK(app.state.t == 0, "Start loads t = 0");
+    if (!started && !ticked) FUZZ_CHECK(app.state.t == t, "t changes only at a tick or Start");
     CheckState(app, bars);
     if (exited) break;
     if (inputs % kRenderEvery == 0 && drawn) CheckRender(app);

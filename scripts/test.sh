@@ -7,6 +7,11 @@
 #            every script is executable (the README calls them so); in a git
 #            checkout the tracked files and modes, otherwise (a source tarball)
 #            the files found in the tree outside build folders
+#   lint     shellcheck on every shell script, node --check on the page's and
+#            the browser tests' scripts (*.js, *.mjs), py_compile and pyflakes
+#            on the Python files (the same files as format: tracked, or found
+#            in the tree); then, as root, the test that a script waits for
+#            the package manager's lock (scripts/tests/apt_lock_test.sh)
 #   release  optimised build (preset ci) with warnings as errors, every test
 #   asan     AddressSanitizer + UBSan + LeakSanitizer build (preset ci-asan)
 #            with warnings as errors, every test, the GUI ones included
@@ -14,8 +19,8 @@
 #            ci-aarch64) with warnings as errors, every test under qemu-user,
 #            then both programs' exported figures over a table of states
 #            compared byte for byte with the release stage's
-#            (tools/compare-figures.sh; build/ci's two programs are built
-#            when missing)
+#            (tools/compare-figures.sh; build/ci's two programs are brought
+#            up to date first)
 #   fuzz     the libFuzzer harnesses of fuzz/ built with clang, AddressSanitizer
 #            and UBSan (preset ci-fuzz), each run for a fixed time as a test;
 #            any finding fails it
@@ -23,24 +28,32 @@
 #            app-layer suites built for WebAssembly and run under node, then
 #            the pages in headless Chromium (web/tests/web_test.mjs) against
 #            the native programs' figures (built in build/ci when missing)
+#   windows  the Windows edition (scripts/windows.sh): cross-built with
+#            MinGW-w64, warnings as errors (preset ci-windows), every suite
+#            under wine; the Windows figures against the Linux ones byte for
+#            byte; the real windows under wine on an Xvfb of their own,
+#            driven by keys and clicks, against the Linux figures
 #
-#   scripts/test.sh [STAGE...]   (default: all six, in that order)
+#   scripts/test.sh [STAGE...]   (default: all eight, in that order)
 #
 # The builds live in build/ci* so that warnings are errors here and never in a
 # developer's own builds (build/release, build/asan, ...). GUI tests run on
 # Qt's offscreen platform, so no display is needed. The last line counts the
-# tests that passed in all stages: "ctest: N passed, 0 failed".
+# tests that passed in all stages: "ctest: N passed, 0 failed". Packages come
+# from scripts/install-deps.sh, which waits while another process holds the
+# package manager's lock (as unattended upgrades do after a machine boots).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-all_stages=(format release asan aarch64 fuzz web)
+all_stages=(format lint release asan aarch64 fuzz web windows)
 if [ $# -eq 0 ]; then
   set -- "${all_stages[@]}"
 fi
 for stage in "$@"; do
   case "$stage" in
-    format | release | asan | aarch64 | fuzz | web) ;;
-    *) echo "usage: scripts/test.sh [format|release|asan|aarch64|fuzz|web]..." >&2; exit 2 ;;
+    format | lint | release | asan | aarch64 | fuzz | web | windows) ;;
+    *) echo "usage: scripts/test.sh [format|lint|release|asan|aarch64|fuzz|web|windows]..." >&2
+      exit 2 ;;
   esac
 done
 selected=" $* "
@@ -71,10 +84,11 @@ in_checkout() {
     [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ]
 }
 
-# The files in the tree whose names match the find tests given, outside .git
-# and build folders (build/, dist/ and any folder holding a CMakeCache.txt).
+# The files in the tree whose names match the find tests given, outside .git,
+# node_modules and build folders (build/, dist/ and any folder holding a
+# CMakeCache.txt).
 tree_files() {
-  local prune=(-name .git -o -path ./build -o -path ./dist) dir
+  local prune=(-name .git -o -name node_modules -o -path ./build -o -path ./dist) dir
   while IFS= read -r dir; do
     prune+=(-o -path "$dir")
   done < <(find . -name CMakeCache.txt -printf '%h\n')
@@ -115,15 +129,16 @@ check_format() {
 # A script that lost its executable bit (an easy slip in a merge) makes the
 # README's first commands fail with "Permission denied" on a fresh clone. In a
 # checkout the bit recorded in git counts, otherwise the file's own mode.
+# The libraries in scripts/lib/ are sourced, not run, and have no bit.
 check_scripts_executable() {
   local not_executable=() file
   if in_checkout; then
-    mapfile -t not_executable < <(git ls-files -s -- '*.sh' '*.py' .ci/run |
+    mapfile -t not_executable < <(git ls-files -s -- '*.sh' '*.py' .ci/run ':!scripts/lib/' |
       awk '$1 != "100755" {print $4}')
   else
     while IFS= read -r file; do
       [ -x "$file" ] || not_executable+=("$file")
-    done < <(tree_files -name '*.sh' -o -name '*.py' -o -path ./.ci/run)
+    done < <(tree_files \( -name '*.sh' -o -name '*.py' -o -path ./.ci/run \) -a -not -path './scripts/lib/*')
   fi
   if [ ${#not_executable[@]} -gt 0 ]; then
     echo "scripts without the executable bit:"
@@ -136,6 +151,84 @@ check_scripts_executable() {
     return 1
   fi
   echo "every script is executable"
+}
+
+# The files the lint stage reads: the tracked ones in a checkout, otherwise
+# those in the tree outside build folders.
+lint_files() {
+  if in_checkout; then
+    git ls-files
+  else
+    tree_files -true
+  fi
+}
+
+# Every shell script: a name ending in .sh, or a first line that starts
+# a POSIX shell or bash (.ci/run). shellcheck follows the files they source.
+check_shell_scripts() {
+  local scripts=() file first
+  while IFS= read -r file; do
+    if [[ $file == *.sh ]]; then
+      scripts+=("$file")
+    elif [ -f "$file" ] && IFS= read -r first <"$file" 2>/dev/null &&
+      [[ $first =~ ^#!.*[/\ ](ba|da)?sh([[:space:]]|$) ]]; then
+      scripts+=("$file")
+    fi
+  done < <(lint_files)
+  if [ ${#scripts[@]} -eq 0 ]; then
+    echo "no shell scripts found"
+    return 1
+  fi
+  shellcheck --external-sources "${scripts[@]}"
+  echo "shellcheck $(shellcheck --version | sed -n 's/^version: //p'): ${#scripts[@]} scripts clean"
+}
+
+# The page's script and the browser tests: node --check parses each (as a
+# module for .mjs) without running it.
+check_javascript() {
+  local files=() file
+  mapfile -t files < <(lint_files | grep -E '\.(js|mjs|cjs)$')
+  for file in "${files[@]}"; do
+    node --check "$file"
+  done
+  echo "node $(node --version) --check: ${#files[@]} scripts parse"
+}
+
+# The Python tools, with Debian's python3 (the one the build runs them with):
+# each compiles (into a scratch folder, not __pycache__ in the tree), and
+# pyflakes finds no undefined or unused name.
+check_python() {
+  local files=() cache status=0
+  mapfile -t files < <(lint_files | grep -E '\.py$')
+  [ ${#files[@]} -gt 0 ] || return 0
+  cache=$(mktemp -d)
+  PYTHONPYCACHEPREFIX=$cache /usr/bin/python3 -m py_compile "${files[@]}" || status=$?
+  rm -rf "$cache"
+  [ $status -eq 0 ] || return $status
+  /usr/bin/python3 -m pyflakes "${files[@]}"
+  echo "$(/usr/bin/python3 --version) py_compile and pyflakes: ${#files[@]} files clean"
+}
+
+# The native programs, whose figures the browser's, the aarch64 build's and
+# the Windows edition's are compared with: the two programs of the release
+# stage's build, brought up to date (nothing to do after that stage).
+native_programs() {
+  [ -f build/ci/build.ninja ] || cmake --preset ci >/dev/null
+  cmake --build --preset ci -j "$jobs" --target ohmwave kinetrak
+}
+
+# Runs a command with DISPLAY set to an Xvfb server of its own (1024x768,
+# 24 bits), on the first free display from :90, ended afterwards.
+with_xvfb() {
+  local n=90 xvfb status=0
+  while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+  DISPLAY=":$n" "$@" || status=$?
+  kill "$xvfb" 2>/dev/null || true
+  wait "$xvfb" 2>/dev/null || true
+  return $status
 }
 
 # Configures and builds PRESET, then runs its tests: a preset without tests
@@ -163,10 +256,20 @@ if [[ $selected == *" format "* ]]; then
   stage_done
 fi
 
+if [[ $selected == *" lint "* ]]; then
+  banner lint "shellcheck, node --check, py_compile and pyflakes, the apt lock test"
+  bash scripts/install-deps.sh lint
+  check_shell_scripts
+  check_javascript
+  check_python
+  bash scripts/tests/apt_lock_test.sh
+  stage_done
+fi
+
 # Everything the build stages need, in one installation.
 sets=()
 if [[ $selected == *" release "* || $selected == *" asan "* || $selected == *" aarch64 "* ||
-  $selected == *" fuzz "* || $selected == *" web "* ]]; then
+  $selected == *" fuzz "* || $selected == *" web "* || $selected == *" windows "* ]]; then
   sets+=(build)
 fi
 if [[ $selected == *" aarch64 "* ]]; then
@@ -174,6 +277,12 @@ if [[ $selected == *" aarch64 "* ]]; then
 fi
 if [[ $selected == *" fuzz "* ]]; then
   sets+=(fuzz)
+fi
+if [[ $selected == *" web "* ]]; then
+  sets+=(web web-tests)
+fi
+if [[ $selected == *" windows "* ]]; then
+  sets+=(windows windows-tests)
 fi
 if [ ${#sets[@]} -gt 0 ]; then
   banner install "packages for ${sets[*]}"
@@ -196,10 +305,7 @@ fi
 if [[ $selected == *" aarch64 "* ]]; then
   banner aarch64 "cross-built for aarch64, warnings are errors, every test and the figures under qemu-user"
   build_and_test ci-aarch64
-  if [ ! -x build/ci/qt/ohmwave/ohmwave ] || [ ! -x build/ci/qt/kinetrak/kinetrak ]; then
-    cmake --preset ci >/dev/null
-    cmake --build --preset ci -j "$jobs" --target ohmwave kinetrak
-  fi
+  native_programs
   # The emulator ctest ran the tests with (the toolchain file's).
   qemu=$(sed -n 's/^DEMOS_QEMU_AARCH64:FILEPATH=//p' build/ci-aarch64/CMakeCache.txt)
   bash tools/compare-figures.sh build/ci build/ci-aarch64 "$qemu" -L /
@@ -221,21 +327,20 @@ if [[ $selected == *" web "* ]]; then
     grep -c '<testcase .*status="run"' "$report" >build/web-build/passed || true
     rm -f "$report")
   tests_run=$((tests_run + $(cat build/web-build/passed)))
-  # The native programs give the reference figures: the release stage's
-  # build, or just the two programs built in it now.
-  if [ ! -x build/ci/qt/ohmwave/ohmwave ] || [ ! -x build/ci/qt/kinetrak/kinetrak ]; then
-    cmake --preset ci >/dev/null
-    cmake --build --preset ci -j "$jobs" --target ohmwave kinetrak
-  fi
-  dpkg-query -W -f='${Status}' chromium 2>/dev/null | grep -q "install ok installed" ||
-    { [ "$(id -u)" -eq 0 ] && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends chromium ||
-      sudo DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends chromium; }
-  dpkg-query -W -f='${Status}' npm 2>/dev/null | grep -q "install ok installed" || command -v npm >/dev/null ||
-    { [ "$(id -u)" -eq 0 ] && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends npm ||
-      sudo DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends npm; }
+  native_programs
   [ -d web/tests/node_modules/playwright-core ] ||
     (cd web/tests && npm install --no-audit --no-fund --silent)
   node web/tests/web_test.mjs build/web build/ci/qt/ohmwave/ohmwave build/ci/qt/kinetrak/kinetrak
+  stage_done
+fi
+
+if [[ $selected == *" windows "* ]]; then
+  banner windows "MinGW-w64 build, warnings are errors, every suite and the windows under wine"
+  bash scripts/windows.sh --deps
+  build_and_test ci-windows
+  native_programs
+  bash tools/compare-windows-figures.sh build/ci build/ci-windows
+  with_xvfb bash tools/windows-window-check.sh build/ci build/ci-windows
   stage_done
 fi
 

@@ -31,6 +31,7 @@ export logs
 trap 'rm -rf "$logs"' EXIT
 echo "clang-tidy: ${#files[@]} files, $(nproc) at a time"
 started=$SECONDS
+# shellcheck disable=SC2016 # the inner shell expands $1, $logs and $build
 printf '%s\n' "${files[@]}" | xargs -d '\n' -P "$(nproc)" -n1 bash -c '
   log=$logs/${1//\//_}
   clang-tidy -p "$build" --quiet "$1" >"$log.log" 2>&1 || echo "$1" >"$log.failed"' _

@@ -10,12 +10,13 @@
 #   scripts/web.sh --tests    also build the core and app-layer suites for
 #                             node (build/web-build), for scripts/test.sh web
 #
-# It installs what it needs from Debian (emscripten, fonttools, dpkg-dev, gettext), and
-# builds FreeType, libjpeg and GoogleTest for WebAssembly from Debian's own
-# source packages (apt-get source, through a deb-src entry it adds for the
+# It installs what it needs from Debian (scripts/install-deps.sh web:
+# emscripten, fonttools, dpkg-dev, gettext), and builds FreeType, libjpeg,
+# zlib and GoogleTest for WebAssembly from Debian's own source packages
+# (apt-get source, through a deb-src entry it adds for the
 # download and removes again), at the versions the native build links, so the
-# glyphs come out the same. The libraries are kept in build/web-deps/prefix;
-# a second run reuses them.
+# glyphs come out the same and the PNG files are deflated alike. The libraries
+# are kept in build/web-deps/prefix; a second run reuses them.
 #
 # The pages embed the WebAssembly, the script, the banner and the font files
 # the drawings are written in, each cut down to the characters the programs'
@@ -37,20 +38,12 @@ for arg in "$@"; do
   esac
 done
 
-as_root() {
-  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
-}
-
-packages=(emscripten node-acorn python3-fonttools dpkg-dev cmake ninja-build pkg-config gettext
-  fontconfig fonts-dejavu-core fonts-dejavu-extra fonts-liberation libjpeg62-turbo libfreetype6)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "web.sh: installing ${missing[*]}"
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+# as_root and apt_get, which waits for the package manager's lock.
+# shellcheck source=scripts/lib/apt.sh
+source scripts/lib/apt.sh
+# shellcheck source=scripts/lib/debian_sources.sh
+source scripts/lib/debian_sources.sh
+bash scripts/install-deps.sh web
 
 # Debian's emscripten runs its optimizer under the system's node, which finds
 # acorn among Debian's shared node modules only through NODE_PATH.
@@ -61,57 +54,40 @@ prefix=$deps/prefix
 jobs=$(nproc)
 [ "$jobs" -le 2 ] || jobs=2
 
-# The version of a source package the build machine has installed (through
-# one of its binary packages), so that the wasm library is the same code.
-installed_version() {
-  dpkg-query -W -f='${source:Version}' "$1" 2>/dev/null || true
-}
-
-fetch_sources() {
-  local list=/etc/apt/sources.list.d/demos-web-src.sources
-  echo "web.sh: fetching the sources of freetype, libjpeg-turbo and googletest"
-  as_root tee "$list" >/dev/null <<'EOF'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-
-Types: deb-src
-URIs: http://deb.debian.org/debian-security
-Suites: bookworm-security
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
-  local status=0
-  {
-    as_root apt-get update -qq &&
-      mkdir -p "$deps/src" &&
-      (cd "$deps/src" &&
-        for pkg in freetype:libfreetype6 libjpeg-turbo:libjpeg62-turbo googletest:googletest; do
-          name=${pkg%%:*}
-          version=$(installed_version "${pkg#*:}")
-          apt-get source -qq "$name${version:+=$version}" 2>/dev/null || apt-get source -qq "$name"
-        done)
-  } || status=$?
-  as_root rm -f "$list"
-  return $status
-}
+# The source packages, each with the binary package whose version it takes.
+sources=(freetype:libfreetype6 libjpeg-turbo:libjpeg62-turbo googletest:googletest zlib:zlib1g)
 
 # What the libraries are built for; a prefix built otherwise is built again.
 # GoogleTest catches exceptions as the suites do, with WebAssembly's own
-# exception handling (CMakeLists.txt).
-deps_config="googletest:-fwasm-exceptions"
+# exception handling (CMakeLists.txt); FreeType inflates with the zlib
+# built here.
+deps_config="googletest:-fwasm-exceptions freetype:zlib"
 
 build_deps() {
   [ "$(cat "$prefix/.complete" 2>/dev/null)" = "$deps_config" ] && return 0
-  rm -rf "$prefix" "$deps/freetype" "$deps/libjpeg" "$deps/googletest"
-  [ -f "$deps/src/.complete" ] || { rm -rf "$deps/src" && fetch_sources && touch "$deps/src/.complete"; }
+  rm -rf "$prefix" "$deps/freetype" "$deps/libjpeg" "$deps/googletest" "$deps/zlib"
+  # The sources fetched by an earlier run, when they are all there.
+  [ "$(cat "$deps/src/.complete" 2>/dev/null)" = "${sources[*]}" ] ||
+    { rm -rf "$deps/src" && fetch_debian_sources "$deps/src" "${sources[@]}" &&
+      echo "${sources[*]}" >"$deps/src/.complete"; }
   local src
+  # zlib first, with its own configure script and Makefile (its CMake files
+  # would build a shared and a static library of the same name), in a copy
+  # of the sources.
+  src=$(find "$deps/src" -maxdepth 1 -type d -name 'zlib-*' | head -1)
+  cp -a "$src" "$deps/zlib"
+  (cd "$deps/zlib" && emconfigure ./configure --static --prefix="$prefix" >/dev/null &&
+    emmake make -j "$jobs" libz.a >/dev/null && emmake make install >/dev/null)
+
+  # FreeType inflates with that zlib, as Debian's does with the system's: its
+  # own copy of zlib's inflate defines some of zlib's symbols again, which a
+  # program linking both could not hold. (Only gzip-compressed font files go
+  # through it; the glyphs are the same.)
   src=$(find "$deps/src" -maxdepth 1 -type d -name 'freetype-*' | head -1)
   emcmake cmake -S "$src" -B "$deps/freetype" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_CROSSCOMPILING_EMULATOR=node \
-    -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+    -DCMAKE_FIND_ROOT_PATH="$prefix" -DFT_REQUIRE_ZLIB=ON \
+    -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON >/dev/null
   cmake --build "$deps/freetype" -j "$jobs" --target install >/dev/null
 
@@ -128,19 +104,22 @@ build_deps() {
     -Dgtest_disable_pthreads=ON -DCMAKE_CXX_FLAGS=-fwasm-exceptions >/dev/null
   cmake --build "$deps/googletest" -j "$jobs" --target install >/dev/null
   echo "$deps_config" >"$prefix/.complete"
-  echo "web.sh: FreeType, libjpeg and GoogleTest for WebAssembly are in $prefix"
+  echo "web.sh: FreeType, libjpeg, zlib and GoogleTest for WebAssembly are in $prefix"
 }
 
 build_deps
 [ $deps_only -eq 0 ] || exit 0
 
 # The core, the app layers and the pages (and with --tests the suites).
+# DEMOS_WEB_CMAKE_ARGS adds configure options, separated by spaces.
 build=$root/build/web-build
+read -r -a extra_args <<<"${DEMOS_WEB_CMAKE_ARGS:-}"
+build_tests=OFF
+[ $tests -eq 0 ] || build_tests=ON
 emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CROSSCOMPILING_EMULATOR=node -DCMAKE_FIND_ROOT_PATH="$prefix" \
-  -DPython3_EXECUTABLE=/usr/bin/python3 \
-  -DDEMOS_BUILD_TESTS=$([ $tests -eq 1 ] && echo ON || echo OFF) \
-  -DDEMOS_WITH_QT=OFF -DDEMOS_BUILD_BENCH=OFF ${DEMOS_WEB_CMAKE_ARGS:-} >/dev/null
+  -DPython3_EXECUTABLE=/usr/bin/python3 -DDEMOS_BUILD_TESTS=$build_tests \
+  -DDEMOS_WITH_QT=OFF -DDEMOS_BUILD_BENCH=OFF "${extra_args[@]}" >/dev/null
 cmake --build "$build" -j "$jobs"
 mkdir -p "$root/build/web"
 cp "$build"/pages/index.html "$build"/pages/ohmwave.html "$build"/pages/kinetrak.html "$root/build/web/"

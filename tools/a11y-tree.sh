@@ -29,6 +29,7 @@ if [ -z "${DISPLAY:-}" ]; then
   sleep 1
 fi
 trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true' EXIT
+# shellcheck disable=SC2016 # the inner shell expands its arguments
 dbus-run-session -- bash -c '
   "$1" >/dev/null 2>&1 &
   pid=$!

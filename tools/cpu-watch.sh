@@ -22,6 +22,7 @@ build=${3:-build/release}
 for tool in xdotool xwininfo; do
   command -v "$tool" >/dev/null || { echo "missing $tool: scripts/install-deps.sh tools" >&2; exit 2; }
 done
+# shellcheck disable=SC2054 # commas within the options' values: sizes, captions
 case "$program" in
   ohmwave)
     exe=$build/qt/ohmwave/ohmwave

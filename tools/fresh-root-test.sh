@@ -22,10 +22,13 @@
 # mirror this machine's apt sources name.
 #
 # Needs root (debootstrap, mount, chroot); installs debootstrap when it is
-# missing. A developer tool, not run by CI; a first run downloads and builds
+# missing (scripts/install-deps.sh fresh-root). A developer tool, not run by CI; a first run downloads and builds
 # everything (tens of minutes on two cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# apt_wait_for_locks and apt_options, for apt-get inside the root.
+# shellcheck source=scripts/lib/apt.sh
+source scripts/lib/apt.sh
 
 usage() {
   echo "usage: tools/fresh-root-test.sh [--root DIR] [--commit REV] [STAGE...]" >&2
@@ -84,9 +87,7 @@ fi
 
 if ! command -v debootstrap >/dev/null; then
   echo "==== fresh-root: installing debootstrap ===="
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap ||
-    { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
-      --no-install-recommends debootstrap; }
+  bash scripts/install-deps.sh fresh-root
 fi
 
 if [ -z "$root" ]; then
@@ -97,6 +98,7 @@ mkdir -p "$root"
 root=$(cd "$root" && pwd -P)
 
 mounted=()
+# shellcheck disable=SC2317 # run by the EXIT trap
 cleanup() {
   local i
   for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
@@ -141,9 +143,11 @@ in_root() {
     HOME=/root TERM="${TERM:-dumb}" CI=true QT_QPA_PLATFORM=offscreen "$@"
 }
 
+# shellcheck disable=SC2016 # dpkg-query's format, not the shell's
 if in_root dpkg-query -W -f='${Status}' git 2>/dev/null | grep -q "install ok installed"; then
   echo "==== fresh-root: removing git from the root ===="
-  in_root env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq git
+  apt_wait_for_locks "$root"
+  in_root env DEBIAN_FRONTEND=noninteractive apt-get "${apt_options[@]}" purge -y -qq git
 fi
 if in_root sh -c 'command -v git' >/dev/null; then
   echo "git is still in the root: $(in_root sh -c 'command -v git')" >&2

@@ -25,4 +25,4 @@ run kinetrak bar:suwak1=5 bar:suwak2=10 menu:Start ticks:600 shot:kinetrak_right
   sep:, bar:suwak2=-3 shot:kinetrak_comma
 run kinetrak bar:suwak1=-5 bar:suwak2=-10 menu:Start ticks:200 menu:Pauza shot:kinetrak_left \
   menu:Kontynuacja ticks:600 shot:kinetrak_left_end
-ls "$out"/*.png | wc -l | xargs echo "pictures written:"
+echo "pictures written: $(find "$out" -maxdepth 1 -name '*.png' | wc -l)"

@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "circuit/app/app.h"
 
-#include <algorithm>
-
 #include "circuit/app/captions.h"
 #include "circuit/app/texts.h"
 #include "circuit/circuit_picture.h"
 #include "circuit/drawing.h"
 #include "common/app/figure.h"
-#include "common/app/lesson.h"
 #include "common/base/numbers.h"
 #include "common/i18n/kit_texts.h"
 
@@ -18,22 +15,27 @@ using common::app::Changes;
 
 namespace {
 
-// Each bar: its setter, the quantity a position stands for in the units of
-// its label, and its value as the label writes it.
+// Each bar: its setter, its label and the label's caption, the quantity a
+// position stands for in the units of its label, and its value as the label
+// writes it.
 struct BarRule {
   std::string_view name;
   void (*set)(stan_obwodu&, int);
+  std::string_view label;
+  std::string (*caption)(const stan_obwodu&);
   double (*quantity)(const stan_obwodu&);
   std::string (*value)(const stan_obwodu&);
 };
 
 const BarRule kBars[] = {
-    {"freqbar", ustaw_czestotliwosc, [](const stan_obwodu& s) { return s.f; }, FrequencyValue},
-    {"resbar", ustaw_opor, [](const stan_obwodu& s) { return s.R; }, ResistanceValue},
-    {"indbar", ustaw_indukcyjnosc, [](const stan_obwodu& s) { return s.L * 1000; },
-     InductanceValue},
-    {"capbar", ustaw_pojemnosc, [](const stan_obwodu& s) { return s.C * 1000000; },
-     CapacitanceValue},
+    {"freqbar", ustaw_czestotliwosc, "ftext1", FrequencyCaption,
+     [](const stan_obwodu& s) { return s.f; }, FrequencyValue},
+    {"resbar", ustaw_opor, "rtext1", ResistanceCaption, [](const stan_obwodu& s) { return s.R; },
+     ResistanceValue},
+    {"indbar", ustaw_indukcyjnosc, "ltext1", InductanceCaption,
+     [](const stan_obwodu& s) { return s.L * 1000; }, InductanceValue},
+    {"capbar", ustaw_pojemnosc, "ctext1", CapacitanceCaption,
+     [](const stan_obwodu& s) { return s.C * 1000000; }, CapacitanceValue},
 };
 
 const BarRule* FindBar(std::string_view name) {
@@ -45,13 +47,11 @@ const BarRule* FindBar(std::string_view name) {
 }  // namespace
 
 App::App(bool classroom)
-    : Image1(CircuitPicture()), area_(600, 520), area_canvas_(area_), classroom_(classroom) {
-  timer_ = circuit::MainForm().timer;
-  base_interval_ms_ = timer_.interval_ms;
-}
-
-const common::app::Form& App::MainForm() const {
-  return classroom_ ? circuit::ClassroomForm() : circuit::MainForm();
+    : ProgramBase({&circuit::MainForm, &circuit::ClassroomForm, 1}, classroom),
+      Image1(CircuitPicture()),
+      area_(600, 520),
+      area_canvas_(area_) {
+  AddImage("rysunek", area_, &area_canvas_, [this](common::Canvas& canvas) { Render(canvas); });
 }
 
 Changes App::FormCreate() {
@@ -61,8 +61,8 @@ Changes App::FormCreate() {
 }
 
 void App::Start(Changes& changes) {
-  stan = InitialState();
-  wynik = oblicz_obwod(stan);
+  state = InitialState();
+  result = oblicz_obwod(state);
   UpdateReadout(changes);
   for (const BarRule& bar : kBars) changes.Reading(bar.name);
 
@@ -76,82 +76,33 @@ void App::Start(Changes& changes) {
 
   rys_tlo(area_canvas_);
   rys_obwod(area_canvas_, Image1);
-  rys_wykresy(area_canvas_, stan);
+  rys_wykresy(area_canvas_, state);
   rys_wykresy_czas();
-  Repaint(changes);
+  RepaintImages(changes);
 }
 
 Changes App::Timer1Timer() {
   Changes changes;
-  base_interval_ms_ = 30;
-  SetTimer(changes, {timer_.enabled, base_interval_ms_ * tempo_});
-  krok_czasu(stan);
-  wynik = oblicz_obwod(stan);
+  SetBaseInterval(changes, 30);
+  krok_czasu(state);
+  result = oblicz_obwod(state);
   if (readout_separator_ != common::DecimalSeparator()) UpdateReadout(changes);
   rys_wykresy_czas();
-  Repaint(changes);
+  RepaintImages(changes);
   return changes;
 }
 
-Changes App::freqbarChange(int position) {
-  Changes changes;
-  ustaw_czestotliwosc(stan, position);
-  changes.Caption("ftext1", FrequencyCaption(stan));
-  RedrawAfterChange(changes, "freqbar");
-  return changes;
-}
+Changes App::freqbarChange(int position) { return MoveBar("freqbar", position); }
+Changes App::resbarChange(int position) { return MoveBar("resbar", position); }
+Changes App::indbarChange(int position) { return MoveBar("indbar", position); }
+Changes App::capbarChange(int position) { return MoveBar("capbar", position); }
 
-Changes App::resbarChange(int position) {
+Changes App::MoveBar(std::string_view name, int position) {
   Changes changes;
-  ustaw_opor(stan, position);
-  changes.Caption("rtext1", ResistanceCaption(stan));
-  RedrawAfterChange(changes, "resbar");
-  return changes;
-}
-
-Changes App::indbarChange(int position) {
-  Changes changes;
-  ustaw_indukcyjnosc(stan, position);
-  changes.Caption("ltext1", InductanceCaption(stan));
-  RedrawAfterChange(changes, "indbar");
-  return changes;
-}
-
-Changes App::capbarChange(int position) {
-  Changes changes;
-  ustaw_pojemnosc(stan, position);
-  changes.Caption("ctext1", CapacitanceCaption(stan));
-  RedrawAfterChange(changes, "capbar");
-  return changes;
-}
-
-Changes App::Pauza1Click() {
-  Changes changes;
-  SetTimer(changes, {false, timer_.interval_ms});
-  return changes;
-}
-
-Changes App::Kontynuacja1Click() {
-  Changes changes;
-  SetTimer(changes, {true, timer_.interval_ms});
-  return changes;
-}
-
-Changes App::Koniec1Click() {
-  Changes changes;
-  changes.Exit(1);
-  return changes;
-}
-
-Changes App::Opisprogramu1Click() {
-  Changes changes;
-  changes.OpenWindow(common::app::InfoWindow::kDescription);
-  return changes;
-}
-
-Changes App::Oprogramie1Click() {
-  Changes changes;
-  changes.OpenWindow(common::app::InfoWindow::kAbout);
+  const BarRule& bar = *FindBar(name);
+  bar.set(state, position);
+  changes.Caption(bar.label, bar.caption(state));
+  RedrawAfterChange(changes, name);
   return changes;
 }
 
@@ -159,55 +110,29 @@ Changes App::ResetClick() {
   Changes changes;
   // A fresh drawing area and canvas: pen, brush, font and pen position as
   // at the start.
-  area_ = common::Bitmap(600, 520);
-  area_canvas_ = common::RasterCanvas(area_);
-  base_interval_ms_ = circuit::MainForm().timer.interval_ms;
-  SetTimer(changes, {circuit::MainForm().timer.enabled, base_interval_ms_ * tempo_});
+  ClearImages();
+  RestartTimer(changes);
   for (const BarRule& bar : kBars)
-    changes.Position(bar.name, circuit::MainForm().Find(bar.name)->position);
+    changes.Position(bar.name, DesignedForm().Find(bar.name)->position);
   Start(changes);
   return changes;
 }
 
-Changes App::StepClick() {
-  if (timer_.enabled) return {};
-  return Timer1Timer();
-}
-
-Changes App::TempoClick(int factor) {
-  Changes changes;
-  tempo_ = factor;
-  SetTimer(changes, {timer_.enabled, base_interval_ms_ * tempo_});
-  return changes;
-}
-
-Changes App::SaveDrawingClick() {
-  Changes changes;
-  changes.SaveDrawing(FigureName());
-  return changes;
-}
-
-Changes App::CopyValuesClick() {
-  Changes changes;
-  changes.Clipboard(ValuesText());
-  return changes;
-}
-
 std::string App::ValuesText() const {
-  const Readout r = FormatReadout(stan, wynik);
+  const Readout r = FormatReadout(state, result);
   // The readout's numbers without their bracketed units.
   auto number = [](const std::string& text) { return text.substr(0, text.find(" [")); };
   return common::FillText(Texts().values_text,
-                          {FrequencyValue(stan), ResistanceValue(stan), InductanceValue(stan),
-                           CapacitanceValue(stan), number(r.U0), number(r.I0), number(r.UR),
+                          {FrequencyValue(state), ResistanceValue(state), InductanceValue(state),
+                           CapacitanceValue(state), number(r.U0), number(r.I0), number(r.UR),
                            number(r.UC), number(r.UL), number(r.fi), number(r.omega)});
 }
 
 std::string App::FigureName() const {
   using common::app::PlainNumber;
   return common::FillText(Texts().figure_name,
-                          {PlainNumber(stan.f, 1), PlainNumber(stan.R, 1),
-                           PlainNumber(stan.L * 1000, 0), PlainNumber(stan.C * 1000000, 0)});
+                          {PlainNumber(state.f, 1), PlainNumber(state.R, 1),
+                           PlainNumber(state.L * 1000, 0), PlainNumber(state.C * 1000000, 0)});
 }
 
 common::Recording App::Figure() const {
@@ -216,13 +141,7 @@ common::Recording App::Figure() const {
   return canvas.Recorded();
 }
 
-Changes App::BarMoved(std::string_view bar, int position) {
-  // A bar sends only positions of its range; one from outside it (a slip of
-  // a front end or of assistive technology) counts as the nearer end, so the
-  // circuit only ever takes values the bars can give.
-  const common::app::Control* control = circuit::MainForm().Find(bar);
-  if (!control || control->kind != common::app::ControlKind::kScrollBar) return {};
-  position = std::clamp(position, control->min, control->max);
+Changes App::BarChange(std::string_view bar, int position) {
   if (bar == "freqbar") return freqbarChange(position);
   if (bar == "resbar") return resbarChange(position);
   if (bar == "indbar") return indbarChange(position);
@@ -230,41 +149,17 @@ Changes App::BarMoved(std::string_view bar, int position) {
   return {};
 }
 
-Changes App::Command(std::string_view item) {
-  if (item == "Pauza1") return Pauza1Click();
-  if (item == "Kontynuacja1") return Kontynuacja1Click();
-  if (item == "Koniec1") return Koniec1Click();
-  if (item == "Opisprogramu1") return Opisprogramu1Click();
-  if (item == "Oprogramie1") return Oprogramie1Click();
-  if (!classroom_) return {};
-  if (item == common::app::kFullScreenItem) {
-    Changes changes;
-    changes.FullScreen();
-    return changes;
-  }
-  if (item == common::app::kResetItem) return ResetClick();
-  if (item == common::app::kStepItem) return StepClick();
-  if (const int factor = common::app::TempoFactor(item)) return TempoClick(factor);
-  if (item == common::app::kSaveDrawingItem) return SaveDrawingClick();
-  if (item == common::app::kCopyValuesItem) return CopyValuesClick();
-  return {};
-}
-
-common::Bitmap* App::Picture(std::string_view image) {
-  return image == "rysunek" ? &area_ : nullptr;
-}
-
 double App::BarQuantity(std::string_view bar, int position) const {
   const BarRule* rule = FindBar(bar);
   if (!rule) return position;
-  stan_obwodu s = stan;
+  stan_obwodu s = state;
   rule->set(s, position);
   return rule->quantity(s);
 }
 
 std::string App::BarText(std::string_view bar) const {
   const BarRule* rule = FindBar(bar);
-  return rule ? rule->value(stan) : std::string();
+  return rule ? rule->value(state) : std::string();
 }
 
 void App::Render(common::Canvas& area) const {
@@ -273,43 +168,31 @@ void App::Render(common::Canvas& area) const {
   area.Font = legend_font_;
   rys_tlo(area);
   rys_obwod(area, Image1);
-  rys_wykresy(area, stan);
-  const Readout shown = FormatReadout(stan, wynik);
-  circuit::rys_wykresy_czas(area, stan, wynik, &shown);
-}
-
-void App::Render(std::string_view image, common::Canvas& canvas) const {
-  if (image == "rysunek") Render(canvas);
+  rys_wykresy(area, state);
+  const Readout shown = FormatReadout(state, result);
+  circuit::rys_wykresy_czas(area, state, result, &shown);
 }
 
 void App::RedrawAfterChange(Changes& changes, std::string_view bar) {
-  wynik = oblicz_obwod(stan);
+  result = oblicz_obwod(state);
   UpdateReadout(changes);
   changes.Reading(bar);
-  rys_wykresy(area_canvas_, stan);
+  rys_wykresy(area_canvas_, state);
   rys_wykresy_czas();
-  Repaint(changes);
+  RepaintImages(changes);
 }
 
 void App::UpdateReadout(Changes& changes) {
-  readout = FormatReadout(stan, wynik);
+  readout = FormatReadout(state, result);
   readout_separator_ = common::DecimalSeparator();
   readout_shown_ = false;
-  changes.Description("rysunek", DrawingDescription(stan, wynik));
+  changes.Description("rysunek", DrawingDescription(state, result));
 }
 
 void App::rys_wykresy_czas() {
   legend_font_ = area_canvas_.Font;
-  circuit::rys_wykresy_czas(area_canvas_, stan, wynik, readout_shown_ ? nullptr : &readout);
+  circuit::rys_wykresy_czas(area_canvas_, state, result, readout_shown_ ? nullptr : &readout);
   readout_shown_ = true;
 }
-
-void App::SetTimer(Changes& changes, common::app::TimerSetting timer) {
-  if (timer == timer_) return;
-  timer_ = timer;
-  changes.Timer(timer);
-}
-
-void App::Repaint(Changes& changes) { changes.Repaint("rysunek", area_canvas_.TakeDirtyRect()); }
 
 }  // namespace circuit

@@ -14,7 +14,7 @@
 
 #include "circuit/model.h"
 #include "circuit/number_texts.h"
-#include "common/app/program.h"
+#include "common/app/program_base.h"
 #include "common/gfx/canvas.h"
 #include "common/raster/bitmap.h"
 
@@ -26,63 +26,45 @@ const common::app::Form& MainForm();
 // The same window in classroom mode: the menu "Lekcja" before "Pomoc".
 const common::app::Form& ClassroomForm();
 
-class App : public common::app::Program {
+class App : public common::app::ProgramBase {
  public:
-  // In classroom mode the window has the menu "Lekcja" and its commands work.
   explicit App(bool classroom = false);
 
-  const common::app::Form& MainForm() const override;
-  common::app::Changes Shown() override { return FormCreate(); }
-  common::app::Changes BarMoved(std::string_view bar, int position) override;
-  common::app::Changes Command(std::string_view item) override;
-  common::app::Changes Tick() override { return Timer1Timer(); }
-  common::Bitmap* Picture(std::string_view image) override;
+  // The window's handlers: its creation, the timer and the four bars; those
+  // of the menu are ProgramBase's.
+  Changes FormCreate() override;
+  Changes Timer1Timer() override;
+  Changes freqbarChange(int position);
+  Changes resbarChange(int position);
+  Changes indbarChange(int position);
+  Changes capbarChange(int position);
+
+  // Classroom mode. Reset: every bar at its start position and the program
+  // as just started (the tempo chosen stays). Step: one tick while paused
+  // (ignored while running). Tempo: the timer's interval, 1000 ms before
+  // the first tick and 30 ms after, times 1, 2 or 4.
+  Changes ResetClick() override;
+  std::string ValuesText() const override;
+  std::string FigureName() const override;
+
+  // What a bar's position stands for and its value; the drawing area as the
+  // figure (600 x 520).
   double BarQuantity(std::string_view bar, int position) const override;
   std::string BarText(std::string_view bar) const override;
-  // The drawing area, 600 x 520.
   common::Recording Figure() const override;
 
-  // The window's handlers.
-  common::app::Changes FormCreate();
-  common::app::Changes Timer1Timer();
-  common::app::Changes freqbarChange(int position);
-  common::app::Changes resbarChange(int position);
-  common::app::Changes indbarChange(int position);
-  common::app::Changes capbarChange(int position);
-  common::app::Changes Pauza1Click();
-  common::app::Changes Kontynuacja1Click();
-  common::app::Changes Koniec1Click();
-  common::app::Changes Opisprogramu1Click();
-  common::app::Changes Oprogramie1Click();
-
-  // Classroom mode's commands. Reset: every bar at its start position and
-  // the program as just started (the tempo chosen stays). Step: one tick
-  // while paused (ignored while running). Tempo: the timer's interval, 1000
-  // ms before the first tick and 30 ms after, times 1, 2 or 4.
-  common::app::Changes ResetClick();
-  common::app::Changes StepClick();
-  common::app::Changes TempoClick(int factor);
-  common::app::Changes SaveDrawingClick();
-  common::app::Changes CopyValuesClick();
-  // The settings and the readout as plain text, one quantity a line with its
-  // unit, in the present decimal separator.
-  std::string ValuesText() const;
-  // The file name "Zapisz rysunek…" suggests, without its extension.
-  std::string FigureName() const;
-
   // Draws the whole drawing area of the present state onto `area`, as a
-  // window that showed this state would show it.
+  // window that showed this state would show it (the image control
+  // "rysunek", the only one).
   void Render(common::Canvas& area) const;
-  // The same for the image control "rysunek", the only one.
-  void Render(std::string_view image, common::Canvas& canvas) const override;
+  using ProgramBase::Render;
 
-  const common::app::TimerSetting& Timer() const { return timer_; }
   const common::Bitmap& Area() const { return area_; }
 
   // The circuit model, owned for the whole run, and what oblicz_obwod last
   // computed from it.
-  stan_obwodu stan;
-  wynik_obwodu wynik;
+  stan_obwodu state;
+  wynik_obwodu result;
   // The readout drawn with the waveforms. It changes only when a bar moves
   // (or the decimal separator does), not on a tick, so it is formatted
   // again only then.
@@ -90,24 +72,23 @@ class App : public common::app::Program {
   // The circuit picture shown in the circuit panel.
   const common::Bitmap Image1;
 
+ protected:
+  Changes BarChange(std::string_view bar, int position) override;
+
  private:
+  // What a bar's handler does: the bar's setter with the position, its
+  // label's caption, then RedrawAfterChange.
+  Changes MoveBar(std::string_view bar, int position);
   // After a bar moved: the circuit's quantities and the readout, the bar's
   // reading, then the resonance panel and the waveform panels.
-  void RedrawAfterChange(common::app::Changes& changes, std::string_view bar);
+  void RedrawAfterChange(Changes& changes, std::string_view bar);
   // Formats the readout and the drawing area's description anew.
-  void UpdateReadout(common::app::Changes& changes);
-  void Start(common::app::Changes& changes);
+  void UpdateReadout(Changes& changes);
+  void Start(Changes& changes);
   void rys_wykresy_czas();
-  void SetTimer(common::app::Changes& changes, common::app::TimerSetting timer);
-  void Repaint(common::app::Changes& changes);
 
   common::Bitmap area_;
   common::RasterCanvas area_canvas_;
-  common::app::TimerSetting timer_;
-  bool classroom_ = false;
-  // The timer's interval at tempo 1: 1000 ms until the first tick, then 30 ms.
-  int base_interval_ms_ = 1000;
-  int tempo_ = 1;  // the interval's factor: 1, 2 or 4
   // The area canvas's font as the last drawing of the waveforms found it.
   common::TFont legend_font_;
   std::string readout_separator_;

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "circuit/app/figure_export.h"
 
-#include "common/cli/command_line.h"
-#include "common/i18n/kit_texts.h"
-
 namespace circuit {
 
 namespace {
@@ -20,28 +17,7 @@ const SettingBar kSettingBars[] = {
 }  // namespace
 
 std::string ApplySettings(App& app, const std::vector<std::string>& settings) {
-  const common::KitTexts& t = common::KitText();
-  using common::app::PlainNumber;
-  for (const std::string& setting : settings) {
-    const auto split = common::app::SplitSetting(setting);
-    if (!split) return common::FillText(t.setting_malformed, {common::QuotedArgument(setting)});
-    const SettingBar* bar = nullptr;
-    for (const SettingBar& b : kSettingBars)
-      if (b.setting == split->first) bar = &b;
-    if (!bar) {
-      return common::FillText(t.setting_unknown,
-                              {common::QuotedArgument(split->first), "f, R, L, C"});
-    }
-    const std::optional<int> position = common::app::PositionFor(*bar, split->second);
-    if (!position) {
-      return common::FillText(
-          t.setting_unreachable,
-          {common::QuotedArgument(setting), PlainNumber(bar->first),
-           PlainNumber(bar->first + bar->step * (bar->max - bar->min)), PlainNumber(bar->step)});
-    }
-    app.BarMoved(bar->bar, *position);
-  }
-  return {};
+  return common::app::ApplySettings(app, kSettingBars, settings);
 }
 
 int ExportFigure(std::string_view program, const common::app::FigureRequest& request) {

@@ -2,8 +2,7 @@
 // ohmwave's main window as data.
 #include "circuit/app/app.h"
 #include "circuit/app/texts.h"
-#include "common/app/lesson.h"
-#include "common/i18n/language.h"
+#include "common/app/program_base.h"
 
 namespace circuit {
 
@@ -41,12 +40,7 @@ Control Bar(const char* name, common::app::Place place, int max, int position,
 
 common::app::Form BuildForm() {
   const CircuitTexts& t = Texts();
-  common::app::Form f;
-  f.name = "Form1";
-  f.caption = t.window_caption;
-  f.client_width = 794;
-  f.client_height = 551;
-  f.minimize_box = false;
+  common::app::Form f = common::app::MainWindowForm(t.window_caption, 794, 551, false);
   // "Tahoma", height -11, the window's text colour: the default font.
   f.controls = {
       {.kind = ControlKind::kImage,
@@ -71,30 +65,22 @@ common::app::Form BuildForm() {
   for (Control& c : f.controls)
     if (c.name == "StaticText1" || c.name == "ctext2") c.font = SymbolFont();
   f.tab_order = {"freqbar", "resbar", "indbar", "capbar"};
-  f.menu = {
-      {"Pauza1", std::string(t.Pauza1), "", false, ""},
-      {"Kontynuacja1", std::string(t.Kontynuacja1), "", false, ""},
-      {"Koniec1", std::string(t.Koniec1), "", false, ""},
-      {"Pomoc1", std::string(t.Pomoc1), "", true, ""},
-      {"Opisprogramu1", std::string(t.Opisprogramu1), "Pomoc1", false, ""},
-      {"Oprogramie1", std::string(t.Oprogramie1), "Pomoc1", false, ""},
-  };
+  f.menu = common::app::SharedMenu(
+      {t.Pauza1, t.Kontynuacja1, t.Koniec1, t.Pomoc1, t.Opisprogramu1, t.Oprogramie1});
   // Nothing stored: the platform's defaults, running, first tick after 1 s.
   f.timer = {true, 1000};
   f.focus = "freqbar";
   return f;
 }
 
+common::app::ProgramForms& Forms() {
+  static common::app::ProgramForms forms(BuildForm);
+  return forms;
+}
+
 }  // namespace
 
-const common::app::Form& MainForm() {
-  static common::PerLanguage<common::app::Form> forms;
-  return forms.Get(BuildForm);
-}
-
-const common::app::Form& ClassroomForm() {
-  static common::PerLanguage<common::app::Form> forms;
-  return forms.Get([] { return common::app::WithLessonMenu(MainForm(), {}); });
-}
+const common::app::Form& MainForm() { return Forms().Main(); }
+const common::app::Form& ClassroomForm() { return Forms().Classroom(); }
 
 }  // namespace circuit

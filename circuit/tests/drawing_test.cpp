@@ -595,6 +595,8 @@ TEST(CircuitRecordingTest, SvgIsWellFormedWithEveryPanelInPlace) {
                                                 {"235,315 360x200", 2},
                                                 {"15,200 170x170", 1}}));
   EXPECT_EQ(images, 1);  // the circuit picture
+  common::testing::ExpectSvgLinesAreTheRecorded(d.recorder.Recorded(), root, "ohmwave's area");
+  common::testing::ExpectSvgTextsInOurFaces(root, "ohmwave's area");
 }
 
 }  // namespace

@@ -2,12 +2,12 @@
 # Cross build for 64-bit ARM Linux (Raspberry Pi 4 and 5 among others) with
 # Debian's cross toolchain (g++-aarch64-linux-gnu) and the arm64 libraries of
 # Debian's multiarch (qt6-base-dev:arm64, libfreetype-dev:arm64,
-# libfontconfig-dev:arm64, libjpeg62-turbo-dev:arm64, libgtest-dev:arm64,
-# libgmock-dev:arm64, libbenchmark-dev:arm64). Qt's tools (moc, rcc, uic) are
-# the build machine's own from qt6-base-dev-tools: the arm64 Qt packages name
-# them at /usr/lib/qt6/libexec. `scripts/install-deps.sh cross` installs all
-# of it. Programs built here run under qemu-user, so ctest works as on the
-# build machine.
+# libfontconfig-dev:arm64, libjpeg62-turbo-dev:arm64, zlib1g-dev:arm64,
+# libgtest-dev:arm64, libgmock-dev:arm64, libbenchmark-dev:arm64). Qt's tools
+# (moc, rcc, uic) are the build machine's own from qt6-base-dev-tools: the
+# arm64 Qt packages name them at /usr/lib/qt6/libexec.
+# `scripts/install-deps.sh cross` installs all of it. Programs built here run
+# under qemu-user, so ctest works as on the build machine.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 

@@ -11,6 +11,40 @@ const Control* Form::Find(std::string_view control) const {
   return nullptr;
 }
 
+std::string_view ChangeKindName(Change::Kind kind) {
+  switch (kind) {
+    case Change::Kind::kCaption:
+      return "caption";
+    case Change::Kind::kEnabled:
+      return "enabled";
+    case Change::Kind::kDescription:
+      return "description";
+    case Change::Kind::kReading:
+      return "reading";
+    case Change::Kind::kMemo:
+      return "memo";
+    case Change::Kind::kTimer:
+      return "timer";
+    case Change::Kind::kRepaint:
+      return "repaint";
+    case Change::Kind::kMessage:
+      return "message";
+    case Change::Kind::kOpenWindow:
+      return "openWindow";
+    case Change::Kind::kExit:
+      return "exit";
+    case Change::Kind::kPosition:
+      return "position";
+    case Change::Kind::kClipboard:
+      return "clipboard";
+    case Change::Kind::kFullScreen:
+      return "fullScreen";
+    case Change::Kind::kSaveDrawing:
+      return "saveDrawing";
+  }
+  return {};
+}
+
 void Changes::Caption(std::string_view target, std::string text) {
   steps_.push_back(
       {.kind = Change::Kind::kCaption, .target = std::string(target), .text = std::move(text)});

@@ -37,6 +37,8 @@ struct Change {
     kFullScreen,   // toggle the window between full screen and normal
     kSaveDrawing,  // ask for a file (suggested name: text) and save the
                    // drawing areas there (Program::Figure)
+    // A new kind goes here, before the end, and gets its name in
+    // ChangeKindName; kChangeKinds follows it.
   };
   Kind kind = Kind::kCaption;
   std::string target{};
@@ -48,6 +50,15 @@ struct Change {
   InfoWindow window = InfoWindow::kDescription;
   int code = 0;
 };
+
+// How many kinds there are: Kind(0) ... Kind(kChangeKinds - 1).
+inline constexpr int kChangeKinds = static_cast<int>(Change::Kind::kSaveDrawing) + 1;
+
+// The kind's name where the changes leave C++ (the page's script reads
+// them as JSON): "caption", "enabled", ..., "saveDrawing"; empty for a value
+// that is no kind. The one list of the names: every front end that is not
+// C++ takes them from here.
+std::string_view ChangeKindName(Change::Kind kind);
 
 class Changes {
  public:

@@ -5,9 +5,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <utility>
 
+#include "common/app/program.h"
 #include "common/gfx/playback.h"
 #include "common/gfx/svg.h"
 #include "common/i18n/kit_texts.h"
@@ -15,60 +18,44 @@
 
 namespace common::app {
 
+namespace {
+
+CommandLineOption Option(std::string_view name, std::string_view value_name, std::string_view help,
+                         std::function<std::string(std::string_view value)> apply) {
+  return SettingOption(name, value_name, "", help, std::move(apply));
+}
+
+}  // namespace
+
 std::vector<CommandLineOption> FigureOptions(FigureRequest& request, bool with_time) {
   const KitTexts& t = KitText();
   std::vector<CommandLineOption> options;
-  CommandLineOption set;
-  set.long_name = "--set";
-  set.value_name = "NAME=VALUE";
-  set.help = t.set_option;
-  set.apply = [&request](std::string_view value) -> std::string {
-    request.settings.emplace_back(value);
-    return {};
-  };
-  options.push_back(set);
+  options.push_back(Option("--set", "NAME=VALUE", t.set_option, [&request](std::string_view v) {
+    request.settings.emplace_back(v);
+    return std::string();
+  }));
   if (with_time) {
-    CommandLineOption time;
-    time.long_name = "--time";
-    time.value_name = "SECONDS";
-    time.help = t.time_option;
-    time.apply = [&request](std::string_view value) -> std::string {
-      request.time = std::string(value);
-      return {};
-    };
-    options.push_back(time);
+    options.push_back(Option("--time", "SECONDS", t.time_option, [&request](std::string_view v) {
+      request.time = std::string(v);
+      return std::string();
+    }));
   }
-  CommandLineOption file;
-  file.long_name = "--export";
-  file.value_name = "FILE";
-  file.help = t.export_option;
-  file.apply = [&request](std::string_view value) -> std::string {
-    request.file = std::string(value);
-    return {};
-  };
-  options.push_back(file);
-  CommandLineOption format;
-  format.long_name = "--format";
-  format.value_name = "png|svg";
-  format.help = t.format_option;
-  format.apply = [&request](std::string_view value) -> std::string {
-    if (value != "png" && value != "svg") return std::string(KitText().format_unknown);
-    request.format = std::string(value);
-    return {};
-  };
-  options.push_back(format);
-  CommandLineOption scale;
-  scale.long_name = "--scale";
-  scale.value_name = "N";
-  scale.help = t.scale_option;
-  scale.apply = [&request](std::string_view value) -> std::string {
-    if (value.size() != 1 || value[0] < '1' || value[0] > '0' + kMaxFigureScale)
+  options.push_back(Option("--export", "FILE", t.export_option, [&request](std::string_view v) {
+    request.file = std::string(v);
+    return std::string();
+  }));
+  options.push_back(Option("--format", "png|svg", t.format_option, [&request](std::string_view v) {
+    if (v != "png" && v != "svg") return std::string(KitText().format_unknown);
+    request.format = std::string(v);
+    return std::string();
+  }));
+  options.push_back(Option("--scale", "N", t.scale_option, [&request](std::string_view v) {
+    if (v.size() != 1 || v[0] < '1' || v[0] > '0' + kMaxFigureScale)
       return std::string(KitText().scale_out_of_range);
-    request.scale = value[0] - '0';
+    request.scale = v[0] - '0';
     request.scale_given = true;
-    return {};
-  };
-  options.push_back(scale);
+    return std::string();
+  }));
   return options;
 }
 
@@ -80,24 +67,25 @@ std::string CheckFigureRequest(const FigureRequest& request, bool& svg) {
   }
   std::string format = request.format;
   if (format.empty()) {
-    const std::string& f = request.file;
-    auto ends_with = [&f](std::string_view end) {
-      if (f.size() < end.size()) return false;
-      for (std::size_t i = 0; i < end.size(); ++i) {
-        char c = f[f.size() - end.size() + i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != end[i]) return false;
-      }
-      return true;
-    };
-    if (ends_with(".png")) format = "png";
-    if (ends_with(".svg")) format = "svg";
+    if (HasExtension(request.file, ".png")) format = "png";
+    if (HasExtension(request.file, ".svg")) format = "svg";
     // The standard output without --format: PNG.
-    if (f == "-") format = "png";
+    if (request.file == "-") format = "png";
   }
   if (format.empty()) return FillText(KitText().format_unclear, {request.file});
   svg = format == "svg";
   return {};
+}
+
+bool HasExtension(std::string_view file, std::string_view extension) {
+  if (file.size() < extension.size()) return false;
+  const std::string_view end = file.substr(file.size() - extension.size());
+  for (std::size_t i = 0; i < end.size(); ++i) {
+    char c = end[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != extension[i]) return false;
+  }
+  return true;
 }
 
 bool ParseDecimal(std::string_view text, double& value) {
@@ -128,6 +116,31 @@ std::optional<int> PositionFor(const SettingBar& bar, std::string_view value) {
   if (std::abs(steps - nearest) > 1e-6) return std::nullopt;
   if (nearest < 0 || nearest > bar.max - bar.min) return std::nullopt;
   return bar.min + static_cast<int>(nearest);
+}
+
+std::string ApplySettings(Program& program, std::span<const SettingBar> bars,
+                          const std::vector<std::string>& settings) {
+  const KitTexts& t = KitText();
+  for (const std::string& setting : settings) {
+    const auto split = SplitSetting(setting);
+    if (!split) return FillText(t.setting_malformed, {QuotedArgument(setting)});
+    const SettingBar* bar = nullptr;
+    std::string names;
+    for (const SettingBar& b : bars) {
+      if (b.setting == split->first) bar = &b;
+      names += (names.empty() ? "" : ", ") + std::string(b.setting);
+    }
+    if (!bar) return FillText(t.setting_unknown, {QuotedArgument(split->first), names});
+    const std::optional<int> position = PositionFor(*bar, split->second);
+    if (!position) {
+      return FillText(
+          t.setting_unreachable,
+          {QuotedArgument(setting), PlainNumber(bar->first),
+           PlainNumber(bar->first + bar->step * (bar->max - bar->min)), PlainNumber(bar->step)});
+    }
+    program.BarMoved(bar->bar, *position);
+  }
+  return {};
 }
 
 std::optional<std::pair<std::string, std::string>> SplitSetting(std::string_view setting) {
@@ -176,7 +189,10 @@ int RunFigure(std::string_view program, const FigureRequest& request,
     std::cout.flush();
     written = static_cast<bool>(std::cout);
   } else {
-    std::ofstream out(request.file, std::ios::binary | std::ios::trunc);
+    // The name is UTF-8 (on Windows too, where a narrow name would be read
+    // in the ANSI code page).
+    const std::u8string name8(request.file.begin(), request.file.end());
+    std::ofstream out(std::filesystem::path(name8), std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), size);
     out.close();
     written = static_cast<bool>(out);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,15 @@ struct SettingBar {
 // comma) on the bar, or nothing when the bar cannot reach it exactly.
 std::optional<int> PositionFor(const SettingBar& bar, std::string_view value);
 
+class Program;
+
+// --set over the bars a program's settings may move: moves the bars the
+// settings name, in order, on `program` (its window shown), each to the
+// position its value stands for. Returns the first setting's error line
+// (malformed, unknown name, a value the bar cannot reach), or empty.
+std::string ApplySettings(Program& program, std::span<const SettingBar> bars,
+                          const std::vector<std::string>& settings);
+
 // Splits "NAME=VALUE"; nothing when there is no '=' or either side is empty.
 std::optional<std::pair<std::string, std::string>> SplitSetting(std::string_view setting);
 
@@ -62,6 +72,10 @@ std::string PlainNumber(double value, int decimals = 3);
 // A number in the whole of `text` as std::from_chars reads it (general
 // format, '.' as the point); false when the text is not one.
 bool ParseDecimal(std::string_view text, double& value);
+
+// Whether the file's name ends in `extension` (".svg", in lower case),
+// in any case.
+bool HasExtension(std::string_view file, std::string_view extension);
 
 // The figure's file: PNG of PlayBack(recording, scale), or SVG.
 std::vector<std::uint8_t> EncodeFigure(const Recording& recording, bool svg, int scale);

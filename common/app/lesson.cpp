@@ -4,51 +4,76 @@
 #include <algorithm>
 #include <string>
 
-#include "common/i18n/kit_texts.h"
+#include "common/app/figure.h"
 
 namespace common::app {
 
 namespace {
 
-MenuItem Item(std::string_view name, std::string_view caption, std::string_view shortcut) {
-  return {.name = std::string(name),
-          .caption = std::string(caption),
+const LessonCommand kLessonCommands[] = {
+    {kFullScreenItem, "F11", &KitTexts::full_screen},
+    {kResetItem, "Ctrl+R", &KitTexts::reset},
+    {kStepItem, "Ctrl+K", &KitTexts::step},
+    {kTempo1Item, "Ctrl+1", &KitTexts::tempo_1, 1},
+    {kTempoHalfItem, "Ctrl+2", &KitTexts::tempo_half, 2},
+    {kTempoQuarterItem, "Ctrl+4", &KitTexts::tempo_quarter, 4},
+    {kSaveDrawingItem, "Ctrl+S", &KitTexts::save_drawing},
+    {kCopyValuesItem, "Ctrl+Shift+C", &KitTexts::copy_values},
+};
+
+const SaveChoice kSaveChoices[] = {
+    {"PNG", &KitTexts::save_png_1, false, 1, ".png", "image/png"},
+    {"PNG 2×", &KitTexts::save_png_2, false, 2, ".png", "image/png"},
+    {"PNG 3×", &KitTexts::save_png_3, false, kMaxFigureScale, ".png", "image/png"},
+    {"SVG", &KitTexts::save_svg, true, 1, ".svg", "image/svg+xml"},
+};
+
+MenuItem Item(const LessonCommand& command) {
+  return {.name = std::string(command.item),
+          .caption = std::string(KitText().*command.caption),
           .parent = std::string(kLessonMenu),
-          .shortcut = std::string(shortcut)};
+          .shortcut = std::string(command.shortcut)};
 }
 
 }  // namespace
 
+std::span<const LessonCommand> LessonCommands() { return kLessonCommands; }
+
 Form WithLessonMenu(const Form& form, std::vector<MenuItem> own_items) {
-  const KitTexts& t = KitText();
   std::vector<MenuItem> lesson = {
-      {.name = std::string(kLessonMenu), .caption = std::string(t.lesson_menu), .opens_menu = true},
-      Item(kFullScreenItem, t.full_screen, "F11"),
-      Item(kResetItem, t.reset, "Ctrl+R"),
-      Item(kStepItem, t.step, "Ctrl+K"),
+      {.name = std::string(kLessonMenu),
+       .caption = std::string(KitText().lesson_menu),
+       .opens_menu = true},
   };
-  for (MenuItem& item : own_items) {
-    item.parent = std::string(kLessonMenu);
-    lesson.push_back(std::move(item));
+  for (const LessonCommand& command : kLessonCommands) {
+    lesson.push_back(Item(command));
+    if (command.item != kStepItem) continue;
+    for (MenuItem& item : own_items) {
+      item.parent = std::string(kLessonMenu);
+      lesson.push_back(std::move(item));
+    }
   }
-  lesson.push_back(Item(kTempo1Item, t.tempo_1, "Ctrl+1"));
-  lesson.push_back(Item(kTempoHalfItem, t.tempo_half, "Ctrl+2"));
-  lesson.push_back(Item(kTempoQuarterItem, t.tempo_quarter, "Ctrl+4"));
-  lesson.push_back(Item(kSaveDrawingItem, t.save_drawing, "Ctrl+S"));
-  lesson.push_back(Item(kCopyValuesItem, t.copy_values, "Ctrl+Shift+C"));
 
   Form classroom = form;
-  const auto help = std::find_if(classroom.menu.begin(), classroom.menu.end(),
-                                 [](const MenuItem& m) { return m.name == "Pomoc1"; });
-  classroom.menu.insert(help, lesson.begin(), lesson.end());
+  const auto before = std::find_if(classroom.menu.begin(), classroom.menu.end(),
+                                   [](const MenuItem& m) { return m.name == kLessonMenuBefore; });
+  classroom.menu.insert(before, lesson.begin(), lesson.end());
   return classroom;
 }
 
 int TempoFactor(std::string_view item) {
-  if (item == kTempo1Item) return 1;
-  if (item == kTempoHalfItem) return 2;
-  if (item == kTempoQuarterItem) return 4;
+  for (const LessonCommand& command : kLessonCommands)
+    if (command.item == item) return command.tempo;
   return 0;
+}
+
+std::span<const SaveChoice> SaveChoices() { return kSaveChoices; }
+
+const SaveChoice& SaveChoiceFor(const SaveChoice& picked, std::string_view file) {
+  if (picked.svg || !HasExtension(file, ".svg")) return picked;
+  for (const SaveChoice& choice : kSaveChoices)
+    if (choice.svg) return choice;
+  return picked;
 }
 
 }  // namespace common::app

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "common/base/utf.h"
 #include "common/base/version.h"
@@ -98,40 +99,43 @@ std::vector<CommandLineOption> StandardOptions() {
   return options;
 }
 
-CommandLineOption ZoomOption(ZoomRequest& zoom) {
+CommandLineOption SettingOption(std::string_view long_name, std::string_view value_name,
+                                std::string_view environment, std::string_view help,
+                                std::function<std::string(std::string_view value)> apply) {
   CommandLineOption option;
-  option.long_name = "--zoom";
-  option.value_name = "N|fit";
-  option.environment = kZoomVariable;
-  option.help = KitText().zoom_option;
-  option.apply = [&zoom](std::string_view value) -> std::string {
-    if (const std::optional<ZoomRequest> parsed = ParseZoom(value)) {
-      zoom = *parsed;
-      return {};
-    }
-    return FillText(KitText().zoom_out_of_range, {FactorText(kMaxZoom, ".")});
-  };
+  option.long_name = long_name;
+  option.value_name = value_name;
+  option.environment = environment;
+  option.help = help;
+  option.apply = std::move(apply);
   return option;
 }
 
+CommandLineOption ZoomOption(ZoomRequest& zoom) {
+  return SettingOption("--zoom", "N|fit", kZoomVariable, KitText().zoom_option,
+                       [&zoom](std::string_view value) -> std::string {
+                         if (const std::optional<ZoomRequest> parsed = ParseZoom(value)) {
+                           zoom = *parsed;
+                           return {};
+                         }
+                         return FillText(KitText().zoom_out_of_range, {FactorText(kMaxZoom, ".")});
+                       });
+}
+
 CommandLineOption ClassroomOption(bool& classroom) {
-  CommandLineOption option;
-  option.long_name = "--classroom";
-  option.environment = kClassroomVariable;
-  option.help = KitText().classroom_option;
-  option.apply = [&classroom](std::string_view value) -> std::string {
-    // The flag hands over an empty value; the variable its own.
-    if (value.empty() || value == "1") {
-      classroom = true;
-      return {};
-    }
-    if (value == "0") {
-      classroom = false;
-      return {};
-    }
-    return std::string(KitText().classroom_refused);
-  };
-  return option;
+  return SettingOption("--classroom", "", kClassroomVariable, KitText().classroom_option,
+                       [&classroom](std::string_view value) -> std::string {
+                         // The flag hands over an empty value; the variable its own.
+                         if (value.empty() || value == "1") {
+                           classroom = true;
+                           return {};
+                         }
+                         if (value == "0") {
+                           classroom = false;
+                           return {};
+                         }
+                         return std::string(KitText().classroom_refused);
+                       });
 }
 
 std::string Usage(const ProgramIdentity& program, std::span<const CommandLineOption> options) {

@@ -58,6 +58,13 @@ struct CommandLineOption {
   std::function<std::string(std::string_view value)> apply;
 };
 
+// A setting option (Kind::kSetting): its long name, its value's name (empty
+// for a flag), the variable supplying it (or empty), its line in the usage
+// and what stores its value.
+CommandLineOption SettingOption(std::string_view long_name, std::string_view value_name,
+                                std::string_view environment, std::string_view help,
+                                std::function<std::string(std::string_view value)> apply);
+
 // An argument as an error line shows it: quoted and escaped as the rules
 // above say.
 std::string QuotedArgument(std::string_view text);

@@ -2,10 +2,12 @@
 #include "common/gfx/svg.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -45,10 +47,15 @@ class SvgWriter {
     out_ += ' ';
     Num(r.height);
     out_ += "\" shape-rendering=\"crispEdges\">\n";
+    head_ = std::move(out_);
+    out_.clear();
     Background(r.width, r.height);
     int depth = 0;
-    for (const RecordedOp& op : r.ops) {
-      if (const auto* p = std::get_if<RecordedPanel>(&op)) {
+    for (std::size_t at = 0; at < r.ops.size(); ++at) {
+      const RecordedOp& op = r.ops[at];
+      if (std::holds_alternative<RecordedLine>(op)) {
+        at = Lines(r.ops, at) - 1;
+      } else if (const auto* p = std::get_if<RecordedPanel>(&op)) {
         out_ += "<svg";
         Attr("x", p->x);
         Attr("y", p->y);
@@ -69,7 +76,17 @@ class SvgWriter {
     out_ += "</svg>\n";
   }
 
-  std::string Take() { return std::move(out_); }
+  // The document: the glyphs the texts use defined once, before the drawing.
+  std::string Take() {
+    std::string doc = std::move(head_);
+    if (!glyphs_.empty()) {
+      doc += "<defs>\n";
+      doc += defs_;
+      doc += "</defs>\n";
+    }
+    doc += out_;
+    return doc;
+  }
 
  private:
   void Num(double v) {
@@ -169,21 +186,86 @@ class SvgWriter {
                   : " stroke-linecap=\"square\"";
   }
 
-  void Write(const RecordedLine& o) {
-    const int w = std::max(o.pen.Width, 1);
-    TPoint to = o.to;
-    if (w == 1) {
-      if (o.from == o.to) return;
-      to = LastPixel(o.from, o.to);
+  // The stretch of lines from ops[at] on (up to the next op that is not a
+  // line), written as chains: each a <line>, or a <polyline> through the
+  // points its pen passes. A line joins a chain of its pen that ends where
+  // it starts, which moves it before the lines of other chains begun since;
+  // so it joins only when it shares no pixel with any of those of another
+  // pen (boxes around their footprints apart), and the picture stays the
+  // same wherever differently coloured lines cross. A 1-pixel line that
+  // goes nowhere draws nothing and is left out, and a chain of them ends at
+  // its last pixel; wider pens draw both ends with round caps, so with round
+  // joins the polyline is the union of its lines. Returns the index past the
+  // stretch.
+  std::size_t Lines(const std::vector<RecordedOp>& ops, std::size_t at) {
+    struct Chain {
+      TPen pen;
+      std::vector<TPoint> points;
+      TPoint last_from;
+      Rect box;                 // around every footprint of the chain
+      std::vector<Rect> boxes;  // around each line's footprint
+    };
+    std::vector<Chain> chains;
+    for (; at < ops.size(); ++at) {
+      const auto* line = std::get_if<RecordedLine>(&ops[at]);
+      if (!line) break;
+      const int w = std::max(line->pen.Width, 1);
+      if (w == 1 && line->from == line->to) continue;
+      const TPen pen{line->pen.Color, w};
+      const Rect box{std::min<i64>(line->from.x, line->to.x) - w,
+                     std::min<i64>(line->from.y, line->to.y) - w,
+                     std::max<i64>(line->from.x, line->to.x) + w + 1,
+                     std::max<i64>(line->from.y, line->to.y) + w + 1};
+      auto same_pen = [&](const Chain& c) {
+        return c.pen.Color == pen.Color && c.pen.Width == pen.Width;
+      };
+      std::size_t join = chains.size();
+      for (std::size_t k = chains.size(); k-- > 0;) {
+        if (same_pen(chains[k]) && chains[k].points.back() == line->from) {
+          join = k;
+          break;
+        }
+      }
+      for (std::size_t k = join + 1; k < chains.size() && join < chains.size(); ++k) {
+        const Chain& later = chains[k];
+        if (same_pen(later) || later.box.Intersect(box).IsEmpty()) continue;
+        for (const Rect& b : later.boxes) {
+          if (!b.Intersect(box).IsEmpty()) {
+            join = chains.size();
+            break;
+          }
+        }
+      }
+      if (join == chains.size()) {
+        chains.push_back({pen, {line->from}, line->from, box, {}});
+      }
+      Chain& chain = chains[join];
+      chain.points.push_back(line->to);
+      chain.last_from = line->from;
+      chain.box = chain.box.Union(box);
+      chain.boxes.push_back(box);
     }
-    out_ += "<line";
-    Attr("x1", Centre(o.from.x, w));
-    Attr("y1", Centre(o.from.y, w));
-    Attr("x2", Centre(to.x, w));
-    Attr("y2", Centre(to.y, w));
-    Stroke(o.pen);
-    out_ += "/>\n";
+    for (Chain& chain : chains) {
+      const int w = chain.pen.Width;
+      std::vector<TPoint>& points = chain.points;
+      if (w == 1) points.back() = LastPixel(chain.last_from, points.back());
+      if (points.size() == 2) {
+        out_ += "<line";
+        Attr("x1", Centre(points[0].x, w));
+        Attr("y1", Centre(points[0].y, w));
+        Attr("x2", Centre(points[1].x, w));
+        Attr("y2", Centre(points[1].y, w));
+      } else {
+        out_ += "<polyline";
+        Points(points, w % 2 ? 0.5 : 0.0);
+        out_ += " fill=\"none\"";
+      }
+      Stroke(chain.pen);
+      out_ += "/>\n";
+    }
+    return at;
   }
+  void Write(const RecordedLine&) {}
 
   void Write(const RecordedRectangle& o) {
     const Rect& b = o.box;
@@ -259,31 +341,110 @@ class SvgWriter {
     Box({o.at.x, o.at.y, i64{o.at.x} + 1, i64{o.at.y} + 1}, o.color);
   }
 
+  // A text as the raster sets it: its glyphs' outlines from the face and
+  // size the raster draws with (defined once, then placed with <use>), and
+  // its rules as rectangles, so it shows in our faces whatever fonts the
+  // viewer has; and the text itself, invisible, over them (the same face
+  // named, a generic family after it, stretched to the drawn width), so
+  // that it can be found and selected.
   void Write(const RecordedText& o) {
-    const int width = TextWidth(o.font, o.text);
-    if (width <= 0) return;
-    const TextMetrics m = FontMetrics(o.font);
-    Box({o.at.x, o.at.y, i64{o.at.x} + width, i64{o.at.y} + m.cellHeight}, o.background);
+    const TextOutline t = OutlineText(o.font, o.text);
+    if (t.width <= 0) return;
+    const TextMetrics& m = t.metrics;
+    Box({o.at.x, o.at.y, i64{o.at.x} + t.width, i64{o.at.y} + m.cellHeight}, o.background);
+    const i64 baseline = i64{o.at.y} + m.ascent;
+    out_ += "<g";
+    Color("fill", ColorToRGB(o.font.Color));
+    out_ += ">\n";
+    for (const OutlinedGlyph& g : t.glyphs) {
+      out_ += "<use xlink:href=\"#";
+      out_ += GlyphId(g.outline);
+      out_ += '"';
+      Attr("x", static_cast<double>(i64{o.at.x} + g.pen));
+      Attr("y", static_cast<double>(baseline));
+      out_ += "/>\n";
+    }
+    for (const Rect& r : t.rules) Box(r.Offset(o.at.x, o.at.y), ColorToRGB(o.font.Color));
     out_ += "<text";
     Attr("x", o.at.x);
-    Attr("y", static_cast<double>(i64{o.at.y} + m.ascent));
+    Attr("y", static_cast<double>(baseline));
     out_ += " font-family=\"'";
     Escaped(SubstituteFace(o.font.Name));
-    out_ += "'\"";
+    out_ += "', ";
+    out_ += GenericFamily(o.font.Name);
+    out_ += '"';
     Attr("font-size", m.emPixels);
     if (o.font.Style & fsBold) out_ += " font-weight=\"bold\"";
     if (o.font.Style & fsItalic) out_ += " font-style=\"italic\"";
-    if (o.font.Style & (fsUnderline | fsStrikeOut)) {
-      out_ += " text-decoration=\"";
-      if (o.font.Style & fsUnderline) out_ += "underline";
-      if ((o.font.Style & fsUnderline) && (o.font.Style & fsStrikeOut)) out_ += ' ';
-      if (o.font.Style & fsStrikeOut) out_ += "line-through";
-      out_ += '"';
-    }
-    Color("fill", ColorToRGB(o.font.Color));
-    out_ += " xml:space=\"preserve\">";
+    Attr("textLength", t.width);
+    out_ += " lengthAdjust=\"spacingAndGlyphs\" fill-opacity=\"0\" xml:space=\"preserve\">";
     Escaped(IsSymbolFace(o.font.Name) ? SymbolToUnicode(o.text) : o.text);
-    out_ += "</text>\n";
+    out_ += "</text>\n</g>\n";
+  }
+
+  // The id of a glyph outline's <path> in <defs>, written there on first use:
+  // the outline in 1/64 pixel, scaled down, in relative commands.
+  const std::string& GlyphId(const std::vector<OutlineStep>& outline) {
+    std::string d;
+    std::array<long, 2> now{0, 0};
+    std::array<long, 2> start{0, 0};
+    char last = 0;
+    auto command = [&](char c) {
+      if (c != last || c == 'm') d += c;
+      last = c == 'm' ? 'l' : c;  // pairs after a move are lines
+    };
+    auto number = [&](long v) {
+      if (v >= 0 && !d.empty() && ((d.back() >= '0' && d.back() <= '9'))) d += ' ';
+      d += std::to_string(v);
+    };
+    auto point = [&](const std::array<long, 2>& p) {
+      number(p[0] - now[0]);
+      number(p[1] - now[1]);
+    };
+    using Kind = OutlineStep::Kind;
+    for (const OutlineStep& step : outline) {
+      switch (step.kind) {
+        case Kind::kMove:
+          if (!d.empty()) {
+            d += 'z';
+            now = start;
+          }
+          command('m');
+          point(step.p[0]);
+          now = start = step.p[0];
+          break;
+        case Kind::kLine:
+          command('l');
+          point(step.p[0]);
+          now = step.p[0];
+          break;
+        case Kind::kQuadratic:
+          command('q');
+          point(step.p[0]);
+          point(step.p[1]);
+          now = step.p[1];
+          break;
+        case Kind::kCubic:
+          command('c');
+          point(step.p[0]);
+          point(step.p[1]);
+          point(step.p[2]);
+          now = step.p[2];
+          break;
+      }
+    }
+    if (!d.empty()) d += 'z';
+    auto [it, added] = glyphs_.emplace(std::move(d), "");
+    if (added) {
+      it->second = 'g';
+      it->second += std::to_string(glyphs_.size() - 1);
+      defs_ += "<path id=\"";
+      defs_ += it->second;
+      defs_ += "\" transform=\"scale(0.015625)\" d=\"";
+      defs_ += it->first;
+      defs_ += "\"/>\n";
+    }
+    return it->second;
   }
 
   void Write(const RecordedPicture& o) {
@@ -321,7 +482,10 @@ class SvgWriter {
     out_ += '=';
   }
 
+  std::string head_;
   std::string out_;
+  std::string defs_;
+  std::map<std::string, std::string> glyphs_;  // path data -> id
 };
 
 }  // namespace

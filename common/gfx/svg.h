@@ -9,7 +9,9 @@
 namespace common {
 
 // The recording as a standalone SVG document (UTF-8), width x height user
-// units, pictures embedded as PNG data.
+// units: lines that join up as polylines, texts as the outlines of the
+// raster's glyphs (the text itself invisible over them), pictures embedded
+// as PNG data. It needs no font on the viewer's side.
 std::string ToSvg(const Recording& recording);
 
 }  // namespace common

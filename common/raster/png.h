@@ -1,24 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A minimal PNG writer: 8-bit RGB, no interlace, the image data in stored
-// (uncompressed) deflate blocks. Files are larger than a compressing
-// writer's, but any PNG reader takes them and nothing beyond the C++
-// library is needed.
+// A PNG writer: 8-bit RGB, or indexed colour for a picture of at most 256
+// colours (the figures have a dozen), no interlace, the rows deflated with
+// zlib. Any PNG reader gives back exactly the bitmap's colours.
 #include <cstdint>
-#include <span>
 #include <vector>
 
 #include "common/raster/bitmap.h"
 
 namespace common {
 
-// The PNG file of the bitmap; throws std::invalid_argument for an empty one
-// (PNG has no image without pixels).
-std::vector<std::uint8_t> EncodePng(const Bitmap& bitmap);
+// The row filters of PNG (filter method 0), and the usual per-row choice
+// among them: the filter whose bytes, read as signed, sum to the least.
+enum class PngFilter { kNone, kSub, kUp, kAverage, kPaeth, kAdaptive };
 
-// The checksums the format uses: CRC-32 (ISO 3309, as in PNG chunks) and
-// Adler-32 (as at the end of a zlib stream).
-std::uint32_t Crc32(std::span<const std::uint8_t> bytes);
-std::uint32_t Adler32(std::span<const std::uint8_t> bytes);
+// The defaults are the smallest files of the drawings at a speed nobody
+// waits for (bench/figure_bench.cpp): the figures are flat colours, lines
+// and mono text, whose rows deflate best unfiltered; level 9 takes about six
+// times level 6's time for files 15 to 25 % smaller (ohmwave's area: 18 ms
+// for 5.6 KB against 3 ms for 6.5 KB).
+struct PngOptions {
+  int level = 9;                        // zlib's level: 0 (stored) to 9
+  PngFilter filter = PngFilter::kNone;  // for every row
+  bool palette = true;                  // indexed colour where the colours allow
+};
+
+// The PNG file of the bitmap; throws std::invalid_argument for an empty one
+// (PNG has no image without pixels) or a level outside 0 to 9.
+std::vector<std::uint8_t> EncodePng(const Bitmap& bitmap, const PngOptions& options = {});
 
 }  // namespace common

@@ -50,6 +50,13 @@ std::string SubstituteFace(std::string_view name) {
 
 bool IsSymbolFace(std::string_view name) { return LowerAscii(name) == "symbol"; }
 
+std::string_view GenericFamily(std::string_view name) {
+  const std::string family = LowerAscii(SubstituteFace(name));
+  const bool serif =
+      family.find("serif") != std::string::npos && family.find("sans") == std::string::npos;
+  return serif ? "serif" : "sans-serif";
+}
+
 char32_t SymbolLetter(char32_t c) {
   if (c >= 'A' && c <= 'Z') return kSymbolUpper[c - 'A'];
   if (c >= 'a' && c <= 'z') return kSymbolLower[c - 'a'];

@@ -20,6 +20,10 @@ inline constexpr std::string_view kDefaultFamily = "DejaVu Sans";
 // The free family that stands for a face name; unknown names pass through.
 std::string SubstituteFace(std::string_view name);
 bool IsSymbolFace(std::string_view name);
+// The generic family (CSS) nearest to the face a name stands for: "serif"
+// for a serif family (Times New Roman's Liberation Serif), "sans-serif" for
+// every other (the default family among them).
+std::string_view GenericFamily(std::string_view name);
 // The character the Symbol face shows for `c` (a Greek letter for a Latin
 // one); other characters are kept.
 char32_t SymbolLetter(char32_t c);

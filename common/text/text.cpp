@@ -8,6 +8,7 @@
 #include FT_TRUETYPE_TABLES_H
 #include FT_DRIVER_H
 #include FT_MODULE_H
+#include FT_OUTLINE_H
 
 #include <algorithm>
 #include <array>
@@ -324,6 +325,48 @@ struct TextEngine::Impl {
     return *slot;
   }
 
+  // The outline of a glyph as Render fills it.
+  std::vector<OutlineStep> OutlineOf(GlyphSet& set, char32_t cp) {
+    std::vector<OutlineStep> steps;
+    FT_Face face = set.face;
+    if (FT_Activate_Size(set.size) != 0) return steps;
+    const FT_UInt index = FT_Get_Char_Index(face, cp);
+    if (FT_Load_Glyph(face, index, FT_LOAD_TARGET_MONO | FT_LOAD_NO_BITMAP) != 0) return steps;
+    FT_GlyphSlot slot = face->glyph;
+    if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return steps;
+    if (set.synth_italic) FT_GlyphSlot_Oblique(slot);
+    if (set.synth_bold) FT_GlyphSlot_Embolden(slot);
+    using Kind = OutlineStep::Kind;
+    struct Sink {
+      static std::array<long, 2> P(const FT_Vector* v) { return {v->x, -v->y}; }
+      static int Add(void* user, Kind kind, const FT_Vector* a, const FT_Vector* b,
+                     const FT_Vector* c) {
+        OutlineStep step;
+        step.kind = kind;
+        step.p[0] = P(a);
+        if (b) step.p[1] = P(b);
+        if (c) step.p[2] = P(c);
+        static_cast<std::vector<OutlineStep>*>(user)->push_back(step);
+        return 0;
+      }
+      static int Move(const FT_Vector* to, void* user) {
+        return Add(user, Kind::kMove, to, nullptr, nullptr);
+      }
+      static int Line(const FT_Vector* to, void* user) {
+        return Add(user, Kind::kLine, to, nullptr, nullptr);
+      }
+      static int Conic(const FT_Vector* control, const FT_Vector* to, void* user) {
+        return Add(user, Kind::kQuadratic, control, to, nullptr);
+      }
+      static int Cubic(const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void* user) {
+        return Add(user, Kind::kCubic, c1, c2, to);
+      }
+    };
+    const FT_Outline_Funcs funcs = {&Sink::Move, &Sink::Line, &Sink::Conic, &Sink::Cubic, 0, 0};
+    if (FT_Outline_Decompose(&slot->outline, &funcs, &steps) != 0) steps.clear();
+    return steps;
+  }
+
   char32_t Next(const FontEntry& entry, std::string_view s, std::size_t& i) {
     const char32_t cp = utf::NextCodePoint(s, i);
     return entry.symbol ? SymbolLetter(cp) : cp;
@@ -404,6 +447,32 @@ int TextEngine::Draw(Bitmap& target, int x, int y, const TFont& font, std::strin
   return width;
 }
 
+TextOutline TextEngine::Outline(const TFont& font, std::string_view utf8) {
+  TextOutline out;
+  std::lock_guard lock(impl_->mutex);
+  FontEntry* entry = impl_->Find(font);
+  if (!entry || !entry->glyphs) return out;
+  const i64 width = impl_->Measure(*entry, utf8);
+  if (width <= 0) return out;
+  out.width = ClampToInt(width);
+  out.metrics = entry->metrics;
+  i64 pen = 0;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const char32_t cp = impl_->Next(*entry, utf8, i);
+    const Glyph& g = impl_->GlyphFor(*entry->glyphs, cp);
+    if (g.width > 0) {
+      std::vector<OutlineStep> outline = impl_->OutlineOf(*entry->glyphs, cp);
+      if (!outline.empty()) out.glyphs.push_back({ClampToInt(pen), std::move(outline)});
+    }
+    pen += g.advance;
+  }
+  const auto band = [&](int top, int rows) { return Rect{0, top, out.width, i64{top} + rows}; };
+  if (font.Style & fsUnderline)
+    out.rules.push_back(band(entry->underline_top, entry->underline_size));
+  if (font.Style & fsStrikeOut) out.rules.push_back(band(entry->strike_top, entry->strike_size));
+  return out;
+}
+
 std::size_t TextEngine::RenderedGlyphs() const {
   std::lock_guard lock(impl_->mutex);
   return impl_->rendered;
@@ -417,6 +486,10 @@ TextEngine& SystemTextEngine() {
 }  // namespace detail
 
 TextMetrics FontMetrics(const TFont& font) { return detail::SystemTextEngine().Metrics(font); }
+
+TextOutline OutlineText(const TFont& font, std::string_view utf8) {
+  return detail::SystemTextEngine().Outline(font, utf8);
+}
 
 int TextWidth(const TFont& font, std::string_view utf8) {
   return detail::SystemTextEngine().Width(font, utf8);

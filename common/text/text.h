@@ -6,8 +6,11 @@
 // A face that cannot be found gives one warning in the log (common/base/log.h) and
 // a fallback face; with no usable face at all, text is measured as empty and
 // draws nothing.
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/base/geometry.h"
 #include "common/raster/bitmap.h"
@@ -34,5 +37,37 @@ int TextWidth(const TFont& font, std::string_view utf8);
 // of it (clipped to the bitmap; empty when nothing was drawn).
 int DrawText(Bitmap& target, int x, int y, const TFont& font, std::string_view utf8,
              const TColor* background, Rect* drawn = nullptr);
+
+// A glyph's outline as the raster fills it (the same face, size, hinting and
+// synthetic style), in 1/64 pixel from the glyph's origin (its pen position
+// on the baseline), y downwards: contours, each a move and then lines and
+// quadratic or cubic Bézier curves back to its start; filled by the
+// non-zero winding rule.
+struct OutlineStep {
+  enum class Kind : std::uint8_t { kMove, kLine, kQuadratic, kCubic };
+  Kind kind = Kind::kMove;
+  // The control points and then the end point (kMove and kLine: p[0];
+  // kQuadratic: p[0], p[1]; kCubic: p[0] to p[2]), each {x, y}.
+  std::array<std::array<long, 2>, 3> p{};
+  friend bool operator==(const OutlineStep&, const OutlineStep&) = default;
+};
+
+struct OutlinedGlyph {
+  int pen = 0;                       // whole pixels from the text's left to the glyph's origin
+  std::vector<OutlineStep> outline;  // empty for a glyph without ink (a space)
+};
+
+// A text as DrawText sets it, with its cell's top-left at (0, 0): the
+// glyphs' outlines at their pen positions (their origins on the baseline,
+// `metrics.ascent` down), and the rows of underline and strike-out (as
+// wide as the text) when the font has them. Empty (no glyphs, width 0)
+// where DrawText draws nothing.
+struct TextOutline {
+  int width = 0;
+  TextMetrics metrics;
+  std::vector<OutlinedGlyph> glyphs;
+  std::vector<Rect> rules;  // underline and strike-out, in the cell
+};
+TextOutline OutlineText(const TFont& font, std::string_view utf8);
 
 }  // namespace common

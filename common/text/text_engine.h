@@ -48,6 +48,8 @@ class TextEngine {
   // DrawText of text.h.
   int Draw(Bitmap& target, int x, int y, const TFont& font, std::string_view utf8,
            const TColor* background, Rect* drawn = nullptr);
+  // OutlineText of text.h.
+  TextOutline Outline(const TFont& font, std::string_view utf8);
 
   // How many glyph images have been rasterised so far (the cache's misses).
   std::size_t RenderedGlyphs() const;

@@ -12,10 +12,11 @@
 //   app.BarMoved("suwak2", 5);    // v0 = 5, redrawn at once
 //   app.Command("Start1");        // the run starts; the bars and Start lock
 //   while (app.Timer().enabled) app.Tick();   // until the stop test ends it
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "common/app/program.h"
+#include "common/app/program_base.h"
 #include "common/gfx/canvas.h"
 #include "common/raster/bitmap.h"
 #include "motion/model.h"
@@ -34,60 +35,56 @@ const common::app::Form& ClassroomForm();
 inline constexpr int kFigureWidth = 796;
 inline constexpr int kFigureHeight = 466;
 
-class App : public common::app::Program {
+// Classroom mode's own item of kinetrak's lesson menu: it ends a run (Ctrl+E).
+inline constexpr std::string_view kStopRunItem = "StopRun";
+
+class App : public common::app::ProgramBase {
  public:
-  // In classroom mode the window has the menu "Lekcja" and its commands work.
   explicit App(bool classroom = false);
 
-  const common::app::Form& MainForm() const override;
-  common::app::Changes Shown() override { return FormCreate(); }
-  common::app::Changes BarMoved(std::string_view bar, int position) override;
-  common::app::Changes Command(std::string_view item) override;
-  common::app::Changes Tick() override { return Timer1Timer(); }
-  common::Bitmap* Picture(std::string_view image) override;
+  // The window's handlers: its creation, the timer, "Start" and the two
+  // track bars. A pause of a run tells the frame that stays, and a run goes
+  // on announced at once; the rest of the menu is ProgramBase's.
+  Changes FormCreate() override;
+  Changes Timer1Timer() override;
+  Changes Start1Click();
+  Changes Pauza1Click() override;
+  Changes Kontynuacja1Click() override;
+  Changes suwak1Change(int position);
+  Changes suwak2Change(int position);
+
+  // Classroom mode. Reset: both bars at 0 and the program as just started
+  // (the tempo chosen stays). Step: one tick of a paused run (ignored while
+  // running and between runs). Tempo: the timer's 20 ms times 1, 2 or 4; a
+  // tick's motion time stays. Stop run: ends a run now, running or paused,
+  // as the stop test does (the last frame stays).
+  Changes ResetClick() override;
+  Changes StepClick() override;
+  Changes StopRunClick();
+  std::string ValuesText() const override;
+  std::string FigureName() const override;
+
+  // A bar's position is its quantity (m/s², m/s); the figure is the three
+  // drawing areas (kFigureWidth x kFigureHeight).
   double BarQuantity(std::string_view bar, int position) const override;
   std::string BarText(std::string_view bar) const override;
   common::Recording Figure() const override;
 
-  // The window's handlers.
-  common::app::Changes FormCreate();
-  common::app::Changes Timer1Timer();
-  common::app::Changes Start1Click();
-  common::app::Changes Pauza1Click();
-  common::app::Changes Kontynuacja1Click();
-  common::app::Changes Koniec1Click();
-  common::app::Changes suwak1Change(int position);
-  common::app::Changes suwak2Change(int position);
-  common::app::Changes Opisprogramu1Click();
-  common::app::Changes Oprogramie1Click();
-
-  // Classroom mode's commands. Reset: both bars at 0 and the program as just
-  // started (the tempo chosen stays). Step: one tick of a paused run
-  // (ignored while running and between runs). Tempo: the timer's 20 ms
-  // times 1, 2 or 4; a tick's motion time stays. Abort: ends a run now,
-  // running or paused, as the stop test does (the last frame stays).
-  common::app::Changes ResetClick();
-  common::app::Changes StepClick();
-  common::app::Changes TempoClick(int factor);
-  common::app::Changes AbortClick();
-  common::app::Changes SaveDrawingClick();
-  common::app::Changes CopyValuesClick();
-  std::string ValuesText() const;
-  std::string FigureName() const;
   // The state of the frame on screen: after a run ended t is 0 again while
   // the last frame stays.
   MotionState ShownState() const;
 
-  // Draws the drawing area `image` ("rysunek1", "wykres1" or "wykres2") of
-  // the frame on screen onto a canvas of its size, as the window shows it.
-  void Render(std::string_view image, common::Canvas& canvas) const override;
-
-  const common::app::TimerSetting& Timer() const { return timer_; }
   int Position(std::string_view bar) const;
-  bool IsEnabled(std::string_view control) const;
+  // While a run goes (and while it is paused) the bars and "Start" are locked.
+  bool IsEnabled(std::string_view control) const override;
 
   // The motion state, owned for the whole run.
-  MotionState stan;
+  MotionState state;
+
+ protected:
+  Changes BarChange(std::string_view bar, int position) override;
+  // "Start", and in classroom mode "Zatrzymaj przejazd".
+  std::optional<Changes> OwnCommand(std::string_view item) override;
 
  private:
   // While a run goes, the descriptions of the moving drawings and the
@@ -99,15 +96,19 @@ class App : public common::app::Program {
   // The three panels, each drawn in full from the state at the current t
   // (UpdateFrame brings it up to date first), with their descriptions; the
   // distance chart also writes the readout.
-  void Start(common::app::Changes& changes);
-  void rysuj(common::app::Changes& changes, bool announce = true);
-  void rysuj1(common::app::Changes& changes, bool announce = true);
-  void rysuj2(common::app::Changes& changes, bool announce = true);
+  void Start(Changes& changes);
+  void rysuj(Changes& changes, bool announce = true);
+  void rysuj1(Changes& changes, bool announce = true);
+  void rysuj2(Changes& changes, bool announce = true);
+  // The frame at the current t, its three panels (track, distance,
+  // velocity) and their repaints.
+  void Redraw(Changes& changes);
+  // What both bars' handlers do first: the position stored as the bar's and
+  // as its quantity (a or v0), the reversal index anew, the bar's reading.
+  Changes TakeBar(std::string_view bar, int& stored, double& quantity, int position);
   // Tells the descriptions and the readout of the present frame again.
-  void Announce(common::app::Changes& changes);
-  void SetTimer(common::app::Changes& changes, common::app::TimerSetting timer);
-  void SetEnabled(common::app::Changes& changes, bool enabled);
-  void Repaint(common::app::Changes& changes);
+  void Announce(Changes& changes);
+  void SetEnabled(Changes& changes, bool enabled);
 
   common::Bitmap car_right_;
   common::Bitmap car_left_;
@@ -117,15 +118,11 @@ class App : public common::app::Program {
   common::RasterCanvas rysunek1_canvas_;
   common::RasterCanvas wykres1_canvas_;
   common::RasterCanvas wykres2_canvas_;
-  common::app::TimerSetting timer_;
   int suwak1_ = 0;  // acceleration, -5 .. 5
   int suwak2_ = 0;  // initial velocity, -10 .. 10
-  // While a run goes (and while it is paused) the bars and "Start" are locked.
   bool unlocked_ = true;
   // Ticks until the next announcement of a run.
   int ticks_to_announce_ = 0;
-  bool classroom_ = false;
-  int tempo_ = 1;  // the timer interval's factor: 1, 2 or 4
   // The motion time of the frame the panels show.
   double shown_t_ = 0;
 };

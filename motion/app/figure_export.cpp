@@ -21,26 +21,7 @@ const SettingBar kSettingBars[] = {
 }  // namespace
 
 std::string ApplySettings(App& app, const std::vector<std::string>& settings) {
-  const common::KitTexts& t = common::KitText();
-  using common::app::PlainNumber;
-  for (const std::string& setting : settings) {
-    const auto split = common::app::SplitSetting(setting);
-    if (!split) return common::FillText(t.setting_malformed, {common::QuotedArgument(setting)});
-    const SettingBar* bar = nullptr;
-    for (const SettingBar& b : kSettingBars)
-      if (b.setting == split->first) bar = &b;
-    if (!bar)
-      return common::FillText(t.setting_unknown, {common::QuotedArgument(split->first), "a, v0"});
-    const std::optional<int> position = common::app::PositionFor(*bar, split->second);
-    if (!position) {
-      return common::FillText(
-          t.setting_unreachable,
-          {common::QuotedArgument(setting), PlainNumber(bar->first),
-           PlainNumber(bar->first + bar->step * (bar->max - bar->min)), PlainNumber(bar->step)});
-    }
-    app.BarMoved(bar->bar, *position);
-  }
-  return {};
+  return common::app::ApplySettings(app, kSettingBars, settings);
 }
 
 std::string RunUntil(App& app, std::string_view time) {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kinetrak's main window as data.
-#include "common/app/lesson.h"
-#include "common/i18n/language.h"
+#include "common/app/program_base.h"
 #include "motion/app/app.h"
 #include "motion/app/texts.h"
 #include "motion/car_pictures.h"
@@ -30,6 +29,17 @@ Control Image(const char* name, common::app::Place place, std::string_view acces
           .accessible_name = std::string(accessible_name)};
 }
 
+// A track bar from -reach to reach, at 0.
+Control TrackBar(const char* name, common::app::Place place, int reach,
+                 std::string_view accessible_name) {
+  return {.kind = ControlKind::kTrackBar,
+          .name = name,
+          .place = place,
+          .min = -reach,
+          .max = reach,
+          .accessible_name = std::string(accessible_name)};
+}
+
 Control Label(const char* name, std::string_view caption, common::app::Place place,
               const char* buddy) {
   return {.kind = ControlKind::kStaticText,
@@ -41,12 +51,7 @@ Control Label(const char* name, std::string_view caption, common::app::Place pla
 
 common::app::Form BuildForm() {
   const MotionTexts& t = Texts();
-  common::app::Form f;
-  f.name = "Form1";
-  f.caption = t.window_caption;
-  f.client_width = 794;
-  f.client_height = 552;
-  f.minimize_box = true;
+  common::app::Form f = common::app::MainWindowForm(t.window_caption, 794, 552, true);
   f.font = SansSerif(-11);
   f.controls = {
       Image("rysunek1", {8, 8, 780, 140}, t.track_name),
@@ -54,22 +59,12 @@ common::app::Form BuildForm() {
       Image("wykres2", {401, 158, 385, 300}, t.velocity_chart_name),
       Image("image1", {512, 296, kCarWidth, kCarHeight}, t.car_right_name, false),
       Image("Image2", {24, 296, kCarWidth, kCarHeight}, t.car_left_name, false),
-      {.kind = ControlKind::kTrackBar,
-       .name = "suwak1",
-       .place = {16, 504, 169, 25},
-       .min = -5,
-       .max = 5,
-       .accessible_name = std::string(t.acceleration_name)},
+      TrackBar("suwak1", {16, 504, 169, 25}, 5, t.acceleration_name),
       Label("StaticText1", t.StaticText1, {97, 530, 10, 17}, "suwak1"),
       Label("StaticText2", t.StaticText2, {19, 530, 13, 17}, "suwak1"),
       Label("StaticText3", t.StaticText3, {172, 530, 10, 17}, "suwak1"),
       Label("StaticText4", t.StaticText4, {48, 480, 108, 17}, "suwak1"),
-      {.kind = ControlKind::kTrackBar,
-       .name = "suwak2",
-       .place = {208, 504, 169, 25},
-       .min = -10,
-       .max = 10,
-       .accessible_name = std::string(t.initial_velocity_name)},
+      TrackBar("suwak2", {208, 504, 169, 25}, 10, t.initial_velocity_name),
       Label("StaticText5", t.StaticText5, {289, 529, 10, 17}, "suwak2"),
       Label("StaticText6", t.StaticText6, {209, 529, 19, 17}, "suwak2"),
       Label("StaticText7", t.StaticText7, {362, 529, 16, 17}, "suwak2"),
@@ -93,15 +88,9 @@ common::app::Form BuildForm() {
        .accessible_name = std::string(t.readout_name)},
   };
   f.tab_order = {"suwak1", "suwak2", "Memo1"};
-  f.menu = {
-      {"Start1", std::string(t.Start1), "", false, ""},
-      {"Pauza1", std::string(t.Pauza1), "", false, ""},
-      {"Kontynuacja1", std::string(t.Kontynuacja1), "", false, ""},
-      {"Koniec1", std::string(t.Koniec1), "", false, ""},
-      {"Pomoc1", std::string(t.Pomoc1), "", true, ""},
-      {"Opisprogramu1", std::string(t.Opisprogramu1), "Pomoc1", false, ""},
-      {"Oprogramie1", std::string(t.Oprogramie1), "Pomoc1", false, ""},
-  };
+  f.menu = common::app::SharedMenu(
+      {t.Pauza1, t.Kontynuacja1, t.Koniec1, t.Pomoc1, t.Opisprogramu1, t.Oprogramie1});
+  f.menu.insert(f.menu.begin(), {.name = "Start1", .caption = std::string(t.Start1)});
   // Stored enabled with 20 ms; FormCreate turns it off until "Start".
   f.timer = {true, 20};
   f.focus = "suwak1";
@@ -109,21 +98,21 @@ common::app::Form BuildForm() {
   return f;
 }
 
+// Classroom mode's own item: the end of a run.
+std::vector<common::app::MenuItem> LessonItems() {
+  return {{.name = std::string(kStopRunItem),
+           .caption = std::string(Texts().StopRun),
+           .shortcut = "Ctrl+E"}};
+}
+
+common::app::ProgramForms& Forms() {
+  static common::app::ProgramForms forms(BuildForm, LessonItems);
+  return forms;
+}
+
 }  // namespace
 
-const common::app::Form& MainForm() {
-  static common::PerLanguage<common::app::Form> forms;
-  return forms.Get(BuildForm);
-}
-
-const common::app::Form& ClassroomForm() {
-  static common::PerLanguage<common::app::Form> forms;
-  return forms.Get([] {
-    return common::app::WithLessonMenu(MainForm(),
-                                       {{.name = "Zatrzymajprzejazd1",
-                                         .caption = std::string(Texts().Zatrzymajprzejazd1),
-                                         .shortcut = "Ctrl+E"}});
-  });
-}
+const common::app::Form& MainForm() { return Forms().Main(); }
+const common::app::Form& ClassroomForm() { return Forms().Classroom(); }
 
 }  // namespace motion

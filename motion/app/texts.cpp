@@ -73,7 +73,7 @@ void ForEachText(MotionTexts& t, const common::TextVisitor& f) {
                                  &t.facing_left,
                                  &t.distance_description,
                                  &t.velocity_description,
-                                 &t.Zatrzymajprzejazd1,
+                                 &t.StopRun,
                                  &t.values_text,
                                  &t.figure_name})
     f(*text);

@@ -52,7 +52,7 @@ struct MotionTexts {
   // Classroom mode: the item ending a run, the values "Kopiuj wartości"
   // copies (v0, a, t, v, s, x, one a line with its unit) and the name
   // "Zapisz rysunek…" suggests (v0, a, t with a point).
-  std::string_view Zatrzymajprzejazd1;
+  std::string_view StopRun;
   std::string_view values_text;
   std::string_view figure_name;
 };

@@ -59,7 +59,7 @@ const MotionTexts kMotionTextsPl = {
     .facing_left = N_("lewo."),
     .distance_description = N_("Po czasie t = {0} s droga s = {1} m."),
     .velocity_description = N_("Po czasie t = {0} s prędkość v = {1} m/s."),
-    .Zatrzymajprzejazd1 = N_("Zatrzymaj przejazd"),
+    .StopRun = N_("Zatrzymaj przejazd"),
     .values_text =
         "v0 = {0} m/s\na = {1} m/s\u00B2\nt = {2} s\nv = {3} m/s\ns = {4} m\nx = {5} m\n",
     .figure_name = "kinetrak-v0_{0}-a_{1}-t{2}s",

@@ -612,8 +612,10 @@ TEST(MotionRecordingTest, SvgIsWellFormedWithTheChartsGeometry) {
     std::string error;
     ASSERT_TRUE(common::testing::XmlReader(common::ToSvg(p.recording)).Read(root, error))
         << p.what << ": " << error;
-    ASSERT_EQ(root.children.size(), 2u) << p.what;  // background, the panel
-    const auto& panel = root.children[1];
+    // The glyphs' definitions, the background, the panel.
+    ASSERT_EQ(root.children.size(), 3u) << p.what;
+    EXPECT_EQ(root.children[0].name, "defs");
+    const auto& panel = root.children[2];
     EXPECT_EQ(panel.name, "svg");
     EXPECT_EQ(panel.Number("width"), p.raster.Width());
     EXPECT_EQ(panel.Number("height"), p.raster.Height());
@@ -634,6 +636,8 @@ TEST(MotionRecordingTest, SvgIsWellFormedWithTheChartsGeometry) {
     EXPECT_EQ(images, p.raster.Width() == 780 ? 1 : 0) << p.what;  // the car
     EXPECT_EQ(axes, p.raster.Width() == 385 && p.what == std::string("distance chart") ? 1 : 0)
         << p.what;
+    common::testing::ExpectSvgLinesAreTheRecorded(p.recording, root, p.what);
+    common::testing::ExpectSvgTextsInOurFaces(root, p.what);
   }
 }
 

@@ -41,7 +41,7 @@ if(NOT fields MATCHES "Architecture: ${ARCHITECTURE}\n"
 endif()
 string(REGEX MATCH "Depends: [^\n]*" depends "${fields}")
 foreach(needed libc6 libstdc[+][+]6 libqt6core6 libqt6gui6 libqt6widgets6 libfreetype6
-               libfontconfig1 libjpeg62-turbo qt6-qpa-plugins fonts-dejavu-core
+               libfontconfig1 libjpeg62-turbo zlib1g qt6-qpa-plugins fonts-dejavu-core
                fonts-dejavu-extra fonts-liberation)
   if(NOT depends MATCHES "(: |, )${needed}( |,|$)")
     message(SEND_ERROR "Depends lacks ${needed}: ${depends}")

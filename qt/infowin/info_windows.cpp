@@ -9,7 +9,9 @@
 #include "infowin/info_texts.h"
 #include "qt/infowin/about_window.h"
 #include "qt/infowin/description_window.h"
+#include "qt/kit/app_window.h"
 #include "qt/kit/scaling.h"
+#include "qt/kit/window_icon.h"
 
 namespace infowin::qt {
 namespace {
@@ -66,6 +68,14 @@ void ShowInfoWindow(QWidget* owner, const ProgramInfo& info, common::app::InfoWi
   } else {
     ShowAbout(owner, info);
   }
+}
+
+void SetUpProgramWindow(common::qt::AppWindow& window, const common::IconArt& icon,
+                        const ProgramInfo& (*info)()) {
+  window.setWindowIcon(common::qt::WindowIcon(icon));
+  window.OpenInfoWindow = [&window, info](common::app::InfoWindow which) {
+    ShowInfoWindow(&window, info(), which);
+  };
 }
 
 }  // namespace infowin::qt

@@ -19,9 +19,14 @@
 #include <string>
 
 #include "common/app/changes.h"
+#include "common/gfx/icon_art.h"
 #include "infowin/program_info.h"
 
 class QWidget;
+
+namespace common::qt {
+class AppWindow;
+}
 
 namespace infowin::qt {
 
@@ -34,6 +39,12 @@ void ShowAbout(QWidget* owner, const ProgramInfo& info);
 
 // The information window an app layer asks for, by its kind.
 void ShowInfoWindow(QWidget* owner, const ProgramInfo& info, common::app::InfoWindow window);
+
+// What a program's main window does once built: "Opis programu" and "O
+// programie" open their windows with the program's record in the language
+// of the moment (`info`), and the window shows the program's icon.
+void SetUpProgramWindow(common::qt::AppWindow& window, const common::IconArt& icon,
+                        const ProgramInfo& (*info)());
 
 // How the Description window's link asks the desktop to open a web address.
 // The default calls QDesktopServices::openUrl and ignores its outcome.

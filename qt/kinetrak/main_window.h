@@ -3,8 +3,6 @@
 // kinetrak's main window "Tarnivo" in Qt: the app layer's window
 // (motion/app) built by the kit's AppWindow, with the controls under their
 // design names, the window icon and the information windows.
-#include <QAction>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <memory>
@@ -16,20 +14,11 @@
 
 namespace motion {
 
-namespace detail {
-// Constructed before the window that drives it.
-struct AppHolder {
-  explicit AppHolder(bool classroom) : app(classroom) {}
-  App app;
-};
-}  // namespace detail
-
-class TForm1 : private detail::AppHolder, public common::qt::AppWindow {
+class TForm1 : public common::qt::ProgramWindow<App> {
  public:
   explicit TForm1(bool classroom = false);
 
-  using detail::AppHolder::app;
-  MotionState& stan = app.stan;
+  MotionState& state = app.state;
 
   // Controls, named as the window's designer names them.
   QWidget* client;                     // the 794 x 552 client area below the menu bar
@@ -43,16 +32,15 @@ class TForm1 : private detail::AppHolder, public common::qt::AppWindow {
   common::qt::StaticText *StaticText6, *StaticText7, *StaticText8, *StaticText9;
   QPlainTextEdit* Memo1;  // the readout
   QMenuBar* MainMenu1;
-  QAction *Start1, *Pauza1, *Kontynuacja1, *Koniec1, *Opisprogramu1, *Oprogramie1;
-  QMenu* Pomoc1;
+  QAction* Start1;  // the rest of the menu: SharedMenuItems
 
-  // The handlers, as the menu and the timer run them.
-  void FormCreate() { Create(); }
-  void Timer1Timer() { Apply(app.Timer1Timer()); }
+  // The menu's own handler (FormCreate and Timer1Timer: ProgramWindow).
   void Start1Click() { Apply(app.Command("Start1")); }
 };
 
 // Builds and shows the main window.
-std::unique_ptr<QWidget> CreateMainWindow(bool classroom = false);
+inline std::unique_ptr<QWidget> CreateMainWindow(bool classroom = false) {
+  return std::make_unique<TForm1>(classroom);
+}
 
 }  // namespace motion

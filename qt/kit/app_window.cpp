@@ -181,10 +181,13 @@ void AppWindow::BuildMenu(const common::app::Form& form) {
     if (!item.shortcut.empty()) action->setShortcut(QKeySequence(Q(item.shortcut)));
     actions_[item.name] = action;
     if (item.name == common::app::kFullScreenItem) {
-      // Escape leaves full screen; in a normal window it does nothing here.
+      // Its keys leave full screen; in a normal window they do nothing here.
       auto* leave = new QAction(this);
       leave->setObjectName("LeaveFullScreen");
-      leave->setShortcut(QKeySequence(Qt::Key_Escape));
+      QList<QKeySequence> keys;
+      for (std::string_view key : common::app::kLeaveFullScreenKeys)
+        keys << QKeySequence(Q(std::string(key)));
+      leave->setShortcuts(keys);
       connect(leave, &QAction::triggered, this, [this] {
         if (isFullScreen()) showNormal();
       });
@@ -194,24 +197,26 @@ void AppWindow::BuildMenu(const common::app::Form& form) {
 }
 
 void AppWindow::SaveDrawing(const QString& suggested_name) {
-  const KitTexts& t = KitText();
-  // The file kinds in the order of their factors; SVG last.
-  const QStringList kinds = {Q(std::string(t.save_png_1)), Q(std::string(t.save_png_2)),
-                             Q(std::string(t.save_png_3)), Q(std::string(t.save_svg))};
+  const std::span<const common::app::SaveChoice> choices = common::app::SaveChoices();
+  QStringList kinds;
+  for (const common::app::SaveChoice& choice : choices)
+    kinds << Q(std::string(KitText().*choice.caption));
   QString kind = kinds.front();
-  const QString file = AskSaveFile(suggested_name + ".png", kinds, &kind);
+  const QString file =
+      AskSaveFile(suggested_name + Q(std::string(choices.front().extension)), kinds, &kind);
   if (file.isEmpty()) return;
   const qsizetype index = std::max<qsizetype>(kinds.indexOf(kind), 0);
-  const bool svg = index == kinds.size() - 1 || file.endsWith(".svg", Qt::CaseInsensitive);
-  const int scale = svg ? 1 : static_cast<int>(index) + 1;
-  const std::vector<std::uint8_t> bytes = common::app::EncodeFigure(app_.Figure(), svg, scale);
+  const common::app::SaveChoice& choice =
+      common::app::SaveChoiceFor(choices[static_cast<std::size_t>(index)], file.toStdString());
+  const std::vector<std::uint8_t> bytes =
+      common::app::EncodeFigure(app_.Figure(), choice.svg, choice.scale);
   QFile out(file);
   const bool written =
       out.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
       out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) ==
           static_cast<qint64>(bytes.size()) &&
       out.flush();
-  if (!written) MessageDlg(Q(FillText(t.save_failed, {file.toStdString()})));
+  if (!written) MessageDlg(Q(FillText(KitText().save_failed, {file.toStdString()})));
 }
 
 void AppWindow::Describe(const common::app::Form& form) {
@@ -355,6 +360,14 @@ void AppWindow::Apply(const common::app::Changes& changes) {
     }
   }
 }
+
+SharedMenuItems::SharedMenuItems(const AppWindow* window)
+    : Pauza1(window->Action("Pauza1")),
+      Kontynuacja1(window->Action("Kontynuacja1")),
+      Koniec1(window->Action("Koniec1")),
+      Opisprogramu1(window->Action("Opisprogramu1")),
+      Oprogramie1(window->Action("Oprogramie1")),
+      Pomoc1(window->Menu("Pomoc1")) {}
 
 void SetMemoLines(QPlainTextEdit* memo, const std::vector<std::string>& lines) {
   QTextDocument* document = memo->document();

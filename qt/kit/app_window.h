@@ -40,6 +40,12 @@ class AppWindow : public QMainWindow {
   // its content then grows to the largest factor that fits, centred.
   bool Classroom() const { return stage_ != nullptr; }
   QWidget* Control(std::string_view name) const;
+  // The control as the widget class the kit made it of (ScrollBar,
+  // TrackBar, StaticText, ImageControl, QPlainTextEdit).
+  template <typename Widget>
+  Widget* ControlAs(std::string_view name) const {
+    return static_cast<Widget*>(Control(name));
+  }
   QAction* Action(std::string_view name) const;
   QMenu* Menu(std::string_view name) const;
   Timer* Timer1 = nullptr;
@@ -81,6 +87,39 @@ class AppWindow : public QMainWindow {
   std::map<std::string, QWidget*, std::less<>> controls_;
   std::map<std::string, QAction*, std::less<>> actions_;
   std::map<std::string, QMenu*, std::less<>> menus_;
+};
+
+// A program's app layer, held by its window: a base of the window listed
+// before AppWindow, so that the app is made before the window that drives it.
+template <typename App>
+struct AppHolder {
+  explicit AppHolder(bool classroom) : app(classroom) {}
+  App app;
+};
+
+// The items of the menu both programs' windows have, under their design
+// names.
+struct SharedMenuItems {
+  explicit SharedMenuItems(const AppWindow* window);
+  QAction *Pauza1, *Kontynuacja1, *Koniec1, *Opisprogramu1, *Oprogramie1;
+  QMenu* Pomoc1;
+};
+
+// A program's main window: its app layer `app` (of type ProgramApp), the window
+// built from the app's form, the shared menu items, and the handlers of the
+// window's creation and of its timer as the design names them. A program's
+// window class derives from it and names its own controls.
+template <typename ProgramApp>
+class ProgramWindow : private AppHolder<ProgramApp>, public AppWindow, public SharedMenuItems {
+ public:
+  explicit ProgramWindow(bool classroom)
+      : AppHolder<ProgramApp>(classroom), AppWindow(this->app), SharedMenuItems(this) {}
+
+  using AppHolder<ProgramApp>::app;
+
+  // Shows the window and lets the app draw every panel once.
+  void FormCreate() { Create(); }
+  void Timer1Timer() { Apply(app.Timer1Timer()); }
 };
 
 // Writes a memo's lines, each ending with a line break, replacing whatever

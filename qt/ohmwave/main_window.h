@@ -3,8 +3,6 @@
 // ohmwave's main window in Qt: the app layer's window (circuit/app) built by
 // the kit's AppWindow, with the controls under their design names, the
 // window icon and the information windows.
-#include <QAction>
-#include <QMenu>
 #include <memory>
 
 #include "circuit/app/app.h"
@@ -14,37 +12,26 @@
 
 namespace circuit {
 
-namespace detail {
-// Constructed before the window that drives it.
-struct AppHolder {
-  explicit AppHolder(bool classroom) : app(classroom) {}
-  App app;
-};
-}  // namespace detail
-
-class TForm1 : private detail::AppHolder, public common::qt::AppWindow {
+class TForm1 : public common::qt::ProgramWindow<App> {
  public:
   // Builds the window with its running timer, then runs FormCreate (which
   // shows the window and draws every panel once).
   explicit TForm1(bool classroom = false);
 
-  using detail::AppHolder::app;
-  stan_obwodu& stan = app.stan;
+  stan_obwodu& state = app.state;
 
   // Controls, named as in the window's design.
   common::qt::ImageControl* rysunek;
   common::qt::ScrollBar *freqbar, *resbar, *indbar, *capbar;
   common::qt::StaticText *ftext1, *rtext1, *StaticText1, *ltext1, *ctext1, *ctext2, *ctext3;
   common::qt::StaticText *StaticText2, *StaticText3, *StaticText4;
-  QAction *Pauza1, *Kontynuacja1, *Koniec1, *Opisprogramu1, *Oprogramie1;
-  QMenu* Pomoc1;
-
-  void FormCreate() { Create(); }
-  void Timer1Timer() { Apply(app.Timer1Timer()); }
+  // The menu items Pauza1 ... Pomoc1: SharedMenuItems.
 };
 
 // Creates the main window (with the menu "Lekcja" in classroom mode); it
 // shows itself and draws its panels.
-std::unique_ptr<QWidget> CreateMainWindow(bool classroom = false);
+inline std::unique_ptr<QWidget> CreateMainWindow(bool classroom = false) {
+  return std::make_unique<TForm1>(classroom);
+}
 
 }  // namespace circuit

@@ -33,6 +33,7 @@
 #include "infowin/banner.h"
 #include "infowin/composer.h"
 #include "infowin/info_forms.h"
+#include "web/kit/front_end_json.h"
 #include "web/kit/guarded_input.h"
 #include "web/kit/json.h"
 #include "web/kit/page_language.h"
@@ -41,7 +42,6 @@
 namespace web {
 namespace {
 
-using common::app::Change;
 using common::app::Changes;
 using common::app::ControlKind;
 using common::app::Form;
@@ -175,101 +175,12 @@ void WriteForm(Json& j, const Form& form) {
   j.EndObject();
 }
 
-const char* KindName(Change::Kind kind) {
-  switch (kind) {
-    case Change::Kind::kCaption:
-      return "caption";
-    case Change::Kind::kEnabled:
-      return "enabled";
-    case Change::Kind::kDescription:
-      return "description";
-    case Change::Kind::kReading:
-      return "reading";
-    case Change::Kind::kMemo:
-      return "memo";
-    case Change::Kind::kTimer:
-      return "timer";
-    case Change::Kind::kRepaint:
-      return "repaint";
-    case Change::Kind::kMessage:
-      return "message";
-    case Change::Kind::kOpenWindow:
-      return "openWindow";
-    case Change::Kind::kExit:
-      return "exit";
-    case Change::Kind::kPosition:
-      return "position";
-    case Change::Kind::kClipboard:
-      return "clipboard";
-    case Change::Kind::kFullScreen:
-      return "fullScreen";
-    case Change::Kind::kSaveDrawing:
-      return "saveDrawing";
-  }
-  return "";
-}
-
-std::string ChangesJson(const Changes& changes) {
-  Json j;
-  j.BeginArray();
-  for (const Change& c : changes.Steps()) {
-    j.BeginObject();
-    j.Key("kind").String(KindName(c.kind));
-    j.Key("target").String(c.target);
-    switch (c.kind) {
-      case Change::Kind::kCaption:
-      case Change::Kind::kMessage:
-      case Change::Kind::kClipboard:
-      case Change::Kind::kSaveDrawing:
-        j.Key("text").String(c.text);
-        break;
-      case Change::Kind::kDescription:
-        j.Key("text").String(c.text);
-        j.Key("flag").Bool(c.flag);
-        break;
-      case Change::Kind::kEnabled:
-        j.Key("flag").Bool(c.flag);
-        break;
-      case Change::Kind::kReading:
-        j.Key("text").String(program->BarText(c.target));
-        break;
-      case Change::Kind::kMemo:
-        j.Key("lines").BeginArray();
-        for (const auto& line : c.lines) j.String(line);
-        j.EndArray();
-        j.Key("flag").Bool(c.flag);
-        break;
-      case Change::Kind::kTimer:
-        j.Key("enabled").Bool(c.timer.enabled);
-        j.Key("interval").Int(c.timer.interval_ms);
-        break;
-      case Change::Kind::kRepaint:
-        j.Key("left").Int(common::ClampToInt(c.rect.left));
-        j.Key("top").Int(common::ClampToInt(c.rect.top));
-        j.Key("right").Int(common::ClampToInt(c.rect.right));
-        j.Key("bottom").Int(common::ClampToInt(c.rect.bottom));
-        break;
-      case Change::Kind::kOpenWindow:
-        j.Key("window").String(c.window == common::app::InfoWindow::kAbout ? "about"
-                                                                           : "description");
-        break;
-      case Change::Kind::kExit:
-      case Change::Kind::kPosition:
-        j.Key("code").Int(c.code);
-        break;
-      case Change::Kind::kFullScreen:
-        break;
-    }
-    j.EndObject();
-  }
-  j.EndArray();
-  return j.Take();
-}
-
 // An input's changes as JSON (web/kit/guarded_input.h), valid until the next call.
 template <typename Input>
 const char* Handle(Input input) {
-  text_result = GuardedInput(input, ChangesJson);
+  text_result = GuardedInput(input, [](const Changes& changes) {
+    return ChangesJson(changes, [](std::string_view bar) { return program->BarText(bar); });
+  });
   return text_result.c_str();
 }
 
@@ -450,6 +361,14 @@ EMSCRIPTEN_KEEPALIVE const void* web_figure_file(int svg, int scale) {
   return web::bytes_result.data();
 }
 EMSCRIPTEN_KEEPALIVE int web_result_size() { return static_cast<int>(web::bytes_result.size()); }
+
+// The choices every front end takes from the app layer, in the present
+// language (web/kit/front_end_json.h): the change kinds, the lesson menu,
+// the tempos, the keys that leave full screen, the save dialog's choices.
+EMSCRIPTEN_KEEPALIVE const char* web_front_end() {
+  web::text_result = web::FrontEndJson();
+  return web::text_result.c_str();
+}
 
 // The Description (0) or About (1) window as a form, with the Description's
 // text as paragraphs of runs, the link's target and whether the banner shows.

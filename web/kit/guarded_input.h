@@ -9,11 +9,16 @@
 // titled with the program's name and goes on.
 #include <exception>
 #include <string>
+#include <string_view>
 
 #include "common/i18n/kit_texts.h"
 #include "web/kit/json.h"
 
 namespace web {
+
+// The kind of the one step an input gives when an error ended its handler;
+// no kind of the app layer's is named so (common::app::ChangeKindName).
+inline constexpr std::string_view kErrorKind = "error";
 
 template <typename Input, typename Write>
 std::string GuardedInput(Input input, Write write) {
@@ -27,7 +32,7 @@ std::string GuardedInput(Input input, Write write) {
   }
   Json j;
   j.BeginArray().BeginObject();
-  j.Key("kind").String("error");
+  j.Key("kind").String(kErrorKind);
   j.Key("text").String(error);
   j.EndObject().EndArray();
   return j.Take();

@@ -5,6 +5,9 @@
 // areas are canvases fed from the app's bitmaps (only the repainted
 // rectangles); static texts are drawn by the same text engine as the
 // drawings. The lesson menu's commands go to a toolbar outside the window.
+// What every front end shows alike (the lesson menu, the tempos, the keys
+// that leave full screen, the save choices, the kinds of change) comes from
+// the module (web_front_end), not from here.
 //
 // URL parameters: zoom=N fixes the window's scale (default: fit the
 // viewport); clock=manual stops the timer, so ticks come only from
@@ -14,7 +17,7 @@
 
 (function () {
   const params = new URLSearchParams(location.search);
-  const kLessonMenu = "Lekcja1";
+  let frontEnd = null; // the app layer's choices (web_front_end)
   const manualClock = params.get("clock") === "manual";
   let M = null; // the module
   let form = null;
@@ -178,10 +181,9 @@
       if (i >= 0) e.tabIndex = 0;
       else e.tabIndex = c.kind === "memo" ? 0 : -1;
     }
-    const client2 = client;
     for (const name of form.tabOrder) {
       const e = controls[name] && controls[name].element;
-      if (e) client2.appendChild(e); // DOM order is the tab order
+      if (e) client.appendChild(e); // DOM order is the tab order
     }
     timer = { enabled: form.timer.enabled, interval: form.timer.interval };
   }
@@ -218,10 +220,10 @@
 
   function buildMenu(bar) {
     bar.setAttribute("role", "menubar");
-    const top = form.menu.filter((m) => !m.parent && m.name !== kLessonMenu);
+    const top = form.menu.filter((m) => !m.parent && m.name !== frontEnd.lessonMenu);
     const toolbar = document.getElementById("toolbar");
     for (const m of form.menu) {
-      if (m.parent === kLessonMenu) {
+      if (m.parent === frontEnd.lessonMenu) {
         const b = $("button", { type: "button", id: m.name, title: m.shortcut ? `${m.caption} (${m.shortcut})` : m.caption, text: m.caption.replace(/…$/, "…") }, toolbar);
         if (m.shortcut) b.setAttribute("aria-keyshortcuts", ariaKeys(m.shortcut));
         b.addEventListener("click", () => command(m.name));
@@ -316,8 +318,10 @@
   function installKeys() {
     const keyed = form.menu.filter((m) => m.shortcut && !m.opensMenu)
       .map((m) => ({ name: m.name, matches: keyMatcher(m.shortcut) }));
+    const leaving = frontEnd.leaveFullScreenKeys.map(keyMatcher);
     document.addEventListener("keydown", (ev) => {
-      if (ev.key === "Escape" && document.fullscreenElement && !document.querySelector("dialog[open], .dropdown.open")) {
+      if (leaving.some((matches) => matches(ev)) && document.fullscreenElement &&
+        !document.querySelector("dialog[open], .dropdown.open")) {
         document.exitFullscreen().catch(() => {});
         return;
       }
@@ -354,7 +358,7 @@
   }
   function command(name) {
     if (ended) return;
-    if (/^Tempo\d+$/.test(name)) tempo = name;
+    if (Object.hasOwn(frontEnd.tempos, name)) tempo = name;
     const active = document.activeElement;
     apply(callJson("web_command", name));
     if (active && active.closest && active.closest(".client") && !document.querySelector("dialog[open]")) active.focus();
@@ -394,79 +398,92 @@
     l.textContent = "";
     l.textContent = text;
   }
+  // How each kind of change is applied, by the name the module gives it
+  // (web_front_end's changeKinds).
+  const appliers = {
+    caption(c, entry) {
+      if (entry && entry.label) {
+        entry.text = c.text;
+        drawStatic(entry);
+        placeFollowers();
+      }
+    },
+    enabled(c, entry) {
+      const e = entry ? entry.element : menuItems[c.target];
+      if (e) {
+        if (e.tagName === "INPUT" || e.tagName === "BUTTON") e.disabled = !c.flag;
+        e.setAttribute("aria-disabled", String(!c.flag));
+        if (e.tagName === "INPUT") e.setAttribute("aria-readonly", String(!c.flag));
+      }
+    },
+    description(c, entry) {
+      if (entry) {
+        if (entry.description !== c.text) entry.element.setAttribute("aria-description", c.text);
+        entry.description = c.text;
+        if (c.flag) announce(c.text);
+      }
+    },
+    reading(c, entry) {
+      if (entry) entry.element.setAttribute("aria-valuetext", c.text);
+    },
+    memo(c, entry) {
+      if (entry) {
+        writeMemo(entry, entry.element, c.lines);
+        if (c.flag) announce(c.lines.join(", "));
+      }
+    },
+    timer(c) {
+      if (!timer.enabled && c.enabled) nextTick = performance.now() + c.interval;
+      else if (timer.interval !== c.interval) nextTick = performance.now() + c.interval;
+      timer = { enabled: c.enabled, interval: c.interval };
+    },
+    repaint(c) {
+      repaint(c.target, c);
+    },
+    message(c) {
+      showMessage(c.text);
+    },
+    error(c) { // an error ended the handler; the program goes on
+      showMessage(c.text, document.body.dataset.program);
+    },
+    openWindow(c) {
+      showInfo(c.window === "about" ? 1 : 0);
+    },
+    exit(c) {
+      end(c.code);
+    },
+    position(c, entry) {
+      if (entry) entry.element.value = c.code;
+      movedBars.delete(c.target);
+    },
+    clipboard(c) {
+      if (navigator.clipboard) navigator.clipboard.writeText(c.text).catch(() => {});
+    },
+    fullScreen() {
+      if (document.fullscreenElement) document.exitFullscreen();
+      else document.documentElement.requestFullscreen().catch(() => {});
+    },
+    saveDrawing(c) {
+      saveDrawing(c.text);
+    },
+  };
+  // A change the page cannot apply (the page's script and its module out of
+  // step) is a fault of the page: the error box says so, and it throws.
   function apply(changes) {
     for (const c of changes) {
-      const entry = controls[c.target];
-      switch (c.kind) {
-        case "caption":
-          if (entry && entry.label) {
-            entry.text = c.text;
-            drawStatic(entry);
-            placeFollowers();
-          }
-          break;
-        case "enabled": {
-          const e = entry ? entry.element : menuItems[c.target];
-          if (e) {
-            if (e.tagName === "INPUT" || e.tagName === "BUTTON") e.disabled = !c.flag;
-            e.setAttribute("aria-disabled", String(!c.flag));
-            if (e.tagName === "INPUT") e.setAttribute("aria-readonly", String(!c.flag));
-          }
-          break;
-        }
-        case "description":
-          if (entry) {
-            if (entry.description !== c.text) entry.element.setAttribute("aria-description", c.text);
-            entry.description = c.text;
-            if (c.flag) announce(c.text);
-          }
-          break;
-        case "reading":
-          if (entry) entry.element.setAttribute("aria-valuetext", c.text);
-          break;
-        case "memo":
-          if (entry) {
-            writeMemo(entry, entry.element, c.lines);
-            if (c.flag) announce(c.lines.join(", "));
-          }
-          break;
-        case "timer":
-          if (!timer.enabled && c.enabled) nextTick = performance.now() + c.interval;
-          else if (timer.interval !== c.interval) nextTick = performance.now() + c.interval;
-          timer = { enabled: c.enabled, interval: c.interval };
-          break;
-        case "repaint":
-          repaint(c.target, c);
-          break;
-        case "message":
-          showMessage(c.text);
-          break;
-        case "error": // an error ended the handler; the program goes on
-          showMessage(c.text, document.body.dataset.program);
-          break;
-        case "openWindow":
-          showInfo(c.window === "about" ? 1 : 0);
-          break;
-        case "exit":
-          end(c.code);
-          break;
-        case "position":
-          if (entry) entry.element.value = c.code;
-          movedBars.delete(c.target);
-          break;
-        case "clipboard":
-          if (navigator.clipboard) navigator.clipboard.writeText(c.text).catch(() => {});
-          break;
-        case "fullScreen":
-          if (document.fullscreenElement) document.exitFullscreen();
-          else document.documentElement.requestFullscreen().catch(() => {});
-          break;
-        case "saveDrawing":
-          saveDrawing(c.text);
-          break;
-      }
+      if (!Object.hasOwn(appliers, c.kind)) throw fault(`the page cannot apply a change of kind "${c.kind}"`);
+      appliers[c.kind](c, controls[c.target]);
     }
   }
+  // Shows a fault of the page in the error box titled with the program's
+  // name; the error to throw.
+  function fault(text) {
+    const program = document.body.dataset.program;
+    showMessage(`${program}: ${text}`, program);
+    return new Error(`${program}: ${text}`);
+  }
+  // The kinds the module may send that the page has no way to apply.
+  const unappliedKinds = () => frontEnd.changeKinds.filter((kind) => !Object.hasOwn(appliers, kind));
 
   // Brings an image control's canvas up to date after the app repainted a
   // rectangle of its bitmap: only the bands whose pixels changed are put. At
@@ -653,13 +670,12 @@
     return M.HEAPU8.slice(address, address + size);
   }
   function saveDrawing(name) {
-    const { d, client } = dialogShell(menuItems["Zapiszrysunek1"] ? menuItems["Zapiszrysunek1"].textContent : name, 260, 44);
-    const choices = [["PNG", false, 1], ["PNG 2×", false, 2], ["PNG 3×", false, 3], ["SVG", true, 1]];
-    choices.forEach(([label, svg, factor], i) => {
-      const b = $("button", { type: "button", text: label, class: "choice" }, client);
+    const { d, client } = dialogShell(frontEnd.saveTitle, 260, 44);
+    frontEnd.saveChoices.forEach((choice, i) => {
+      const b = $("button", { type: "button", text: choice.label, title: choice.caption, class: "choice" }, client);
       b.style.left = px(8 + i * 62);
       b.addEventListener("click", () => {
-        download(name + (svg ? ".svg" : ".png"), svg ? "image/svg+xml" : "image/png", figureFile(svg, factor));
+        download(name + choice.extension, choice.type, figureFile(choice.svg, choice.scale));
         d.close();
       });
     });
@@ -698,6 +714,8 @@
   }
 
   function frame(now) {
+    // The next frame first: a fault in this one does not stop the clock.
+    requestAnimationFrame(frame);
     if (!manualClock && timer.enabled && !ended && now >= nextTick) {
       tick();
       // The interval's own rhythm between frames; a late timer fires once and
@@ -706,13 +724,12 @@
       if (nextTick < now) nextTick = now + timer.interval;
     }
     if (scaledDirty.size) repaintScaled();
-    requestAnimationFrame(frame);
   }
 
   // ---- the toolbar's own controls ------------------------------------------
   function buildToolbar() {
     const toolbar = document.getElementById("toolbar");
-    toolbar.setAttribute("aria-label", form.menu.find((m) => m.name === kLessonMenu)?.caption || "");
+    toolbar.setAttribute("aria-label", form.menu.find((m) => m.name === frontEnd.lessonMenu)?.caption || "");
     buildLanguageMenu(toolbar);
     toolbar.style.display = toolbar.children.length ? "" : "none";
   }
@@ -817,6 +834,7 @@
     const running = timer.enabled;
     chooseLanguage(code, "");
     M.ccall("web_start", null, ["number"], [1]);
+    frontEnd = callJson("web_front_end");
     const win = document.getElementById("window");
     win.querySelector(".client").replaceChildren();
     win.querySelector(".menubar").replaceChildren();
@@ -897,6 +915,7 @@
     moduleReady = performance.now();
     chooseLanguage(params.get("lang"), rememberedLanguage());
     M.ccall("web_start", null, ["number"], [1]);
+    frontEnd = callJson("web_front_end");
     // The decimal separator of the browser's language, as the native
     // programs take the system locale's, read again when the language changes.
     const readSeparator = () => {
@@ -932,6 +951,8 @@
     if (window.matchMedia) matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener("change", fit);
     requestAnimationFrame(frame);
     document.body.setAttribute("data-ready", "true");
+    const unapplied = unappliedKinds();
+    if (unapplied.length) fault(`the page cannot apply the changes of kind ${unapplied.join(", ")}`);
   }).catch(failed);
 
   // What the tests and the budget script use.
@@ -939,6 +960,9 @@
     // n timer intervals pass; a disabled timer does not tick.
     tick(n = 1) { for (let i = 0; i < n && timer.enabled && !ended; i++) tick(); },
     command,
+    apply,
+    frontEnd: () => frontEnd,
+    unappliedKinds,
     bar(name, position) {
       const e = controls[name].element;
       e.value = position;

@@ -221,6 +221,41 @@ for (const s of kinetrakStates) {
   await page.context().close();
 }
 
+// ---- changes the page cannot apply ----------------------------------------------
+// Every kind of change the module names has its way in the page; a kind the
+// page does not know fails loudly: apply throws, and the error box, titled
+// with the program's name, says which kind it was. The program goes on.
+{
+  const page = await open("ohmwave");
+  const known = await page.evaluate(() => ({ kinds: window.demo.frontEnd().changeKinds,
+    unapplied: window.demo.unappliedKinds(), boxes: document.querySelectorAll("dialog[open]").length }));
+  check("ohmwave: the page applies every kind of change the module names",
+    known.kinds.includes("caption") && known.kinds.includes("error") && known.unapplied.length === 0 &&
+    known.boxes === 0, JSON.stringify(known));
+  const thrown = await page.evaluate(() => {
+    try {
+      window.demo.apply([{ kind: "caption", target: "ftext1", text: "f = 1 [Hz]" }, { kind: "recolour", target: "" }]);
+      return null;
+    } catch (error) {
+      return String(error.message);
+    }
+  });
+  const box = await page.evaluate(() => ({ title: document.querySelector("dialog#message .caption")?.textContent,
+    text: document.getElementById("message-text")?.textContent }));
+  check("ohmwave: a change of an unknown kind throws and shows the error box",
+    /recolour/.test(thrown || "") && box.title === "ohmwave" && /recolour/.test(box.text || ""),
+    JSON.stringify({ thrown, box }));
+  if (box.title) {
+    await page.click("dialog#message button.ok");
+    await gone(page.locator("dialog#message"));
+  }
+  const label = await page.locator("#ftext1 .sr").textContent();
+  await page.evaluate(() => window.demo.tick(2));
+  check("ohmwave: the steps before the unknown one were applied, and the program goes on",
+    label === "f = 1 [Hz]" && (await page.evaluate(() => window.demo.stats().ticks)) === 2, label);
+  await page.context().close();
+}
+
 // ---- the lesson toolbar: its commands, by key --------------------------------
 // Presses `key` and tells whether the page held back the browser's own
 // meaning of it (reload, save page).
@@ -241,10 +276,10 @@ async function press(page, key) {
 const pixelsOf = (page, image) => page.evaluate((n) => window.demo.pixels(n).join(","), image);
 
 const lessonKeys = {
-  Pelnyekran1: "F11", Odnowa1: "Control+R", Krok1: "Control+K", Tempo1: "Control+1", Tempo2: "Control+2",
-  Tempo4: "Control+4", Zapiszrysunek1: "Control+S", Kopiujwartosci1: "Control+Shift+C",
+  FullScreen: "F11", Reset: "Control+R", Step: "Control+K", Tempo1: "Control+1", TempoHalf: "Control+2",
+  TempoQuarter: "Control+4", SaveDrawing: "Control+S", CopyValues: "Control+Shift+C",
 };
-for (const [program, own] of [["ohmwave", {}], ["kinetrak", { Zatrzymajprzejazd1: "Control+E" }]]) {
+for (const [program, own] of [["ohmwave", {}], ["kinetrak", { StopRun: "Control+E" }]]) {
   const page = await open(program);
   const shown = await page.evaluate(() => Object.fromEntries([...document.querySelectorAll("#toolbar > button")]
     .map((b) => [b.id, [b.getAttribute("aria-keyshortcuts"), b.title]])));
@@ -292,7 +327,7 @@ for (const s of [
   await press(page, "Control+KeyK");
   const stepped = await pixelsOf(page, "rysunek");
   check("ohmwave: paused, Ctrl+K moves the drawing one tick", stepped !== before);
-  await page.evaluate(() => { window.demo.command("Kontynuacja1"); window.demo.command("Odnowa1"); window.demo.tick(1); });
+  await page.evaluate(() => { window.demo.command("Kontynuacja1"); window.demo.command("Reset"); window.demo.tick(1); });
   check("ohmwave: the step is the timer's tick", (await pixelsOf(page, "rysunek")) === stepped);
   await page.context().close();
 }
@@ -401,6 +436,10 @@ for (const [program, set] of [["ohmwave", ["--set", "f=50.3"]], ["kinetrak", ["-
     await page.evaluate((p) => window.demo.bar(p === "ohmwave" ? "freqbar" : "suwak2", p === "ohmwave" ? 203 : 10), program);
     const heldBack = await press(page, "Control+KeyS");
     check(`${program}: Ctrl+S (${choice}) holds back saving the page`, heldBack);
+    const offered = await page.evaluate(() => ({ shown: [...document.querySelectorAll("dialog button.choice")]
+      .map((b) => b.textContent), module: window.demo.frontEnd().saveChoices.map((c) => c.label) }));
+    check(`${program}: Ctrl+S offers the module's choices in its order`, offered.shown.length === 4 &&
+      offered.shown.join() === offered.module.join(), JSON.stringify(offered));
     const [download] = await Promise.all([
       page.waitForEvent("download", { timeout: 10000 }),
       page.click(`dialog button.choice:text-is("${choice}")`),
@@ -735,7 +774,7 @@ for (const c of [
     window.notReloaded = true;
     window.demo.bar("freqbar", 203);
     window.demo.bar("capbar", 0);
-    window.demo.command("Tempo2");
+    window.demo.command("TempoHalf");
     window.demo.command("Pauza1");
   });
   const state = () => page.evaluate(() => ({ notReloaded: window.notReloaded === true,

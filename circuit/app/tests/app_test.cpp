@@ -43,7 +43,7 @@ class CircuitAppTest : public ::testing::Test {
 
 TEST_F(CircuitAppTest, FormCreateSetsTheStartStateAndDrawsTheWholeArea) {
   const Changes c = app.FormCreate();
-  EXPECT_EQ(app.stan.omega, 188.0);
+  EXPECT_EQ(app.state.omega, 188.0);
   EXPECT_EQ(c.CaptionOf("ftext1"), "f = 30 [Hz]");
   EXPECT_EQ(c.CaptionOf("rtext1"), "R = 10.0");
   EXPECT_EQ(c.CaptionOf("ltext1"), "L = 100");
@@ -88,7 +88,7 @@ TEST_F(CircuitAppTest, EachBarWritesItsCaptionReadingAndRedrawsBothPanels) {
   }
   // The quantity a position stands for leaves the state alone.
   EXPECT_EQ(app.BarQuantity("freqbar", 0), 30.0);
-  EXPECT_EQ(app.stan.f, 110.0);
+  EXPECT_EQ(app.state.f, 110.0);
 }
 
 // A bar only sends positions of its range; one from outside it (a front end's
@@ -116,11 +116,11 @@ TEST(CircuitAppBarRangeTest, APositionOutsideTheRangeCountsAsTheNearerEnd) {
     const Changes expected = at_end.BarMoved(k.bar, k.end);
     EXPECT_EQ(moved.CaptionOf(k.label), expected.CaptionOf(k.label)) << k.bar << " " << k.position;
     EXPECT_EQ(outside.BarText(k.bar), at_end.BarText(k.bar)) << k.bar << " " << k.position;
-    EXPECT_EQ(outside.stan.f, at_end.stan.f) << k.bar << " " << k.position;
-    EXPECT_EQ(outside.stan.omega, at_end.stan.omega) << k.bar << " " << k.position;
-    EXPECT_EQ(outside.stan.R, at_end.stan.R) << k.bar << " " << k.position;
-    EXPECT_EQ(outside.stan.L, at_end.stan.L) << k.bar << " " << k.position;
-    EXPECT_EQ(outside.stan.C, at_end.stan.C) << k.bar << " " << k.position;
+    EXPECT_EQ(outside.state.f, at_end.state.f) << k.bar << " " << k.position;
+    EXPECT_EQ(outside.state.omega, at_end.state.omega) << k.bar << " " << k.position;
+    EXPECT_EQ(outside.state.R, at_end.state.R) << k.bar << " " << k.position;
+    EXPECT_EQ(outside.state.L, at_end.state.L) << k.bar << " " << k.position;
+    EXPECT_EQ(outside.state.C, at_end.state.C) << k.bar << " " << k.position;
     EXPECT_TRUE(SameBitmap(*outside.Picture("rysunek"), *at_end.Picture("rysunek")))
         << k.bar << " " << k.position;
   }
@@ -132,7 +132,7 @@ TEST_F(CircuitAppTest, TicksAnimateAtThirtyMillisecondsAfterTheFirst) {
   EXPECT_EQ(first.TimerOf(), (common::app::TimerSetting{true, 30}));
   const Changes second = app.Tick();
   EXPECT_EQ(second.TimerOf(), std::nullopt);  // the same interval does not restart it
-  EXPECT_DOUBLE_EQ(app.stan.t, 2 * static_cast<double>(kTimeStep));
+  EXPECT_DOUBLE_EQ(app.state.t, 2 * static_cast<double>(kTimeStep));
   // A tick leaves the readout panel standing: its numbers did not change.
   EXPECT_EQ(second.DescriptionOf("rysunek"), std::nullopt);
   const common::Rect drawn = second.RepaintOf("rysunek");

@@ -12,6 +12,7 @@
 #include "common/base/numbers.h"
 #include "common/gfx/playback.h"
 #include "common/testing/english_kit_texts.h"
+#include "common/testing/png_reader.h"
 
 namespace circuit {
 namespace {
@@ -49,8 +50,8 @@ TEST(CircuitClassroomFormTest, TheLessonMenuStandsBeforeHelpOnlyInClassroomMode)
   EXPECT_EQ(top_level(App().MainForm()),
             (std::vector<std::string>{"Pauza1", "Kontynuacja1", "Koniec1", "Pomoc1"}));
   const common::app::Form& form = App(true).MainForm();
-  EXPECT_EQ(top_level(form),
-            (std::vector<std::string>{"Pauza1", "Kontynuacja1", "Koniec1", "Lekcja1", "Pomoc1"}));
+  EXPECT_EQ(top_level(form), (std::vector<std::string>{"Pauza1", "Kontynuacja1", "Koniec1",
+                                                       "LessonMenu", "Pomoc1"}));
   std::set<std::string> keys;
   std::vector<std::string> lesson_items;
   for (const common::app::MenuItem& item : form.menu) {
@@ -111,11 +112,11 @@ TEST_F(CircuitClassroomTest, ResetRestoresExactlyTheStartState) {
     EXPECT_TRUE(SamePixels(*used.Picture("rysunek"), *fresh.Picture("rysunek")));
     EXPECT_EQ(used.Timer(), fresh.Timer());
     EXPECT_EQ(used.readout, fresh.readout);
-    EXPECT_EQ(used.stan.f, fresh.stan.f);
-    EXPECT_EQ(used.stan.R, fresh.stan.R);
-    EXPECT_EQ(used.stan.L, fresh.stan.L);
-    EXPECT_EQ(used.stan.C, fresh.stan.C);
-    EXPECT_EQ(used.stan.t, 0.0);
+    EXPECT_EQ(used.state.f, fresh.state.f);
+    EXPECT_EQ(used.state.R, fresh.state.R);
+    EXPECT_EQ(used.state.L, fresh.state.L);
+    EXPECT_EQ(used.state.C, fresh.state.C);
+    EXPECT_EQ(used.state.t, 0.0);
     for (const char* label : {"ftext1", "rtext1", "ltext1", "ctext1"})
       EXPECT_EQ(reset.CaptionOf(label), started.CaptionOf(label)) << label;
     for (const common::app::Control& bar : fresh.MainForm().controls) {
@@ -139,15 +140,15 @@ TEST_F(CircuitClassroomTest, StepTicksOnceWhilePausedAndNeverWhileRunning) {
     a->Tick();
   }
   // Running: refused.
-  const double t = app.stan.t;
+  const double t = app.state.t;
   EXPECT_TRUE(app.Command(lesson::kStepItem).Empty());
-  EXPECT_EQ(app.stan.t, t);
+  EXPECT_EQ(app.state.t, t);
 
   for (App* a : {&app, &twin}) a->Command("Pauza1");
   for (int i = 1; i <= 3; ++i) {
     const Changes step = app.Command(lesson::kStepItem);
     twin.Tick();
-    EXPECT_EQ(app.stan.t, twin.stan.t);
+    EXPECT_EQ(app.state.t, twin.state.t);
     EXPECT_FALSE(step.RepaintOf("rysunek").IsEmpty());
     EXPECT_FALSE(app.Timer().enabled);  // still paused
     EXPECT_TRUE(SamePixels(*app.Picture("rysunek"), *twin.Picture("rysunek"))) << i;
@@ -174,7 +175,7 @@ TEST_F(CircuitClassroomTest, TempoScalesTheIntervalAndKeepsTheMotionPerTick) {
       plain.Tick();
     }
     EXPECT_EQ(slow.Timer(), (TimerSetting{true, 30 * c.factor})) << c.factor;
-    EXPECT_EQ(slow.stan.t, plain.stan.t) << c.factor;
+    EXPECT_EQ(slow.state.t, plain.state.t) << c.factor;
     EXPECT_TRUE(SamePixels(*slow.Picture("rysunek"), *plain.Picture("rysunek"))) << c.factor;
     slow.Command("Pauza1");
     EXPECT_EQ(slow.Command("Kontynuacja1").TimerOf(), (TimerSetting{true, 30 * c.factor}));
@@ -255,6 +256,24 @@ TEST(CircuitFigureTest, SettingsMoveTheBarsTheyName) {
     App a;
     a.FormCreate();
     EXPECT_EQ(ApplySettings(a, {r.setting}), r.error);
+  }
+}
+
+// The PNG file of --export and "Zapisz rysunek..." holds the playback's
+// pixels exactly, at every scale.
+TEST(CircuitFigureTest, ThePngFileHoldsThePlaybacksPixels) {
+  App app;
+  app.FormCreate();
+  ASSERT_EQ(ApplySettings(app, {"f=50.3", "R=12"}), "");
+  for (int i = 0; i < 40; ++i) app.Tick();
+  const common::Recording figure = app.Figure();
+  for (const int scale : {1, 2, 3}) {
+    common::Bitmap read;
+    std::string error;
+    ASSERT_TRUE(
+        common::testing::ReadPng(common::app::EncodeFigure(figure, false, scale), read, error))
+        << error;
+    EXPECT_TRUE(SamePixels(read, common::PlayBack(figure, scale))) << "scale " << scale;
   }
 }
 

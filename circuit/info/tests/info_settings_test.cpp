@@ -57,7 +57,7 @@ TEST(InfoSettings, FollowALanguageChosenLater) {
     SCOPED_TRACE(common::LanguageCode(language));
     ChooseLanguage(language);
     EXPECT_EQ(caption(MainForm(), "Pauza1"), TextsFor(language).Pauza1);
-    EXPECT_EQ(caption(ClassroomForm(), "Lekcja1"), common::KitTextsFor(language).lesson_menu);
+    EXPECT_EQ(caption(ClassroomForm(), "LessonMenu"), common::KitTextsFor(language).lesson_menu);
     EXPECT_NE(InfoSettings().notice[0], polish_notice);
     EXPECT_EQ(&InfoSettings(), &InfoSettings());
   }

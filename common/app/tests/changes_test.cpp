@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string_view>
+
 namespace common::app {
 namespace {
 
@@ -28,6 +31,20 @@ TEST(ChangesTest, QueriesReadTheLastStepOfTheirKind) {
   EXPECT_EQ(c.Steps().size(), 7u);
   EXPECT_EQ(c.Steps().front().kind, Change::Kind::kCaption);
   EXPECT_EQ(c.Steps().back().target, "wykres1");
+}
+
+// Every kind has its own name, and the count covers them all: a kind added
+// after the last without a name, or without moving kChangeKinds, fails here.
+TEST(ChangesTest, EveryKindHasItsOwnName) {
+  std::set<std::string_view> names;
+  for (int i = 0; i < kChangeKinds; ++i) {
+    const std::string_view name = ChangeKindName(static_cast<Change::Kind>(i));
+    EXPECT_FALSE(name.empty()) << "kind " << i;
+    EXPECT_TRUE(names.insert(name).second) << "twice: " << name;
+  }
+  EXPECT_EQ(ChangeKindName(static_cast<Change::Kind>(kChangeKinds)), "");
+  EXPECT_EQ(ChangeKindName(Change::Kind::kCaption), "caption");
+  EXPECT_EQ(ChangeKindName(Change::Kind::kSaveDrawing), "saveDrawing");
 }
 
 }  // namespace

@@ -8,14 +8,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "common/base/geometry.h"
+#include "common/gfx/line_end.h"
+#include "common/gfx/recording.h"
 #include "common/raster/bitmap.h"
 #include "common/raster/colors.h"
 
@@ -180,6 +185,168 @@ inline void Walk(const XmlElement& e, const XmlElement* parent,
                  const std::function<void(const XmlElement&, const XmlElement*)>& visit) {
   visit(e, parent);
   for (const XmlElement& child : e.children) Walk(child, &e, visit);
+}
+
+// The SVG's <line> and <polyline> elements against the recording's lines:
+// each segment between two points of an element is one recorded line that
+// draws something (a 1-pixel one leaves its end point out, so the last
+// segment of an element ends at its last pixel), in the same pen and at the
+// same place on the area (panels' offsets added), and every such line is
+// one segment. Where two lines of different pens come near each other
+// (boxes around their footprints meet), the one recorded later is also
+// written later, so it lies on top as in the raster.
+inline void ExpectSvgLinesAreTheRecorded(const Recording& recording, const XmlElement& root,
+                                         const std::string& what) {
+  struct Drawn {
+    TColor colour;
+    int width;
+    i64 x1, y1, x2, y2;  // on the area
+    auto Key() const { return std::tuple(colour, width, x1, y1, x2, y2); }
+  };
+  auto box = [](const Drawn& d) {
+    return Rect{std::min(d.x1, d.x2) - d.width, std::min(d.y1, d.y2) - d.width,
+                std::max(d.x1, d.x2) + d.width + 1, std::max(d.y1, d.y2) + d.width + 1};
+  };
+  // The recorded lines: keyed by their end point, and by their last pixel
+  // (for 1-pixel pens).
+  std::vector<Drawn> recorded;
+  std::map<std::tuple<TColor, int, i64, i64, i64, i64>, std::deque<std::size_t>> by_end, by_last;
+  {
+    std::vector<std::pair<i64, i64>> origins{{0, 0}};
+    for (const RecordedOp& op : recording.ops) {
+      if (const auto* p = std::get_if<RecordedPanel>(&op)) {
+        origins.emplace_back(origins.back().first + p->x, origins.back().second + p->y);
+      } else if (std::holds_alternative<RecordedPanelEnd>(op)) {
+        if (origins.size() > 1) origins.pop_back();
+      } else if (const auto* l = std::get_if<RecordedLine>(&op)) {
+        const int w = std::max(l->pen.Width, 1);
+        if (w == 1 && l->from == l->to) continue;
+        const auto [ox, oy] = origins.back();
+        const Drawn d{l->pen.Color, w, ox + l->from.x, oy + l->from.y, ox + l->to.x, oy + l->to.y};
+        by_end[d.Key()].push_back(recorded.size());
+        if (w == 1) {
+          const TPoint last = LastPixel(l->from, l->to);
+          Drawn e = d;
+          e.x2 = ox + last.x;
+          e.y2 = oy + last.y;
+          by_last[e.Key()].push_back(recorded.size());
+        }
+        recorded.push_back(d);
+      }
+    }
+  }
+  // The SVG's segments, matched in document order.
+  std::vector<bool> used(recorded.size(), false);
+  std::vector<int> written_at(recorded.size(), -1);
+  int element = 0;
+  int unmatched = 0;
+  std::function<void(const XmlElement&, i64, i64)> visit = [&](const XmlElement& e, i64 ox,
+                                                               i64 oy) {
+    if (e.name == "svg" && e.attributes.count("x")) {
+      ox += static_cast<i64>(e.Number("x"));
+      oy += static_cast<i64>(e.Number("y"));
+    }
+    if (e.name == "line" || e.name == "polyline") {
+      ++element;
+      const std::string& stroke = e.Attr("stroke");
+      EXPECT_EQ(stroke.size(), 7u) << what;
+      if (stroke.size() != 7) return;
+      const TColor colour =
+          0xFF000000u | static_cast<TColor>(std::stoul(stroke.substr(1), nullptr, 16));
+      const int w = static_cast<int>(e.Number("stroke-width"));
+      const double shift = w % 2 ? 0.5 : 0.0;
+      std::vector<std::pair<double, double>> points;
+      if (e.name == "line") {
+        points = {{e.Number("x1"), e.Number("y1")}, {e.Number("x2"), e.Number("y2")}};
+      } else {
+        std::istringstream in(e.Attr("points"));
+        double x = 0, y = 0;
+        char comma = 0;
+        while (in >> x >> comma >> y) points.emplace_back(x, y);
+        EXPECT_GE(points.size(), 3u) << what << ": a polyline of two points is a line";
+      }
+      for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const auto px = [&](double v) { return static_cast<i64>(std::llround(v - shift)); };
+        const Drawn d{colour,
+                      w,
+                      ox + px(points[i].first),
+                      oy + px(points[i].second),
+                      ox + px(points[i + 1].first),
+                      oy + px(points[i + 1].second)};
+        auto& candidates = w == 1 && i + 2 == points.size() ? by_last : by_end;
+        auto it = candidates.find(d.Key());
+        std::size_t found = recorded.size();
+        if (it != candidates.end()) {
+          while (!it->second.empty() && used[it->second.front()]) it->second.pop_front();
+          if (!it->second.empty()) found = it->second.front();
+        }
+        if (found == recorded.size()) {
+          ++unmatched;
+          ADD_FAILURE() << what << ": <" << e.name << "> segment " << d.x1 << "," << d.y1 << " to "
+                        << d.x2 << "," << d.y2 << " is no recorded line";
+          continue;
+        }
+        used[found] = true;
+        written_at[found] = element;
+      }
+    }
+    for (const XmlElement& child : e.children) visit(child, ox, oy);
+  };
+  visit(root, 0, 0);
+  int missing = 0;
+  for (std::size_t i = 0; i < recorded.size(); ++i) missing += !used[i];
+  EXPECT_EQ(missing, 0) << what << ": recorded lines the SVG does not draw";
+  EXPECT_EQ(unmatched, 0) << what;
+  int reordered = 0;
+  for (std::size_t i = 0; i < recorded.size(); ++i) {
+    for (std::size_t j = i + 1; j < recorded.size(); ++j) {
+      const Drawn& a = recorded[i];
+      const Drawn& b = recorded[j];
+      if (a.colour == b.colour && a.width == b.width) continue;
+      if (box(a).Intersect(box(b)).IsEmpty()) continue;
+      if (written_at[i] >= 0 && written_at[j] >= 0 && written_at[i] >= written_at[j]) ++reordered;
+    }
+  }
+  EXPECT_EQ(reordered, 0) << what << ": crossing lines written out of their order";
+}
+
+// The SVG's texts in our faces whatever fonts the viewer has: every <text>
+// is invisible and names a generic family after its face, and sits in a
+// group with the glyph outlines it shows (each <use> a <path> of <defs>)
+// unless it has no ink; nothing else names a font.
+inline void ExpectSvgTextsInOurFaces(const XmlElement& root, const std::string& what) {
+  std::set<std::string> glyphs;
+  Walk(root, nullptr, [&](const XmlElement& e, const XmlElement* parent) {
+    if (e.name == "path" && parent && parent->name == "defs") {
+      EXPECT_FALSE(e.Attr("d").empty()) << what;
+      glyphs.insert("#" + e.Attr("id"));
+    }
+  });
+  int texts = 0;
+  Walk(root, nullptr, [&](const XmlElement& e, const XmlElement* parent) {
+    if (e.name == "use") {
+      EXPECT_TRUE(glyphs.count(e.Attr("xlink:href"))) << what << ": " << e.Attr("xlink:href");
+    }
+    if (e.name != "text") {
+      EXPECT_TRUE(e.Attr("font-family").empty()) << what << ": <" << e.name << "> names a font";
+      return;
+    }
+    ++texts;
+    const std::string& family = e.Attr("font-family");
+    const std::size_t comma = family.rfind(',');
+    const std::string generic = comma == std::string::npos
+                                    ? family
+                                    : family.substr(family.find_first_not_of(' ', comma + 1));
+    EXPECT_TRUE(generic == "sans-serif" || generic == "serif")
+        << what << ": \"" << e.text << "\" in " << family << " has no generic family";
+    EXPECT_EQ(e.Attr("fill-opacity"), "0") << what << ": \"" << e.text << "\"";
+    ASSERT_TRUE(parent && parent->name == "g") << what << ": \"" << e.text << "\"";
+    int uses = 0;
+    for (const XmlElement& sibling : parent->children) uses += sibling.name == "use";
+    const bool blank = e.text.find_first_not_of(' ') == std::string::npos;
+    EXPECT_TRUE(blank || uses > 0) << what << ": \"" << e.text << "\" without its outlines";
+  });
+  EXPECT_GT(texts, 0) << what;
 }
 
 // The box (inclusive) of the pixels of one colour; empty when there are none.

@@ -16,6 +16,7 @@
 #include "common/gfx/tests/recording_checks.h"
 #include "common/raster/bitmap.h"
 #include "common/raster/colors.h"
+#include "common/text/text.h"
 
 namespace common {
 namespace {
@@ -255,8 +256,17 @@ XmlElement ReadSvg(const std::string& svg) {
   return root;
 }
 
+TEST(SvgTest, EveryPrimitivesLinesAndTextsAreOurs) {
+  RecordingCanvas c(120, 90);
+  DrawEverything(c);
+  const XmlElement root = ReadSvg(ToSvg(c.Recorded()));
+  testing::ExpectSvgLinesAreTheRecorded(c.Recorded(), root, "every primitive");
+  testing::ExpectSvgTextsInOurFaces(root, "every primitive");
+}
+
 TEST(SvgTest, ShapesOnTheirPixelsAndPanelsAsClippedGroups) {
   RecordingCanvas c(200, 100);
+  TFont panel_font;
   c.Rectangle(0, 0, 200, 100);
   {
     Panel panel(c, 20, 10, 80, 60);
@@ -267,6 +277,7 @@ TEST(SvgTest, ShapesOnTheirPixelsAndPanelsAsClippedGroups) {
     panel->LineTo(70, 30);
     panel->Font.Color = clRed;
     panel->Font.Style = fsBold;
+    panel_font = panel->Font;
     panel->TextOut(4, 4, "a<b & \"c\"");
     panel.Place();
   }
@@ -313,11 +324,12 @@ TEST(SvgTest, ShapesOnTheirPixelsAndPanelsAsClippedGroups) {
     if (e.name == "text") {
       ++texts;
       EXPECT_EQ(e.text, "a<b & \"c\"");
-      EXPECT_EQ(e.Attr("fill"), "#ff0000");
+      EXPECT_EQ(parent->Attr("fill"), "#ff0000");  // the group's, with the glyphs
       EXPECT_EQ(e.Attr("font-weight"), "bold");
-      EXPECT_EQ(e.Attr("font-family"), "'DejaVu Sans Condensed'");
+      EXPECT_EQ(e.Attr("font-family"), "'DejaVu Sans Condensed', sans-serif");
       EXPECT_GT(e.Number("font-size"), 0);
       EXPECT_GT(e.Number("y"), 4);  // the baseline
+      EXPECT_EQ(e.Number("textLength"), TextWidth(panel_font, "a<b & \"c\""));
     }
     if (e.name == "image") {
       ++images;
@@ -330,6 +342,69 @@ TEST(SvgTest, ShapesOnTheirPixelsAndPanelsAsClippedGroups) {
   EXPECT_EQ(panels, 1);
   EXPECT_EQ(texts, 1);
   EXPECT_EQ(images, 1);
+  testing::ExpectSvgTextsInOurFaces(root, "shapes");
+}
+
+// Lines that join up are written as one polyline each, through the points
+// the pen passes; two curves drawn segment by segment in turn (as the
+// waveform panels draw them) come out as few polylines, split only where
+// they cross, so that the one drawn later lies on top there as in the
+// raster.
+TEST(SvgTest, JoinedLinesArePolylinesOfTheSameGeometry) {
+  RecordingCanvas c(200, 120);
+  // A 1-pixel chain with lines that go nowhere inside and at its end.
+  c.MoveTo(10, 10);
+  c.LineTo(20, 12);
+  c.LineTo(20, 12);
+  c.LineTo(30, 30);
+  c.LineTo(40, 30);
+  c.LineTo(40, 30);
+  // A wide chain, then the same pen from elsewhere (a new chain).
+  c.Pen.Width = 3;
+  c.MoveTo(50, 10);
+  c.LineTo(60, 20);
+  c.LineTo(70, 10);
+  c.MoveTo(80, 10);
+  c.LineTo(90, 10);
+  c.Pen.Width = 2;
+  c.LineTo(95, 15);
+  c.Pen.Width = 1;
+  c.Rectangle(0, 100, 20, 110);  // lines after it are a stretch of their own
+  c.LineTo(100, 15);
+  // Two crossing sines, segment by segment in turn.
+  auto row = [](int curve, int x) {
+    return 70 + static_cast<int>(std::lround(20 * std::sin(x / 15.0 + curve * 1.3)));
+  };
+  for (int x = 1; x < 190; x += 2) {
+    for (int curve = 0; curve < 2; ++curve) {
+      c.Pen.Color = curve == 0 ? clBlack : clFuchsia;
+      c.MoveTo(x, row(curve, x));
+      c.LineTo(x + 2, row(curve, x + 2));
+    }
+  }
+  const XmlElement root = ReadSvg(ToSvg(c.Recorded()));
+  testing::ExpectSvgLinesAreTheRecorded(c.Recorded(), root, "joined lines");
+
+  std::vector<const XmlElement*> strokes;
+  testing::Walk(root, nullptr, [&](const XmlElement& e, const XmlElement*) {
+    if (e.name == "line" || e.name == "polyline") strokes.push_back(&e);
+  });
+  ASSERT_GE(strokes.size(), 6u);
+  // The 1-pixel chain: its last line ends at pixel 39, the lines going
+  // nowhere are gone.
+  EXPECT_EQ(strokes[0]->name, "polyline");
+  EXPECT_EQ(strokes[0]->Attr("points"), "10.5,10.5 20.5,12.5 30.5,30.5 39.5,30.5");
+  EXPECT_EQ(strokes[1]->Attr("points"), "50.5,10.5 60.5,20.5 70.5,10.5");
+  EXPECT_EQ(strokes[1]->Attr("stroke-linejoin"), "round");
+  EXPECT_EQ(strokes[2]->name, "line");  // from (80, 10): not joined to (70, 10)
+  EXPECT_EQ(strokes[3]->name, "line");  // another pen width
+  EXPECT_EQ(strokes[3]->Number("x1"), 90);
+  // After the rectangle: (95, 15) to (100, 15), then the curves, each in a
+  // few pieces where they cross rather than 94.
+  EXPECT_EQ(strokes[4]->Number("x1"), 95.5);
+  const std::size_t curves = strokes.size() - 5;
+  EXPECT_GE(curves, 4u);
+  EXPECT_LE(curves, 30u);
 }
 
 TEST(SvgTest, TextThatXmlCannotHoldIsLeftOutOrReplaced) {

@@ -4,101 +4,145 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
 #include <stdexcept>
-#include <string_view>
+#include <string>
 #include <vector>
 
 #include "common/raster/bitmap.h"
 #include "common/raster/colors.h"
+#include "common/testing/png_reader.h"
 
 namespace common {
 namespace {
 
-std::vector<std::uint8_t> Bytes(std::string_view s) { return {s.begin(), s.end()}; }
+using testing::PngHeader;
+using testing::ReadPng;
 
-std::uint32_t Big32(const std::vector<std::uint8_t>& b, std::size_t at) {
-  return (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) |
-         (std::uint32_t{b[at + 2]} << 8) | b[at + 3];
-}
-
-// ---------------------------------------------------------------- PNG
-
-TEST(PngTest, ChecksumsOfKnownInputs) {
-  EXPECT_EQ(Crc32(Bytes("123456789")), 0xCBF43926u);
-  EXPECT_EQ(Crc32(Bytes("IEND")), 0xAE426082u);  // every PNG's last four bytes
-  EXPECT_EQ(Crc32({}), 0u);
-  EXPECT_EQ(Adler32(Bytes("Wikipedia")), 0x11E60398u);
-  // Past the 5552 bytes that are summed before a reduction.
-  EXPECT_EQ(Adler32(std::vector<std::uint8_t>(100000, 0xFF)), 0x149A302Cu);
-}
-
-// The file read back: chunks with their checksums, the stored deflate blocks
-// joined and checked, the rows compared with the bitmap.
-void ExpectPngHolds(const Bitmap& b) {
-  const std::vector<std::uint8_t> png = EncodePng(b);
-  ASSERT_GE(png.size(), 8u);
-  EXPECT_EQ(std::vector<std::uint8_t>(png.begin(), png.begin() + 8),
-            (std::vector<std::uint8_t>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}));
-  std::vector<std::string> types;
-  std::vector<std::uint8_t> zlib;
-  for (std::size_t at = 8; at < png.size();) {
-    ASSERT_LE(at + 12, png.size());
-    const std::uint32_t length = Big32(png, at);
-    ASSERT_LE(at + 12 + length, png.size());
-    const std::span<const std::uint8_t> typed(png.data() + at + 4, length + 4);
-    EXPECT_EQ(Crc32(typed), Big32(png, at + 8 + length));
-    const std::string type(png.begin() + at + 4, png.begin() + at + 8);
-    types.push_back(type);
-    if (type == "IHDR") {
-      ASSERT_EQ(length, 13u);
-      EXPECT_EQ(Big32(png, at + 8), static_cast<std::uint32_t>(b.Width()));
-      EXPECT_EQ(Big32(png, at + 12), static_cast<std::uint32_t>(b.Height()));
-      EXPECT_EQ(png[at + 16], 8);  // bits per sample
-      EXPECT_EQ(png[at + 17], 2);  // RGB
-    }
-    if (type == "IDAT") zlib.insert(zlib.end(), typed.begin() + 4, typed.end());
-    at += 12 + length;
-  }
-  EXPECT_EQ(types, (std::vector<std::string>{"IHDR", "IDAT", "IEND"}));
-
-  ASSERT_GE(zlib.size(), 6u);
-  EXPECT_EQ((zlib[0] * 256 + zlib[1]) % 31, 0);  // the header's check bits
-  std::vector<std::uint8_t> raw;
-  std::size_t at = 2;
-  for (bool last = false; !last;) {
-    ASSERT_LE(at + 5, zlib.size());
-    last = zlib[at] & 1;
-    EXPECT_EQ(zlib[at] >> 1, 0) << "stored block";
-    const unsigned len = zlib[at + 1] | (zlib[at + 2] << 8);
-    const unsigned nlen = zlib[at + 3] | (zlib[at + 4] << 8);
-    EXPECT_EQ(len ^ 0xFFFFu, nlen);
-    ASSERT_LE(at + 5 + len, zlib.size());
-    raw.insert(raw.end(), zlib.begin() + at + 5, zlib.begin() + at + 5 + len);
-    at += 5 + len;
-  }
-  ASSERT_EQ(at + 4, zlib.size());
-  EXPECT_EQ(Big32(zlib, at), Adler32(raw));
-
-  const std::size_t stride = 1 + 3 * static_cast<std::size_t>(b.Width());
-  ASSERT_EQ(raw.size(), stride * b.Height());
-  for (int y = 0; y < b.Height(); ++y) {
-    EXPECT_EQ(raw[y * stride], 0) << "filter of row " << y;
-    for (int x = 0; x < b.Width(); ++x) {
-      const std::uint8_t* p = &raw[y * stride + 1 + 3 * x];
-      ASSERT_EQ(RGB(p[0], p[1], p[2]), b.Pixel(x, y)) << x << "," << y;
+// A picture of `colours` colours (at least 1), each pixel's colour from a
+// seeded generator, in runs as drawings have them; colour 0 is white.
+Bitmap Picture(int width, int height, int colours, unsigned seed) {
+  std::mt19937 gen(seed);
+  std::vector<TColor> palette{clWhite};
+  while (static_cast<int>(palette.size()) < colours)
+    palette.push_back(RGB(gen() & 0xFF, gen() & 0xFF, static_cast<std::uint8_t>(palette.size())));
+  Bitmap b(width, height);
+  int at = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (gen() % 4 == 0) at = static_cast<int>(gen() % palette.size());
+      b.SetPixel(x, y, palette[at]);
     }
   }
+  // Every colour at least once.
+  for (int i = 0; i < colours && i < width * height; ++i)
+    b.SetPixel(i % width, i / width, palette[i]);
+  return b;
 }
 
-TEST(PngTest, RowsComeBackFromOneOrManyStoredBlocks) {
-  Bitmap one(1, 1);
-  one.SetPixel(0, 0, RGB(1, 2, 3));
-  ExpectPngHolds(one);
-  Bitmap big(150, 150);  // 67650 bytes of rows: two blocks
-  for (int y = 0; y < 150; ++y)
-    for (int x = 0; x < 150; ++x) big.SetPixel(x, y, RGB(x, y, (x * y) & 0xFF));
-  ExpectPngHolds(big);
+bool SamePixels(const Bitmap& a, const Bitmap& b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x)
+      if ((a.Pixel(x, y) & 0xFFFFFF) != (b.Pixel(x, y) & 0xFFFFFF)) return false;
+  return true;
+}
+
+struct PictureCase {
+  const char* name;
+  int width;
+  int height;
+  int colours;
+  int bit_depth;  // of the indexed file
+};
+
+// Widths that leave part of the last byte of a row unused, and the colour
+// counts at each depth's edge; 257 colours cannot be indexed.
+const PictureCase kPictures[] = {
+    {"one pixel", 1, 1, 1, 1},         {"two colours", 13, 7, 2, 1},
+    {"three colours", 9, 5, 3, 2},     {"four colours", 31, 4, 4, 2},
+    {"sixteen colours", 17, 9, 16, 4}, {"seventeen colours", 40, 11, 17, 8},
+    {"256 colours", 100, 30, 256, 8},  {"257 colours", 100, 30, 257, 8},
+    {"one column", 1, 300, 5, 4},      {"one row", 300, 1, 5, 4},
+};
+
+const PngFilter kFilters[] = {PngFilter::kNone,    PngFilter::kSub,   PngFilter::kUp,
+                              PngFilter::kAverage, PngFilter::kPaeth, PngFilter::kAdaptive};
+
+// Every picture with every filter, level and colour type reads back as the
+// same pixels, in the fewest bits its colours need.
+TEST(PngTest, EveryOptionReadsBackAsTheSamePixels) {
+  for (const PictureCase& c : kPictures) {
+    const Bitmap b = Picture(c.width, c.height, c.colours, 7);
+    for (const PngFilter filter : kFilters) {
+      for (const int level : {0, 1, 9}) {
+        for (const bool palette : {true, false}) {
+          const std::string what = std::string(c.name) + ", filter " +
+                                   std::to_string(static_cast<int>(filter)) + ", level " +
+                                   std::to_string(level) + (palette ? ", palette" : ", RGB");
+          const std::vector<std::uint8_t> png = EncodePng(b, {level, filter, palette});
+          Bitmap back;
+          std::string error;
+          PngHeader header;
+          ASSERT_TRUE(ReadPng(png, back, error, &header)) << what << ": " << error;
+          EXPECT_TRUE(SamePixels(back, b)) << what;
+          const bool indexed = palette && c.colours <= 256;
+          EXPECT_EQ(header.colour_type, indexed ? 3 : 2) << what;
+          EXPECT_EQ(header.bit_depth, indexed ? c.bit_depth : 8) << what;
+          if (indexed) {
+            EXPECT_EQ(header.palette_size, static_cast<std::size_t>(c.colours)) << what;
+          }
+        }
+      }
+    }
+  }
+}
+
+// A picture that does not compress (every pixel its own colour) fills more
+// than one IDAT chunk; the default options compress a drawing well below its
+// pixels' size.
+TEST(PngTest, LargePicturesSpanChunksAndDrawingsShrink) {
+  Bitmap noise(700, 600);
+  std::mt19937 gen(3);
+  for (int y = 0; y < noise.Height(); ++y)
+    for (int x = 0; x < noise.Width(); ++x) noise.SetPixel(x, y, gen() & 0xFFFFFF);
+  Bitmap back;
+  std::string error;
+  PngHeader header;
+  ASSERT_TRUE(ReadPng(EncodePng(noise), back, error, &header)) << error;
+  EXPECT_GT(header.idat_chunks, 1);
+  EXPECT_TRUE(SamePixels(back, noise));
+
+  Bitmap drawing(600, 520);
+  for (int x = 0; x < 600; ++x) drawing.SetPixel(x, 260 + (x % 50) - 25, clRed);
+  for (int y = 0; y < 520; ++y) drawing.SetPixel(300, y, clGray);
+  const std::vector<std::uint8_t> png = EncodePng(drawing);
+  ASSERT_TRUE(ReadPng(png, back, error, &header)) << error;
+  EXPECT_TRUE(SamePixels(back, drawing));
+  EXPECT_LT(png.size(), 600u * 520u / 20u);
+}
+
+TEST(PngTest, RefusesEmptyPicturesAndUnknownLevels) {
   EXPECT_THROW(EncodePng(Bitmap(0, 3)), std::invalid_argument);
+  EXPECT_THROW(EncodePng(Bitmap(3, 0)), std::invalid_argument);
+  EXPECT_THROW(EncodePng(Bitmap(1, 1), {10, PngFilter::kNone, true}), std::invalid_argument);
+  EXPECT_THROW(EncodePng(Bitmap(1, 1), {-1, PngFilter::kNone, true}), std::invalid_argument);
+}
+
+// The reader itself refuses a damaged file, so the round trips above
+// cannot pass by reading nothing.
+TEST(PngReaderTest, RefusesDamagedFiles) {
+  const std::vector<std::uint8_t> good = EncodePng(Picture(20, 10, 5, 1));
+  Bitmap back;
+  std::string error;
+  ASSERT_TRUE(ReadPng(good, back, error)) << error;
+  std::vector<std::uint8_t> bad = good;
+  bad[bad.size() / 2] ^= 0x10;  // in the IDAT data: its CRC no longer matches
+  EXPECT_FALSE(ReadPng(bad, back, error));
+  bad.assign(good.begin(), good.end() - 12);  // no IEND
+  EXPECT_FALSE(ReadPng(bad, back, error));
+  bad.assign(good.begin(), good.begin() + 7);
+  EXPECT_FALSE(ReadPng(bad, back, error));
 }
 
 }  // namespace

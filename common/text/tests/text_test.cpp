@@ -4,6 +4,8 @@
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <filesystem>
 #include <string>
@@ -92,21 +94,25 @@ TEST(TextTest, WindowsFacesMapOntoFreeFaces) {
   struct Case {
     const char* name;
     const char* family;
+    const char* generic;  // where the family itself is missing
   };
   const Case cases[] = {
-      {"Tahoma", "DejaVu Sans Condensed"},
-      {"MS Sans Serif", "DejaVu Sans Condensed"},
-      {"Verdana", "DejaVu Sans"},
-      {"Arial", "Liberation Sans"},
-      {"Times New Roman", "Liberation Serif"},
-      {"Symbol", "DejaVu Sans Condensed"},
-      {"tahoma", "DejaVu Sans Condensed"},
-      {"TIMES NEW ROMAN", "Liberation Serif"},
-      {"DejaVu Serif", "DejaVu Serif"},
-      {"Some Other Face", "Some Other Face"},
-      {"", ""},
+      {"Tahoma", "DejaVu Sans Condensed", "sans-serif"},
+      {"MS Sans Serif", "DejaVu Sans Condensed", "sans-serif"},
+      {"Verdana", "DejaVu Sans", "sans-serif"},
+      {"Arial", "Liberation Sans", "sans-serif"},
+      {"Times New Roman", "Liberation Serif", "serif"},
+      {"Symbol", "DejaVu Sans Condensed", "sans-serif"},
+      {"tahoma", "DejaVu Sans Condensed", "sans-serif"},
+      {"TIMES NEW ROMAN", "Liberation Serif", "serif"},
+      {"DejaVu Serif", "DejaVu Serif", "serif"},
+      {"Some Other Face", "Some Other Face", "sans-serif"},
+      {"", "", "sans-serif"},
   };
-  for (const Case& c : cases) EXPECT_EQ(SubstituteFace(c.name), c.family) << c.name;
+  for (const Case& c : cases) {
+    EXPECT_EQ(SubstituteFace(c.name), c.family) << c.name;
+    EXPECT_EQ(GenericFamily(c.name), c.generic) << c.name;
+  }
   EXPECT_TRUE(IsSymbolFace("Symbol"));
   EXPECT_TRUE(IsSymbolFace("symbol"));
   EXPECT_FALSE(IsSymbolFace("Symbola"));
@@ -320,6 +326,139 @@ TEST(TextTest, GlyphsAreCrispOverTheBackground) {
     }
     EXPECT_GT(ink, 20) << height;
   }
+}
+
+// ---------------------------------------------------------------- outlines
+
+// The outlines filled by the non-zero winding rule, each pixel whose centre
+// lies inside (curves flattened), the text's cell at (x, y) as Render
+// places it: black on white.
+Bitmap Fill(const TextOutline& o, int width, int height, int x, int y) {
+  struct Edge {
+    double x1, y1, x2, y2;
+  };
+  std::vector<Edge> edges;
+  for (const OutlinedGlyph& g : o.glyphs) {
+    const double ox = x + g.pen;
+    const double oy = y + o.metrics.ascent;
+    auto at = [&](const std::array<long, 2>& p) {
+      return std::pair{ox + p[0] / 64.0, oy + p[1] / 64.0};
+    };
+    std::pair<double, double> start{}, now{};
+    auto line_to = [&](std::pair<double, double> to) {
+      edges.push_back({now.first, now.second, to.first, to.second});
+      now = to;
+    };
+    for (const OutlineStep& step : g.outline) {
+      using Kind = OutlineStep::Kind;
+      if (step.kind == Kind::kMove) {
+        if (now != start) line_to(start);
+        start = now = at(step.p[0]);
+      } else if (step.kind == Kind::kLine) {
+        line_to(at(step.p[0]));
+      } else {
+        const auto p0 = now;
+        const auto c1 = at(step.p[0]);
+        const auto c2 = at(step.p[1]);
+        const auto c3 = at(step.p[2]);
+        for (int k = 1; k <= 16; ++k) {
+          const double t = k / 16.0, u = 1 - t;
+          if (step.kind == Kind::kQuadratic) {
+            line_to({u * u * p0.first + 2 * u * t * c1.first + t * t * c2.first,
+                     u * u * p0.second + 2 * u * t * c1.second + t * t * c2.second});
+          } else {
+            line_to({u * u * u * p0.first + 3 * u * u * t * c1.first + 3 * u * t * t * c2.first +
+                         t * t * t * c3.first,
+                     u * u * u * p0.second + 3 * u * u * t * c1.second + 3 * u * t * t * c2.second +
+                         t * t * t * c3.second});
+          }
+        }
+      }
+    }
+    if (now != start) line_to(start);
+  }
+  Bitmap b(width, height);
+  for (int row = 0; row < height; ++row) {
+    const double cy = row + 0.5;
+    std::vector<std::pair<double, int>> crossings;  // x, winding
+    for (const Edge& e : edges) {
+      if ((e.y1 <= cy) == (e.y2 <= cy)) continue;
+      crossings.emplace_back(e.x1 + (cy - e.y1) / (e.y2 - e.y1) * (e.x2 - e.x1),
+                             e.y2 > e.y1 ? 1 : -1);
+    }
+    std::sort(crossings.begin(), crossings.end());
+    int winding = 0;
+    for (std::size_t i = 0; i + 1 < crossings.size(); ++i) {
+      winding += crossings[i].second;
+      if (winding == 0) continue;
+      for (int col = 0; col < width; ++col) {
+        const double cx = col + 0.5;
+        if (cx >= crossings[i].first && cx < crossings[i + 1].first) b.SetPixel(col, row, clBlack);
+      }
+    }
+  }
+  return b;
+}
+
+// The outlines are the glyphs the raster draws: filled, they cover its ink
+// but for a few edge pixels, at every face, style and size the programs use,
+// with the raster's pen positions; the rules are the raster's rows.
+TEST(TextOutlineTest, FilledOutlinesAreTheRastersGlyphs) {
+  TextEngine engine;
+  const std::string text = "Uo = 10.0 [V] f I0 Za\u017C\u00F3\u0142\u0107 \u03C9\u03D5";
+  for (const char* face : {"Tahoma", "Verdana", "Arial", "Times New Roman", "Symbol"}) {
+    for (const TFontStyles style : {TFontStyles(0), TFontStyles(fsBold), TFontStyles(fsItalic),
+                                    TFontStyles(fsBold | fsItalic)}) {
+      for (const int height : {-11, -13, 18, -30}) {
+        const TFont font = Font(face, height, style);
+        const std::string what =
+            std::string(face) + " " + std::to_string(height) + " style " + std::to_string(style);
+        const Bitmap raster = Render(engine, font, text);
+        const TextOutline o = engine.Outline(font, text);
+        ASSERT_EQ(o.width, engine.Width(font, text)) << what;
+        EXPECT_EQ(o.metrics.ascent, engine.Metrics(font).ascent) << what;
+        ASSERT_FALSE(o.glyphs.empty()) << what;
+        for (std::size_t i = 1; i < o.glyphs.size(); ++i)
+          EXPECT_GT(o.glyphs[i].pen, o.glyphs[i - 1].pen) << what;
+        const Bitmap filled = Fill(o, raster.Width(), raster.Height(), 10, 5);
+        int ink = 0, differing = 0;
+        for (int y = 0; y < raster.Height(); ++y) {
+          for (int x = 0; x < raster.Width(); ++x) {
+            const bool a = raster.Pixel(x, y) != clWhite;
+            const bool b = filled.Pixel(x, y) != clWhite;
+            ink += a;
+            differing += a != b;
+          }
+        }
+        EXPECT_GT(ink, 50) << what;
+        EXPECT_LT(differing * 10, ink) << what << ": " << differing << " of " << ink;
+      }
+    }
+  }
+  // The rules: underline below the baseline, strike-out above, text wide.
+  const TFont ruled = Font("Tahoma", -13, fsUnderline | fsStrikeOut);
+  const TextOutline o = engine.Outline(ruled, "v . v");
+  ASSERT_EQ(o.rules.size(), 2u);
+  EXPECT_EQ(o.rules[0].Width(), o.width);
+  EXPECT_GE(o.rules[0].top, o.metrics.ascent);
+  EXPECT_LT(o.rules[1].bottom, o.metrics.ascent);
+  const Bitmap raster = Render(engine, ruled, "v . v");
+  for (const Rect& r : o.rules)
+    for (i64 y = r.top; y < r.bottom; ++y)
+      EXPECT_NE(raster.Pixel(10 + o.width / 2, static_cast<int>(5 + y)), clWhite) << y;
+}
+
+// Spaces have no outline; a text the raster does not draw has none.
+TEST(TextOutlineTest, OnlyInkIsOutlined) {
+  TextEngine engine;
+  const TextOutline spaced = engine.Outline(Font("Tahoma"), "a  b");
+  ASSERT_EQ(spaced.glyphs.size(), 2u);
+  EXPECT_EQ(spaced.glyphs[1].pen, engine.Width(Font("Tahoma"), "a  "));
+  EXPECT_TRUE(engine.Outline(Font("Tahoma"), "").glyphs.empty());
+  TextEngine none(std::unique_ptr<FontSource>{});
+  const TextOutline nothing = none.Outline(Font("Tahoma"), "abc");
+  EXPECT_EQ(nothing.width, 0);
+  EXPECT_TRUE(nothing.glyphs.empty());
 }
 
 // ---------------------------------------------------------------- faces

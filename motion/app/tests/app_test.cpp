@@ -69,12 +69,12 @@ TEST_F(MotionAppTest, FormCreateStopsTheTimerAndDrawsEveryPanel) {
 }
 
 TEST_F(MotionAppTest, StartWithBothBarsAtZeroIsRefusedWithItsMessage) {
-  app.stan.t = 3;  // the load comes before the check
+  app.state.t = 3;  // the load comes before the check
   const Changes c = app.Command("Start1");
   EXPECT_EQ(c.MessageOf(), "Wybierz prędkość początkową lub przyspieszenie różne od zera !");
   EXPECT_EQ(c.TimerOf(), std::nullopt);
   EXPECT_EQ(c.EnabledOf("Start1"), std::nullopt);
-  EXPECT_EQ(app.stan.t, 0.0);
+  EXPECT_EQ(app.state.t, 0.0);
   EXPECT_FALSE(app.Timer().enabled);
 }
 
@@ -82,7 +82,7 @@ TEST_F(MotionAppTest, OnlyTheInitialVelocityRedrawsAtOnce) {
   const Changes a = app.BarMoved("suwak1", -2);
   EXPECT_EQ(a.Last(Change::Kind::kReading, "suwak1")->target, "suwak1");
   EXPECT_TRUE(a.RepaintOf("rysunek1").IsEmpty());
-  EXPECT_EQ(app.stan.a, -2.0);
+  EXPECT_EQ(app.state.a, -2.0);
   EXPECT_EQ(app.BarText("suwak1"), "-2 m/s\u00B2");
   const Changes v0 = app.BarMoved("suwak2", 5);
   EXPECT_FALSE(v0.RepaintOf("rysunek1").IsEmpty());
@@ -115,7 +115,7 @@ TEST_F(MotionAppTest, RunsEndAtTheTimeLimitOrAnEndOfTheTrack) {
     Changes last;
     double t_before = 0;
     while (run.Timer().enabled && ticks < 1000) {
-      t_before = run.stan.t;
+      t_before = run.state.t;
       last = run.Tick();
       ++ticks;
     }
@@ -123,15 +123,15 @@ TEST_F(MotionAppTest, RunsEndAtTheTimeLimitOrAnEndOfTheTrack) {
     EXPECT_EQ(last.TimerOf(), (TimerSetting{false, 20}));
     for (const char* unlocked : {"suwak1", "suwak2", "Start1"})
       EXPECT_EQ(last.EnabledOf(unlocked), true) << unlocked;
-    EXPECT_EQ(run.stan.t, 0.0);  // reset after the stop test
+    EXPECT_EQ(run.state.t, 0.0);  // reset after the stop test
     const double t_end = t_before + kDt;
     switch (k.end) {
       case kRightEnd:
-        EXPECT_GT(run.stan.x_auta, 702);
+        EXPECT_GT(run.state.x_auta, 702);
         EXPECT_LE(t_end, 14.0);
         break;
       case kLeftEnd:
-        EXPECT_LT(run.stan.x_auta, -12);
+        EXPECT_LT(run.state.x_auta, -12);
         EXPECT_LE(t_end, 14.0);
         break;
       case kTimeLimit:
@@ -147,7 +147,7 @@ TEST_F(MotionAppTest, RunsEndAtTheTimeLimitOrAnEndOfTheTrack) {
 TEST_F(MotionAppTest, PauseAndContinueKeepTheRunAndItsLocks) {
   Start(-2, 5);
   for (int i = 0; i < 50; ++i) app.Tick();
-  const double t = app.stan.t;
+  const double t = app.state.t;
   EXPECT_EQ(app.Command("Pauza1").TimerOf(), (TimerSetting{false, 20}));
   EXPECT_FALSE(app.IsEnabled("suwak1"));
   // Locked bars refuse a move, whoever asks (assistive technology too), and
@@ -155,13 +155,13 @@ TEST_F(MotionAppTest, PauseAndContinueKeepTheRunAndItsLocks) {
   EXPECT_TRUE(app.BarMoved("suwak1", 3).Empty());
   EXPECT_TRUE(app.BarMoved("suwak2", -8).Empty());
   EXPECT_TRUE(app.Command("Start1").Empty());
-  EXPECT_EQ(app.stan.a, -2.0);
-  EXPECT_EQ(app.stan.v0, 5.0);
-  EXPECT_EQ(app.stan.t, t);
+  EXPECT_EQ(app.state.a, -2.0);
+  EXPECT_EQ(app.state.v0, 5.0);
+  EXPECT_EQ(app.state.t, t);
   EXPECT_EQ(app.Command("Kontynuacja1").TimerOf(), (TimerSetting{true, 20}));
   const Changes tick = app.Tick();
-  EXPECT_DOUBLE_EQ(app.stan.t, t + kDt);
-  const ReadoutLines lines = FormatReadout(app.stan);
+  EXPECT_DOUBLE_EQ(app.state.t, t + kDt);
+  const ReadoutLines lines = FormatReadout(app.state);
   EXPECT_EQ(MemoOf(tick), (std::vector<std::string>(lines.begin(), lines.end())));
   RunToEnd();
   EXPECT_TRUE(app.IsEnabled("suwak1"));
@@ -201,7 +201,7 @@ TEST_F(MotionAppTest, ARunIsAnnouncedTwiceASecondAndAtItsStartPauseAndEnd) {
     total += announced(c);
     if (announced(c) == 0) {
       last_quiet = *c.DescriptionOf("wykres1");
-      EXPECT_NE(last_quiet.find(common::IntToStr(app.stan.s) + " m"), std::string::npos);
+      EXPECT_NE(last_quiet.find(common::IntToStr(app.state.s) + " m"), std::string::npos);
     }
   }
   const double seconds = ticks * 0.020;  // a tick every 20 ms
@@ -247,7 +247,7 @@ TEST_F(MotionAppTest, APositionOutsideABarsRangeCountsAsTheNearerEnd) {
   for (const Case& k : cases) {
     app.BarMoved(k.bar, k.position);
     EXPECT_EQ(app.Position(k.bar), k.end) << k.bar << " " << k.position;
-    EXPECT_EQ(std::string_view(k.bar) == "suwak1" ? app.stan.a : app.stan.v0, k.end)
+    EXPECT_EQ(std::string_view(k.bar) == "suwak1" ? app.state.a : app.state.v0, k.end)
         << k.bar << " " << k.position;
     EXPECT_EQ(app.BarText(k.bar), std::string_view(k.bar) == "suwak1" ? AccelerationValue(k.end)
                                                                       : InitialVelocityValue(k.end))

@@ -9,6 +9,7 @@
 #include "common/base/numbers.h"
 #include "common/gfx/playback.h"
 #include "common/testing/english_kit_texts.h"
+#include "common/testing/png_reader.h"
 #include "motion/app/app.h"
 #include "motion/app/figure_export.h"
 #include "motion/app/readout.h"
@@ -72,7 +73,7 @@ TEST(MotionClassroomFormTest, TheLessonMenuStandsBeforeHelpOnlyInClassroomMode) 
             (std::vector<std::string>{"Start1", "Pauza1", "Kontynuacja1", "Koniec1", "Pomoc1"}));
   const common::app::Form& form = App(true).MainForm();
   EXPECT_EQ(top_level(form), (std::vector<std::string>{"Start1", "Pauza1", "Kontynuacja1",
-                                                       "Koniec1", "Lekcja1", "Pomoc1"}));
+                                                       "Koniec1", "LessonMenu", "Pomoc1"}));
   std::set<std::string> keys;
   std::vector<std::string> captions;
   for (const common::app::MenuItem& item : form.menu) {
@@ -134,10 +135,10 @@ TEST_F(MotionClassroomTest, ResetRestoresExactlyTheStartState) {
     fresh.FormCreate();
     EXPECT_TRUE(SameAreas(used, fresh));
     EXPECT_EQ(used.Timer(), fresh.Timer());
-    EXPECT_EQ(used.stan.t, 0.0);
-    EXPECT_EQ(used.stan.v0, 0.0);
-    EXPECT_EQ(used.stan.a, 0.0);
-    EXPECT_EQ(used.stan.n_zwrotu, fresh.stan.n_zwrotu);
+    EXPECT_EQ(used.state.t, 0.0);
+    EXPECT_EQ(used.state.v0, 0.0);
+    EXPECT_EQ(used.state.a, 0.0);
+    EXPECT_EQ(used.state.n_zwrotu, fresh.state.n_zwrotu);
     for (const char* bar : {"suwak1", "suwak2"}) {
       EXPECT_EQ(used.Position(bar), 0);
       const Change* moved = reset.Last(Change::Kind::kPosition, bar);
@@ -169,13 +170,13 @@ TEST_F(MotionClassroomTest, StepTicksOncePerCommandOnlyInAPausedRun) {
     for (int i = 0; i < 10; ++i) a->Tick();
   // Running: refused.
   EXPECT_TRUE(app.Command(lesson::kStepItem).Empty());
-  EXPECT_EQ(app.stan.t, twin.stan.t);
+  EXPECT_EQ(app.state.t, twin.state.t);
 
   app.Command("Pauza1");
   for (int i = 1; i <= 3; ++i) {
     const Changes step = app.Command(lesson::kStepItem);
     twin.Tick();
-    EXPECT_EQ(app.stan.t, twin.stan.t);
+    EXPECT_EQ(app.state.t, twin.state.t);
     EXPECT_FALSE(app.Timer().enabled);
     EXPECT_FALSE(app.IsEnabled("suwak1"));
     EXPECT_TRUE(SameAreas(app, twin)) << i;
@@ -204,7 +205,7 @@ TEST_F(MotionClassroomTest, TempoScalesTheIntervalAndKeepsTheMotionPerTick) {
       slow.Tick();
       plain.Tick();
     }
-    EXPECT_EQ(slow.stan.t, plain.stan.t);
+    EXPECT_EQ(slow.state.t, plain.state.t);
     EXPECT_TRUE(SameAreas(slow, plain)) << c.factor;
     slow.Command("Pauza1");
     EXPECT_EQ(slow.Command("Kontynuacja1").TimerOf(), (TimerSetting{true, 20 * c.factor}));
@@ -214,7 +215,7 @@ TEST_F(MotionClassroomTest, TempoScalesTheIntervalAndKeepsTheMotionPerTick) {
 // "Zatrzymaj przejazd" ends a run, running or paused, as the stop test
 // does: the timer off, t = 0, the bars and Start unlocked, the last frame
 // kept on screen and announced.
-TEST_F(MotionClassroomTest, AbortEndsARunAsTheStopTestDoes) {
+TEST_F(MotionClassroomTest, StopRunEndsARunAsTheStopTestDoes) {
   struct Case {
     const char* what;
     bool paused;
@@ -226,12 +227,12 @@ TEST_F(MotionClassroomTest, AbortEndsARunAsTheStopTestDoes) {
     Start(run, -2, 5);
     for (int i = 0; i < 120; ++i) run.Tick();
     if (c.paused) run.Command("Pauza1");
-    const double t = run.stan.t;
+    const double t = run.state.t;
     common::Bitmap before[3] = {*run.Picture("rysunek1"), *run.Picture("wykres1"),
                                 *run.Picture("wykres2")};
-    const Changes abort = run.Command("Zatrzymajprzejazd1");
+    const Changes abort = run.Command("StopRun");
     EXPECT_FALSE(run.Timer().enabled);
-    EXPECT_EQ(run.stan.t, 0.0);
+    EXPECT_EQ(run.state.t, 0.0);
     for (const char* control : {"suwak1", "suwak2", "Start1"}) {
       EXPECT_TRUE(run.IsEnabled(control));
       EXPECT_EQ(abort.EnabledOf(control), true);
@@ -250,7 +251,7 @@ TEST_F(MotionClassroomTest, AbortEndsARunAsTheStopTestDoes) {
     EXPECT_TRUE(run.Timer().enabled);
   }
   // Between runs there is nothing to end.
-  EXPECT_TRUE(app.Command("Zatrzymajprzejazd1").Empty());
+  EXPECT_TRUE(app.Command("StopRun").Empty());
 }
 
 TEST_F(MotionClassroomTest, CopyValuesWritesSettingsTimeAndReadoutInTheLocalesSeparator) {
@@ -260,7 +261,7 @@ TEST_F(MotionClassroomTest, CopyValuesWritesSettingsTimeAndReadoutInTheLocalesSe
   const Changes c = app.Command(lesson::kCopyValuesItem);
   const Change* copied = c.Last(Change::Kind::kClipboard);
   ASSERT_NE(copied, nullptr);
-  const ReadoutLines lines = FormatReadout(app.stan);
+  const ReadoutLines lines = FormatReadout(app.state);
   EXPECT_EQ(lines[0], " v = 0,22 [m/s]");
   EXPECT_EQ(copied->text,
             "v0 = 5 m/s\na = -2 m/s\u00B2\nt = 2,39 s\nv = 0,22 m/s\ns = 6 m\nx = 6 m\n");
@@ -291,7 +292,7 @@ TEST(MotionFigureTest, SettingsAndTimeReachTheWindowsState) {
   window.BarMoved("suwak1", -2);
   window.Command("Start1");
   for (int i = 0; i < 146; ++i) window.Tick();
-  EXPECT_EQ(figure_app.stan.t, window.stan.t);
+  EXPECT_EQ(figure_app.state.t, window.state.t);
   const common::Bitmap figure = common::PlayBack(figure_app.Figure(), 1);
   EXPECT_EQ(figure.Width(), kFigureWidth);
   EXPECT_EQ(figure.Height(), kFigureHeight);
@@ -322,6 +323,24 @@ TEST(MotionFigureTest, SettingsAndTimeReachTheWindowsState) {
   ApplySettings(beyond, {"a=5", "v0=10"});
   EXPECT_EQ(RunUntil(beyond, common::app::PlainNumber((ticks + 1) * kDt, 4)).rfind("--time ", 0),
             0u);
+}
+
+// The PNG file of --export and "Zapisz rysunek..." holds the playback's
+// pixels exactly, at every scale: the car pictures among the drawing.
+TEST(MotionFigureTest, ThePngFileHoldsThePlaybacksPixels) {
+  App app;
+  app.FormCreate();
+  ASSERT_EQ(ApplySettings(app, {"v0=5", "a=-2"}), "");
+  ASSERT_EQ(RunUntil(app, "3.5"), "");
+  const common::Recording figure = app.Figure();
+  for (const int scale : {1, 2, 3}) {
+    common::Bitmap read;
+    std::string error;
+    ASSERT_TRUE(
+        common::testing::ReadPng(common::app::EncodeFigure(figure, false, scale), read, error))
+        << error;
+    EXPECT_TRUE(SamePixels(read, common::PlayBack(figure, scale))) << "scale " << scale;
+  }
 }
 
 TEST(MotionFigureTest, ValuesTheBarsCannotReachAreRefused) {

@@ -32,30 +32,30 @@ TEST(ClassroomWindowTest, TheLessonMenuIsThereOnlyInClassroomModeBeforeHelp) {
             (QStringList{"Start", "Pauza", "Kontynuacja", "Koniec", "Lekcja", "Pomoc"}));
 }
 
-TEST(ClassroomWindowTest, StepTempoAndAbortWorkFromTheMenu) {
+TEST(ClassroomWindowTest, StepTempoAndStopRunWorkFromTheMenu) {
   common::SetDecimalSeparator(".");
   const std::unique_ptr<QWidget> window = CreateMainWindow(true);
   auto* form = static_cast<TForm1*>(window.get());
   form->suwak1->setValue(-2);
   form->suwak2->setValue(5);
-  form->Action("Tempo4")->trigger();
+  form->Action("TempoQuarter")->trigger();
   form->Action("Start1")->trigger();
   EXPECT_TRUE(form->Timer1->Enabled());
   EXPECT_EQ(form->Timer1->Interval(), 80);
   form->Action("Pauza1")->trigger();
-  const double t = form->app.stan.t;
-  form->Action("Krok1")->trigger();
-  EXPECT_DOUBLE_EQ(form->app.stan.t, t + kDt);
+  const double t = form->app.state.t;
+  form->Action("Step")->trigger();
+  EXPECT_DOUBLE_EQ(form->app.state.t, t + kDt);
   EXPECT_FALSE(form->Timer1->Enabled());
   EXPECT_FALSE(form->suwak1->isEnabled());
 
-  form->Action("Zatrzymajprzejazd1")->trigger();
-  EXPECT_EQ(form->app.stan.t, 0.0);
+  form->Action("StopRun")->trigger();
+  EXPECT_EQ(form->app.state.t, 0.0);
   EXPECT_FALSE(form->Timer1->Enabled());
   EXPECT_TRUE(form->suwak1->isEnabled());
   EXPECT_TRUE(form->Action("Start1")->isEnabled());
 
-  form->Action("Odnowa1")->trigger();
+  form->Action("Reset")->trigger();
   EXPECT_EQ(form->suwak1->value(), 0);
   EXPECT_EQ(form->suwak2->value(), 0);
   EXPECT_EQ(form->Timer1->Interval(), 80);  // the tempo stays

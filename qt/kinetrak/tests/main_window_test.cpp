@@ -183,10 +183,10 @@ TEST_F(MainWindowTest, MenuBarCommands) {
 
 TEST_F(MainWindowTest, OpensIdleWithTheCarAtZeroAndAZeroReadout) {
   EXPECT_EQ(CurrentRunState(), Idle);
-  EXPECT_EQ(form.stan.t, 0.0);
-  EXPECT_EQ(form.stan.dt, 0.0239);
-  EXPECT_EQ(form.stan.n_zwrotu, 366);
-  EXPECT_EQ(form.stan.x_auta, 345);
+  EXPECT_EQ(form.state.t, 0.0);
+  EXPECT_EQ(form.state.dt, 0.0239);
+  EXPECT_EQ(form.state.n_zwrotu, 366);
+  EXPECT_EQ(form.state.x_auta, 345);
   EXPECT_EQ(MemoLines(), (QStringList{" v = 0.00 [m/s]", " s = 0 [m]", " x = 0 [m]", ""}));
   EXPECT_EQ(form.Memo1->textCursor().position(), form.Memo1->toPlainText().size());
   EXPECT_TRUE(SameBitmap(form.image1->Picture(), CarFacingRight()));
@@ -204,33 +204,33 @@ TEST_F(MainWindowTest, OpensIdleWithTheCarAtZeroAndAZeroReadout) {
 // ------------------------------------------------------------------- Start
 
 TEST_F(MainWindowTest, StartWithBothAtZeroShowsTheErrorAndChangesNothingElse) {
-  form.stan.t = 3.5;
-  form.stan.y_drogi = 120;
+  form.state.t = 3.5;
+  form.state.y_drogi = 120;
   MarkPanels();
   form.Start1->trigger();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], kStartError);
   EXPECT_EQ(CurrentRunState(), Idle);
   EXPECT_EQ(MarkedPanels(), 3);  // nothing redrawn
-  EXPECT_EQ(form.stan.t, 0.0);   // but the state was reset before the check
-  EXPECT_EQ(form.stan.y_drogi, 280);
+  EXPECT_EQ(form.state.t, 0.0);  // but the state was reset before the check
+  EXPECT_EQ(form.state.y_drogi, 280);
 }
 
 TEST_F(MainWindowTest, StartLocksTheControlsAndTheFirstTickDraws) {
   form.suwak1->setValue(-2);
   form.suwak2->setValue(5);
-  form.stan.t = 3.5;
+  form.state.t = 3.5;
   MarkPanels();
   form.Start1->trigger();
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(CurrentRunState(), Running);
-  EXPECT_EQ(form.stan.t, 0.0);
-  EXPECT_EQ(form.stan.v0, 5.0);
-  EXPECT_EQ(form.stan.a, -2.0);
-  EXPECT_EQ(form.stan.n_zwrotu, 65);
+  EXPECT_EQ(form.state.t, 0.0);
+  EXPECT_EQ(form.state.v0, 5.0);
+  EXPECT_EQ(form.state.a, -2.0);
+  EXPECT_EQ(form.state.n_zwrotu, 65);
   EXPECT_EQ(MarkedPanels(), 3);
   form.Timer1Timer();
-  EXPECT_EQ(form.stan.t, 0.0239);
+  EXPECT_EQ(form.state.t, 0.0239);
   EXPECT_EQ(MarkedPanels(), 0);
   EXPECT_EQ(CurrentRunState(), Running);
   form.Kontynuacja1->trigger();
@@ -246,17 +246,17 @@ TEST_F(MainWindowTest, StartAtZeroDuringAFreeRunKeepsItTicking) {
   form.Start1->trigger();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(CurrentRunState(), FreeRun);
-  EXPECT_EQ(form.stan.t, 0.0);
+  EXPECT_EQ(form.state.t, 0.0);
   form.Timer1Timer();
-  EXPECT_EQ(form.stan.t, 0.0239);
+  EXPECT_EQ(form.state.t, 0.0239);
   // A valid "Start" turns the free run into a locked run from t = 0.
   form.suwak1->setValue(1);
   form.Timer1Timer();
   form.Start1->trigger();
   EXPECT_EQ(messages.size(), 1u);
   EXPECT_EQ(CurrentRunState(), Running);
-  EXPECT_EQ(form.stan.t, 0.0);
-  EXPECT_EQ(form.stan.a, 1.0);
+  EXPECT_EQ(form.state.t, 0.0);
+  EXPECT_EQ(form.state.a, 1.0);
 }
 
 // The real error box is modal; the free run's timer goes on behind it.
@@ -273,10 +273,10 @@ TEST(MainWindowModalTest, TheErrorBoxIsModalAndTheFreeRunTicksBehindIt) {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box) return;
     ++times_seen;
-    if (form.stan.t < 0.1) return;  // let a few ticks pass behind the box
+    if (form.state.t < 0.1) return;  // let a few ticks pass behind the box
     text = box->text();
     icon = box->icon();
-    t_during = form.stan.t;
+    t_during = form.state.t;
     box->button(QMessageBox::Ok)->click();
   });
   closer.start();
@@ -308,11 +308,11 @@ TEST_F(MainWindowTest, ARunToTheTimeLimitEndsAtThe586thTick) {
   }
   EXPECT_EQ(ticks, 586);
   EXPECT_EQ(CurrentRunState(), Idle);
-  EXPECT_EQ(form.stan.t, 0.0);
-  EXPECT_EQ(form.stan.x_auta, 93);  // -140.054 m: Round(-252.1) + 345, off to the left
+  EXPECT_EQ(form.state.t, 0.0);
+  EXPECT_EQ(form.state.x_auta, 93);  // -140.054 m: Round(-252.1) + 345, off to the left
   // The last frame and readout stay.
   EXPECT_EQ(MemoLines(), (QStringList{" v = -10.00 [m/s]", " s = 140 [m]", " x = -140 [m]", ""}));
-  EXPECT_EQ(form.stan.y_drogi, 105);
+  EXPECT_EQ(form.state.y_drogi, 105);
 }
 
 TEST_F(MainWindowTest, ACarReachingTheRightEndStopsTheRun) {
@@ -322,14 +322,14 @@ TEST_F(MainWindowTest, ACarReachingTheRightEndStopsTheRun) {
   std::vector<int> x_auta;
   while (CurrentRunState() == Running && x_auta.size() < 1000) {
     form.Timer1Timer();
-    x_auta.push_back(form.stan.x_auta);
+    x_auta.push_back(form.state.x_auta);
   }
   ASSERT_GE(x_auta.size(), 2u);
   EXPECT_LT(x_auta.size(), 586u);
   EXPECT_GT(x_auta.back(), 702);
   EXPECT_LE(x_auta[x_auta.size() - 2], 702);
   EXPECT_EQ(CurrentRunState(), Idle);
-  EXPECT_EQ(form.stan.t, 0.0);
+  EXPECT_EQ(form.state.t, 0.0);
   // The final frame stays: the car's middle at the 200 m mark or beyond.
   const common::Bitmap car = CarFacingRight();
   for (int x = 0; x < 71 && x_auta.back() + x < 779; ++x) {
@@ -353,7 +353,7 @@ TEST_F(MainWindowTest, PauseAndContinueGiveTheSameFrames) {
   EXPECT_EQ(CurrentRunState(), Running);
   for (int i = 0; i < 150; ++i) form.Timer1Timer();
   for (int i = 0; i < 200; ++i) uninterrupted.Timer1Timer();
-  EXPECT_EQ(form.stan.t, uninterrupted.stan.t);
+  EXPECT_EQ(form.state.t, uninterrupted.state.t);
   EXPECT_TRUE(SameBitmap(form.rysunek1->Picture(), uninterrupted.rysunek1->Picture()));
   EXPECT_TRUE(SameBitmap(form.wykres1->Picture(), uninterrupted.wykres1->Picture()));
   EXPECT_TRUE(SameBitmap(form.wykres2->Picture(), uninterrupted.wykres2->Picture()));
@@ -363,23 +363,23 @@ TEST_F(MainWindowTest, PauseAndContinueGiveTheSameFrames) {
 
 TEST_F(MainWindowTest, ContinueWhileIdleIsAFreeRunWithoutReset) {
   form.suwak2->setValue(2);
-  form.stan.t = 2.0;
+  form.state.t = 2.0;
   form.Pauza1->trigger();
   EXPECT_EQ(CurrentRunState(), Idle);
   form.Kontynuacja1->trigger();
   EXPECT_EQ(CurrentRunState(), FreeRun);
-  EXPECT_EQ(form.stan.t, 2.0);
+  EXPECT_EQ(form.state.t, 2.0);
   form.Timer1Timer();
-  EXPECT_DOUBLE_EQ(form.stan.t, 2.0239);
+  EXPECT_DOUBLE_EQ(form.state.t, 2.0239);
   EXPECT_EQ(MemoLines()[0], " v = 2.00 [m/s]");
   // The track bars stay live during a free run.
   form.suwak1->setValue(-1);
-  EXPECT_EQ(form.stan.a, -1.0);
-  EXPECT_EQ(form.stan.n_zwrotu, 52);
+  EXPECT_EQ(form.state.a, -1.0);
+  EXPECT_EQ(form.state.n_zwrotu, 52);
   // "Pauza" ends a free run without resetting t.
   form.Pauza1->trigger();
   EXPECT_EQ(CurrentRunState(), Idle);
-  EXPECT_DOUBLE_EQ(form.stan.t, 2.0239);
+  EXPECT_DOUBLE_EQ(form.state.t, 2.0239);
   // A free run runs into the limits like a started one.
   form.Kontynuacja1->trigger();
   int ticks = 0;
@@ -389,7 +389,7 @@ TEST_F(MainWindowTest, ContinueWhileIdleIsAFreeRunWithoutReset) {
   }
   EXPECT_LT(ticks, 1000);
   EXPECT_EQ(CurrentRunState(), Idle);
-  EXPECT_EQ(form.stan.t, 0.0);
+  EXPECT_EQ(form.state.t, 0.0);
 }
 
 // -------------------------------------------------------------- track bars
@@ -397,13 +397,13 @@ TEST_F(MainWindowTest, ContinueWhileIdleIsAFreeRunWithoutReset) {
 TEST_F(MainWindowTest, AccelerationBarRedrawsNothingVelocityBarRedrawsAll) {
   MarkPanels();
   form.suwak1->setValue(-4);
-  EXPECT_EQ(form.stan.a, -4.0);
-  EXPECT_EQ(form.stan.n_zwrotu, 366);
+  EXPECT_EQ(form.state.a, -4.0);
+  EXPECT_EQ(form.state.n_zwrotu, 366);
   EXPECT_EQ(MarkedPanels(), 3);
   form.Memo1->setPlainText("typed by the user");
   form.suwak2->setValue(1);
-  EXPECT_EQ(form.stan.v0, 1.0);
-  EXPECT_EQ(form.stan.n_zwrotu, 6);  // 6.5 -> 6
+  EXPECT_EQ(form.state.v0, 1.0);
+  EXPECT_EQ(form.state.n_zwrotu, 6);  // 6.5 -> 6
   EXPECT_EQ(MarkedPanels(), 0);
   EXPECT_EQ(MemoLines(), (QStringList{" v = 1.00 [m/s]", " s = 0 [m]", " x = 0 [m]", ""}));
 }
@@ -415,7 +415,7 @@ TEST_F(MainWindowTest, VelocityBarAfterAStopRedrawsAtZeroWithTheLastDistance) {
   common::SetDecimalSeparator(",");
   form.suwak2->setValue(-9);
   EXPECT_EQ(MemoLines(), (QStringList{" v = -9,00 [m/s]", " s = 140 [m]", " x = 0 [m]", ""}));
-  EXPECT_EQ(form.stan.x_auta, 345);
+  EXPECT_EQ(form.state.x_auta, 345);
 }
 
 // --------------------------------------------------------- keyboard focus
@@ -431,7 +431,7 @@ TEST_F(MainWindowTest, ArrowKeysAndTabOrder) {
   EXPECT_EQ(form.focusWidget(), form.suwak1);
   PressKey(form.suwak1, Qt::Key_Right);
   EXPECT_EQ(form.suwak1->value(), 1);
-  EXPECT_EQ(form.stan.a, 1.0);
+  EXPECT_EQ(form.state.a, 1.0);
   PressKey(form.suwak1, Qt::Key_Left);
   PressKey(form.suwak1, Qt::Key_Left);
   EXPECT_EQ(form.suwak1->value(), -1);
@@ -442,7 +442,7 @@ TEST_F(MainWindowTest, ArrowKeysAndTabOrder) {
   EXPECT_EQ(form.focusWidget(), form.suwak2);
   PressKey(form.suwak2, Qt::Key_Right);
   EXPECT_EQ(form.suwak2->value(), 1);
-  EXPECT_EQ(form.stan.v0, 1.0);
+  EXPECT_EQ(form.state.v0, 1.0);
   PressKey(form.focusWidget(), Qt::Key_Tab);
   EXPECT_EQ(form.focusWidget(), form.Memo1);
   PressKey(form.focusWidget(), Qt::Key_Tab);
@@ -499,13 +499,13 @@ TEST_F(MainWindowTest, VelocityBarRedrawsAlsoWhenItsPositionStays) {
     f.suwak2->setValue(c.v0);
     f.Start1->trigger();
     while (f.Timer1->Enabled()) f.Timer1Timer();
-    ASSERT_EQ(f.stan.t, 0.0) << c.name;
-    ASSERT_NE(f.stan.x_auta, 345) << c.name;  // the final frame is on screen
+    ASSERT_EQ(f.state.t, 0.0) << c.name;
+    ASSERT_NE(f.state.x_auta, 345) << c.name;  // the final frame is on screen
     f.wykres1->Picture().SetPixel(100, 50, common::clFuchsia);
     f.suwak2->setFocus();
     c.action(f.suwak2);
     EXPECT_EQ(f.suwak2->value(), c.v0) << c.name;
-    EXPECT_EQ(f.stan.x_auta, 345) << c.name;
+    EXPECT_EQ(f.state.x_auta, 345) << c.name;
     EXPECT_NE(f.wykres1->Picture().Pixel(100, 50), common::clFuchsia) << c.name;
     EXPECT_EQ(f.Memo1->toPlainText().split('\n')[2], " x = 0 [m]") << c.name;
   }
@@ -641,12 +641,12 @@ TEST_F(MainWindowTest, ALockedBarRefusesAValueFromAssistiveTechnology) {
   EXPECT_TRUE(bar->state().readOnly);
   bar->valueInterface()->setCurrentValue(3);
   EXPECT_EQ(form.suwak1->value(), 2);
-  EXPECT_EQ(form.stan.a, 2.0);
+  EXPECT_EQ(form.state.a, 2.0);
   while (form.Timer1->Enabled()) form.Timer1Timer();
   EXPECT_FALSE(bar->state().readOnly);
   bar->valueInterface()->setCurrentValue(3);
   EXPECT_EQ(form.suwak1->value(), 3);
-  EXPECT_EQ(form.stan.a, 3.0);
+  EXPECT_EQ(form.state.a, 3.0);
 }
 
 // What a screen reader hears of the drawings during a run: their
@@ -669,7 +669,7 @@ TEST_F(MainWindowTest, ARunDoesNotFloodTheScreenReader) {
   }
   EXPECT_TRUE(QAccessible::queryAccessibleInterface(form.wykres1)
                   ->text(QAccessible::Description)
-                  .contains(QString("s = %1 m").arg(form.stan.s)));
+                  .contains(QString("s = %1 m").arg(form.state.s)));
   log.Clear();
   form.Pauza1->trigger();
   EXPECT_EQ(log.Count(form.wykres2, QAccessible::DescriptionChanged), 1);

@@ -44,7 +44,7 @@ TEST(ClassroomWindowTest, TheLessonMenuIsThereOnlyInClassroomModeBeforeHelp) {
   auto* form = static_cast<TForm1*>(window.get());
   EXPECT_EQ(MenuBarTitles(*form),
             (QStringList{"Pauza", "Kontynuacja", "Koniec", "Lekcja", "Pomoc"}));
-  QMenu* lesson = form->Menu("Lekcja1");
+  QMenu* lesson = form->Menu("LessonMenu");
   ASSERT_NE(lesson, nullptr);
   QStringList keys;
   for (const QAction* action : lesson->actions())
@@ -60,9 +60,9 @@ TEST(ClassroomWindowTest, ResetCopyAndSaveWorkFromTheMenu) {
   form->freqbar->setValue(203);
   form->capbar->setValue(10);
   form->Timer1Timer();
-  ASSERT_EQ(form->stan.f, 50.3);
+  ASSERT_EQ(form->state.f, 50.3);
 
-  form->Action("Kopiujwartosci1")->trigger();
+  form->Action("CopyValues")->trigger();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromStdString(form->app.ValuesText()));
   EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("f = 50.3 Hz\nR = 10.0 "));
 
@@ -74,7 +74,7 @@ TEST(ClassroomWindowTest, ResetCopyAndSaveWorkFromTheMenu) {
     *kind = kinds.at(1);  // PNG, twice as large
     return dir.filePath("figure.png");
   };
-  form->Action("Zapiszrysunek1")->trigger();
+  form->Action("SaveDrawing")->trigger();
   EXPECT_EQ(suggested, "ohmwave-f50.3Hz-R10ohm-L100mH-C60uF.png");
   QFile file(dir.filePath("figure.png"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -84,10 +84,10 @@ TEST(ClassroomWindowTest, ResetCopyAndSaveWorkFromTheMenu) {
 
   // "Od nowa": the bars at their start without a change of their own, the
   // window as a fresh one shows it.
-  form->Action("Odnowa1")->trigger();
+  form->Action("Reset")->trigger();
   EXPECT_EQ(form->freqbar->value(), 0);
   EXPECT_EQ(form->capbar->value(), 50);
-  EXPECT_EQ(form->stan.f, 30.0);
+  EXPECT_EQ(form->state.f, 30.0);
   EXPECT_EQ(form->ftext1->text(), "f = 30 [Hz]");
   const std::unique_ptr<QWidget> fresh = CreateMainWindow(true);
   EXPECT_TRUE(

@@ -151,8 +151,8 @@ TEST_F(MainWindowTest, StartsWithTheInitialStateDrawn) {
   EXPECT_EQ(form_->resbar->value(), 0);
   EXPECT_EQ(form_->indbar->value(), 50);
   EXPECT_EQ(form_->capbar->value(), 50);
-  EXPECT_EQ(form_->stan.omega, 188.0);
-  EXPECT_EQ(form_->stan.t, 0.0);
+  EXPECT_EQ(form_->state.omega, 188.0);
+  EXPECT_EQ(form_->state.t, 0.0);
   EXPECT_EQ(Differences(Picture(), Rendered(form_->app), {0, 0, 599, 519}), 0);
 }
 
@@ -206,7 +206,7 @@ TEST_F(MainWindowTest, ResistanceLabelTakesTheLocalesSeparatorOnceMoved) {
   form_->resbar->setValue(1);
   form_->resbar->setValue(0);
   EXPECT_EQ(form_->rtext1->text(), "R = 10,0");
-  EXPECT_EQ(form_->stan.R, 10.0);
+  EXPECT_EQ(form_->state.R, 10.0);
   common::SetDecimalSeparator("\u066B");  // Arabic: two bytes in UTF-8
   form_->resbar->setValue(1);
   EXPECT_EQ(form_->rtext1->text(), QString::fromUtf8("R = 10\u066B5"));
@@ -216,7 +216,7 @@ TEST_F(MainWindowTest, ATickAdvancesTimeAndRedrawsOnlyTheWaveforms) {
   const Bitmap before = Picture();
   form_->Timer1->Fire();
   EXPECT_EQ(form_->Timer1->Interval(), 30);
-  EXPECT_DOUBLE_EQ(form_->stan.t, static_cast<double>(kTimeStep));
+  EXPECT_DOUBLE_EQ(form_->state.t, static_cast<double>(kTimeStep));
   const Bitmap after = Picture();
   EXPECT_EQ(Differences(before, after, kResonance), 0);
   EXPECT_EQ(Differences(before, after, kReadout), 0);
@@ -235,15 +235,15 @@ TEST_F(MainWindowTest, PausedAnimationKeepsTimeWhileBarsStillRedraw) {
 
   form_->Timer1->Fire();
   form_->Timer1->Fire();
-  const double t = form_->stan.t;
+  const double t = form_->state.t;
   form_->Pauza1->trigger();
   EXPECT_FALSE(form_->Timer1->Enabled());
   EXPECT_FALSE(form_->Timer1->IsRunning());
   QTest::qWait(100);
-  EXPECT_EQ(form_->stan.t, t);
+  EXPECT_EQ(form_->state.t, t);
 
   form_->capbar->setValue(120);
-  EXPECT_EQ(form_->stan.t, t);
+  EXPECT_EQ(form_->state.t, t);
   // The state rendered afresh is what the window shows.
   Bitmap expected(600, 520);
   RasterCanvas c(expected);
@@ -286,7 +286,7 @@ TEST_F(MainWindowTest, ArrowKeysMoveTheBarsTheWayTheyPoint) {
   EXPECT_EQ(form_->freqbar->value(), 0);
   QTest::keyClick(form_->freqbar, Qt::Key_End);
   EXPECT_EQ(form_->freqbar->value(), 800);
-  EXPECT_EQ(form_->stan.omega, 691.0);
+  EXPECT_EQ(form_->state.omega, 691.0);
 }
 
 // The Pomoc items open their window modally over the main window, each time a
@@ -304,7 +304,7 @@ TEST_F(MainWindowTest, HelpItemsOpenTheirWindowWhileTheAnimationRuns) {
   form_->Timer1->Fire();  // past the first tick: ticks every 30 ms
   for (const Case& c : cases) {
     SCOPED_TRACE(c.window_name);
-    const double t_before = form_->stan.t;
+    const double t_before = form_->state.t;
     QString name;
     QWidget* owner = nullptr;
     bool modal = false;
@@ -315,7 +315,7 @@ TEST_F(MainWindowTest, HelpItemsOpenTheirWindowWhileTheAnimationRuns) {
       name = dialog->objectName();
       owner = dialog->parentWidget();
       modal = dialog->isModal();
-      t_during = form_->stan.t;
+      t_during = form_->state.t;
       dialog->close();
     });
     QTimer guard;  // ends a window that did not open modally or did not close

@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Windows kit's pieces that need no window: shortcut keys, the language
+// from the display languages, UTF-8 to UTF-16 and back, and the copy of a
+// core bitmap's pixels to a device context.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/cli/language_option.h"
+#include "common/raster/bitmap.h"
+#include "win32/kit/app_window.h"
+#include "win32/kit/image_control.h"
+#include "win32/kit/program.h"
+#include "win32/kit/text.h"
+#include "win32/kit/windows_api.h"
+
+namespace {
+
+TEST(ShortcutTest, FormTextsBecomeAcceleratorKeys) {
+  struct Case {
+    const char* text;
+    BYTE modifiers;
+    WORD key;
+  };
+  const Case cases[] = {
+      {"F11", 0, VK_F11},
+      {"F1", 0, VK_F1},
+      {"Ctrl+R", FCONTROL, 'R'},
+      {"Ctrl+1", FCONTROL, '1'},
+      {"Ctrl+Shift+C", FCONTROL | FSHIFT, 'C'},
+      {"Alt+X", FALT, 'X'},
+  };
+  for (const Case& c : cases) {
+    ACCEL accel = {};
+    ASSERT_TRUE(win32::ParseShortcut(c.text, 1234, accel)) << c.text;
+    EXPECT_EQ(accel.fVirt, FVIRTKEY | c.modifiers) << c.text;
+    EXPECT_EQ(accel.key, c.key) << c.text;
+    EXPECT_EQ(accel.cmd, 1234) << c.text;
+  }
+}
+
+TEST(ShortcutTest, TextsNamingNoKnownKeyAreRefused) {
+  for (const char* text : {"", "Ctrl+", "Hyper+X", "F0", "F25", "Ctrl+r", "Ctrl+\xc5\xbc", "FF"}) {
+    ACCEL accel = {};
+    EXPECT_FALSE(win32::ParseShortcut(text, 1, accel)) << text;
+  }
+}
+
+common::EnvironmentLookup Variables(std::map<std::string, std::string> values) {
+  return [values](std::string_view name) -> std::optional<std::string> {
+    const auto it = values.find(std::string(name));
+    return it == values.end() ? std::nullopt : std::optional<std::string>(it->second);
+  };
+}
+
+TEST(LanguageTest, DisplayLanguagesStandInForUnsetLocaleVariables) {
+  struct Case {
+    std::map<std::string, std::string> variables;
+    std::vector<std::string> display;
+    common::Language expected;
+  };
+  const Case cases[] = {
+      {{}, {"uk_UA", "en_US"}, common::Language::kUkrainian},
+      {{}, {"de_DE", "en_GB"}, common::Language::kEnglish},  // the first of the three
+      {{}, {"de_DE"}, common::Language::kPolish},
+      {{}, {"pl_PL"}, common::Language::kPolish},
+      {{}, {}, common::Language::kPolish},
+      // The locale variables, where set, decide as on Linux.
+      {{{"LANG", "en_US.UTF-8"}}, {"uk_UA"}, common::Language::kEnglish},
+      {{{"LC_ALL", "C.UTF-8"}}, {"uk_UA"}, common::Language::kPolish},
+      {{{"LANGUAGE", "uk"}, {"LANG", "de_DE"}}, {"en_US"}, common::Language::kUkrainian},
+      // Empty counts as unset.
+      {{{"LANG", ""}}, {"en_GB"}, common::Language::kEnglish},
+  };
+  for (const Case& c : cases) {
+    const common::EnvironmentLookup environment =
+        win32::LanguageEnvironment(Variables(c.variables), c.display);
+    EXPECT_EQ(common::LanguageFromLocale(environment), c.expected)
+        << (c.display.empty() ? "none" : c.display.front());
+  }
+}
+
+TEST(LanguageTest, CommandLineAndVariableStillWin) {
+  const common::EnvironmentLookup environment =
+      win32::LanguageEnvironment(Variables({{"DEMOS_LANG", "en"}}), {"uk_UA"});
+  EXPECT_EQ(common::StartLanguage(std::vector<std::string_view>{}, environment),
+            common::Language::kEnglish);
+  EXPECT_EQ(common::StartLanguage(std::vector<std::string_view>{"--lang", "pl"}, environment),
+            common::Language::kPolish);
+}
+
+TEST(TextTest, Utf8AndUtf16RoundTrip) {
+  for (const std::string text :
+       {"", "f = 50.3 [Hz]", "\xce\xa9 \xc2\xb5 \xcf\x95 \xc5\xbc\xc3\xb3\xc5\x82w",
+        "\xf0\x9f\x98\x80 outside the BMP"}) {
+    EXPECT_EQ(win32::Utf8(win32::Wide(text)), text);
+  }
+  EXPECT_EQ(win32::Wide("\xc5\xbc"), std::wstring(L"\x017c"));
+  EXPECT_EQ(win32::Wide("\xf0\x9f\x98\x80"), std::wstring(L"\xd83d\xde00"));
+  // Bytes that are not UTF-8 become the replacement character.
+  EXPECT_EQ(win32::Wide("a\xff"
+                        "b"),
+            std::wstring(L"a\xfffd"
+                         L"b"));
+}
+
+// A 32-bit top-down DIB section to draw on, and its pixels.
+class DibTest : public ::testing::Test {
+ protected:
+  static constexpr int kWidth = 20;
+  static constexpr int kHeight = 12;
+  void SetUp() override {
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = kWidth;
+    info.bmiHeader.biHeight = -kHeight;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    dc_ = CreateCompatibleDC(nullptr);
+    ASSERT_NE(dc_, nullptr);
+    void* bits = nullptr;
+    dib_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    ASSERT_NE(dib_, nullptr);
+    pixels_ = static_cast<std::uint32_t*>(bits);
+    std::fill(pixels_, pixels_ + kWidth * kHeight, kUntouched);
+    old_ = SelectObject(dc_, dib_);
+  }
+  void TearDown() override {
+    SelectObject(dc_, old_);
+    DeleteObject(dib_);
+    DeleteDC(dc_);
+  }
+  std::uint32_t At(int x, int y) const { return pixels_[y * kWidth + x] & 0xFFFFFF; }
+
+  static constexpr std::uint32_t kUntouched = 0x123456;
+  HDC dc_ = nullptr;
+  HBITMAP dib_ = nullptr;
+  HGDIOBJ old_ = nullptr;
+  std::uint32_t* pixels_ = nullptr;
+};
+
+common::Bitmap Numbered(int width, int height) {
+  common::Bitmap bitmap(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      bitmap.SetPixel(
+          x, y,
+          common::RGB(static_cast<std::uint8_t>(10 * x), static_cast<std::uint8_t>(20 * y), 0x5A));
+  return bitmap;
+}
+
+TEST_F(DibTest, APartLandsAtItsPlaceWithItsExactColours) {
+  const common::Bitmap bitmap = Numbered(16, 8);
+  // Columns 3 .. 12 and rows 2 .. 6 of the bitmap, drawn at (5, 1).
+  win32::DrawBitmapPart(dc_, 5, 1, bitmap, common::Rect{3, 2, 13, 7});
+  GdiFlush();
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const bool inside = x >= 5 && x < 15 && y >= 1 && y < 6;
+      const std::uint32_t expected =
+          inside ? (bitmap.Pixel(x - 5 + 3, y - 1 + 2) & 0xFFFFFF) : kUntouched;
+      ASSERT_EQ(At(x, y), expected) << x << "," << y;
+    }
+  }
+}
+
+TEST_F(DibTest, WhatLiesOutsideTheBitmapIsNotDrawn) {
+  const common::Bitmap bitmap = Numbered(6, 4);
+  // The part asked for runs past the bitmap's right and bottom edges and
+  // starts left of and above it.
+  win32::DrawBitmapPart(dc_, 2, 2, bitmap, common::Rect{-2, -1, 10, 10});
+  GdiFlush();
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      // The bitmap's pixel (bx, by) stands at (2 + bx + 2, 2 + by + 1).
+      const int bx = x - 4;
+      const int by = y - 3;
+      const std::uint32_t expected =
+          bitmap.Contains(bx, by) ? (bitmap.Pixel(bx, by) & 0xFFFFFF) : kUntouched;
+      ASSERT_EQ(At(x, y), expected) << x << "," << y;
+    }
+  }
+  win32::DrawBitmapPart(dc_, 0, 0, bitmap, common::Rect{6, 0, 9, 4});  // nothing of it
+  GdiFlush();
+  EXPECT_EQ(At(0, 0), kUntouched);
+}
+
+}  // namespace
