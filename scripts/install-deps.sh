@@ -17,8 +17,10 @@
 #                llvm-symbolizer (readable reports), for the fuzz stage
 #     tidy       clang-tidy, for scripts/tidy.sh
 #     cross      the aarch64 cross toolchain, qemu-user and the arm64 libraries
-#                the cores link, for the aarch64 stage of scripts/test.sh;
-#                these come from Debian's multiarch, so this adds the arm64
+#                the whole project links, Qt's among them (its tools moc, rcc
+#                and uic stay the build machine's), for the aarch64 stage of
+#                scripts/test.sh and scripts/package.sh --arch arm64; these
+#                come from Debian's multiarch, so this adds the arm64
 #                architecture, and apt brings the build machine's copies of the
 #                same libraries (libc6 among them) to the same version
 #     package    git for a fresh clone and lintian, for scripts/package.sh
@@ -65,8 +67,12 @@ cross_packages=(
   # file requires (libfontconfig-dev:arm64 depends on it today; named here
   # because the toolchain needs it itself).
   g++-aarch64-linux-gnu qemu-user pkgconf:arm64
+  # qemu runs the programs with the loader and libraries of libc6:arm64 (the
+  # toolchain file's "-L /"), not the cross toolchain's copies.
+  libc6:arm64
+  qt6-base-dev:arm64 qt6-base-dev-tools libgl-dev:arm64
   libfreetype-dev:arm64 libfontconfig-dev:arm64 libjpeg62-turbo-dev:arm64 zlib1g-dev:arm64
-  libgtest-dev:arm64 libgmock-dev:arm64
+  libgtest-dev:arm64 libgmock-dev:arm64 libbenchmark-dev:arm64
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation
 )
 package_packages=(git lintian)

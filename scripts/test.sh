@@ -15,8 +15,12 @@
 #   release  optimised build (preset ci) with warnings as errors, every test
 #   asan     AddressSanitizer + UBSan + LeakSanitizer build (preset ci-asan)
 #            with warnings as errors, every test, the GUI ones included
-#   aarch64  the cores without Qt cross-built for aarch64 (preset ci-aarch64)
-#            with warnings as errors, their tests under qemu-user
+#   aarch64  the whole project, Qt included, cross-built for aarch64 (preset
+#            ci-aarch64) with warnings as errors, every test under qemu-user,
+#            then both programs' exported figures over a table of states
+#            compared byte for byte with the release stage's
+#            (tools/compare-figures.sh; build/ci's two programs are brought
+#            up to date first)
 #   fuzz     the libFuzzer harnesses of fuzz/ built with clang, AddressSanitizer
 #            and UBSan (preset ci-fuzz), each run for a fixed time as a test;
 #            any finding fails it
@@ -205,9 +209,9 @@ check_python() {
   echo "$(/usr/bin/python3 --version) py_compile and pyflakes: ${#files[@]} files clean"
 }
 
-# The native programs, whose figures the browser's and the Windows edition's
-# are compared with: the two programs of the release stage's build, brought
-# up to date (nothing to do after that stage).
+# The native programs, whose figures the browser's, the aarch64 build's and
+# the Windows edition's are compared with: the two programs of the release
+# stage's build, brought up to date (nothing to do after that stage).
 native_programs() {
   [ -f build/ci/build.ninja ] || cmake --preset ci >/dev/null
   cmake --build --preset ci -j "$jobs" --target ohmwave kinetrak
@@ -299,8 +303,12 @@ if [[ $selected == *" asan "* ]]; then
 fi
 
 if [[ $selected == *" aarch64 "* ]]; then
-  banner aarch64 "cores cross-built for aarch64, warnings are errors, tests under qemu-user"
+  banner aarch64 "cross-built for aarch64, warnings are errors, every test and the figures under qemu-user"
   build_and_test ci-aarch64
+  native_programs
+  # The emulator ctest ran the tests with (the toolchain file's).
+  qemu=$(sed -n 's/^DEMOS_QEMU_AARCH64:FILEPATH=//p' build/ci-aarch64/CMakeCache.txt)
+  bash tools/compare-figures.sh build/ci build/ci-aarch64 "$qemu" -L /
   stage_done
 fi
 

@@ -2,8 +2,13 @@
 # Runs PROGRAM (named NAME, at VERSION) with no display and checks what its
 # options print and return; LANGUAGES are the codes of po/LINGUAS, by commas:
 #   cmake -DPROGRAM=... -DNAME=... -DVERSION=... -DLANGUAGES=... -P command_line.cmake
+# A cross-built PROGRAM runs under EMULATOR (its words joined by "|").
 cmake_policy(SET CMP0007 NEW)
 string(REPLACE "," ";" LANGUAGES "${LANGUAGES}")
+if(EMULATOR)
+  string(REPLACE "|" ";" emulator "${EMULATOR}")
+  set(PROGRAM ${emulator} ${PROGRAM})
+endif()
 set(failures 0)
 
 # The variables that choose the language; run() clears them and asks for

@@ -22,11 +22,22 @@ if(NOT code EQUAL 0 OR NOT count EQUAL 1)
   message(FATAL_ERROR "cpack did not write one package (${code}):\n${out}")
 endif()
 
-execute_process(COMMAND ${DPKG_DEB} --field ${debs} Package Version Depends
+execute_process(COMMAND ${DPKG_DEB} --field ${debs} Package Version Architecture Depends
                 OUTPUT_VARIABLE fields RESULT_VARIABLE code)
 message(STATUS "${fields}")
 if(NOT fields MATCHES "Package: ${PACKAGE}\n" OR NOT fields MATCHES "Version: ${VERSION}\n")
   message(SEND_ERROR "wrong name or version:\n${fields}")
+endif()
+# The architecture the programs were built for: ARCHITECTURE in a cross
+# build, the build machine's otherwise. The file name says it too.
+if(NOT ARCHITECTURE)
+  execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE ARCHITECTURE
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+endif()
+get_filename_component(deb_name "${debs}" NAME)
+if(NOT fields MATCHES "Architecture: ${ARCHITECTURE}\n"
+   OR NOT deb_name STREQUAL "${PACKAGE}_${VERSION}_${ARCHITECTURE}.deb")
+  message(SEND_ERROR "not a package for ${ARCHITECTURE}: ${deb_name}\n${fields}")
 endif()
 string(REGEX MATCH "Depends: [^\n]*" depends "${fields}")
 foreach(needed libc6 libstdc[+][+]6 libqt6core6 libqt6gui6 libqt6widgets6 libfreetype6

@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build tree BUILD_DIR into PREFIX and compares the files written
-# with the list EXPECTED; the installed programs must answer --version.
+# with the list EXPECTED; the installed programs must answer --version (a
+# cross build's under EMULATOR, its words joined by "|").
 include(${CMAKE_CURRENT_LIST_DIR}/file_lists.cmake)
+string(REPLACE "|" ";" emulator "${EMULATOR}")
 
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(
@@ -15,7 +17,7 @@ file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${PREFIX}" "${PREFI
 CompareFileLists("installed files" "${EXPECTED}" ${installed})
 
 foreach(program ohmwave kinetrak)
-  execute_process(COMMAND "${PREFIX}/${BINDIR}/${program}" --version
+  execute_process(COMMAND ${emulator} "${PREFIX}/${BINDIR}/${program}" --version
                   RESULT_VARIABLE code OUTPUT_VARIABLE out)
   if(NOT code EQUAL 0 OR NOT out MATCHES "^${program} [0-9]")
     message(SEND_ERROR "installed ${program} --version: ${code} [${out}]")

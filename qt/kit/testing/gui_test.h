@@ -33,7 +33,8 @@ struct ChildRun {
 };
 
 // Starts this test binary as the child `name` with `arg` on the offscreen
-// platform and waits up to 60 s for it to end.
+// platform (a cross-built one under the build's emulator) and waits up to
+// 60 s for it to end.
 ChildRun RunChild(const char* name, const QString& arg = {});
 
 // Records what the kit tells assistive technology while it lives.
