@@ -13,8 +13,6 @@
 // viewport); clock=manual stops the timer, so ticks come only from
 // demo.tick() (the tests' control); lang=pl|en|uk the language (otherwise
 // the one last picked in the toolbar's language menu, then the browser's).
-"use strict";
-
 (function () {
   const params = new URLSearchParams(location.search);
   let frontEnd = null; // the app layer's choices (web_front_end)
@@ -899,16 +897,8 @@
     }
     return {};
   }
-  // A page that cannot start says so in its window, not only in the console.
-  function failed(reason) {
-    const client = document.querySelector("#window .client");
-    client.style.width = px(480);
-    client.style.height = px(120);
-    const p = $("p", { role: "alert", class: "message-text", text: `Program nie może działać w tej przeglądarce (${reason}).` }, client);
-    p.id = "start-error";
-    document.body.setAttribute("data-ready", "failed");
-    console.error(reason);
-  }
+  // A page that cannot start says so in its window (startFailed in page.html).
+  const failed = (reason) => startFailed(reason);
 
   DemoModule({ instantiateWasm }).then((module) => {
     M = module;
