@@ -25,9 +25,10 @@
 #            and UBSan (preset ci-fuzz), each run for a fixed time as a test;
 #            any finding fails it
 #   web      the browser edition (scripts/web.sh --tests): the core and
-#            app-layer suites built for WebAssembly and run under node, then
-#            the pages in headless Chromium (web/tests/web_test.mjs) against
-#            the native programs' figures (built in build/ci when missing)
+#            app-layer suites built for WebAssembly and run under node, the
+#            page writer's tests, then the pages in headless Chromium
+#            (web/tests/web_test.mjs, on node:test) against the native
+#            programs' figures (built in build/ci when missing)
 #   windows  the Windows edition (scripts/windows.sh): cross-built with
 #            MinGW-w64, warnings as errors (preset ci-windows), every suite
 #            under wine; the Windows figures against the Linux ones byte for
@@ -330,7 +331,13 @@ if [[ $selected == *" web "* ]]; then
   native_programs
   [ -d web/tests/node_modules/playwright-core ] ||
     (cd web/tests && npm install --no-audit --no-fund --silent)
-  node web/tests/web_test.mjs build/web build/ci/qt/ohmwave/ohmwave build/ci/qt/kinetrak/kinetrak
+  # The browser tests on node:test: the spec reporter on the terminal, and
+  # TAP into a file whose closing lines count the tests that passed.
+  node --test-reporter=spec --test-reporter-destination=stdout \
+    --test-reporter=tap --test-reporter-destination=build/web-build/web_test.tap \
+    web/tests/web_test.mjs build/web build/ci/qt/ohmwave/ohmwave build/ci/qt/kinetrak/kinetrak
+  passed=$(sed -n 's/^# pass \([0-9]*\)$/\1/p' build/web-build/web_test.tap | tail -1)
+  tests_run=$((tests_run + ${passed:-0}))
   stage_done
 fi
 

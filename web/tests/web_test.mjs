@@ -1,18 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Browser tests of the pages, in Debian's Chromium (headless) driven by
-// playwright-core, every page opened from file://:
+// playwright-core, every page opened from file://, on Node's own test
+// runner (node:test):
 //
-//   node web_test.mjs PAGES_DIR OHMWAVE KINETRAK
+//   node [--test-reporter=spec|tap] web_test.mjs PAGES_DIR OHMWAVE KINETRAK
 //
 // OHMWAVE and KINETRAK are the native programs; their figures (--set,
 // --time, --export, --lang) are the reference pixels the pages' drawing
 // areas must equal at a device pixel ratio of 1; the translations the pages
-// must show are those of the catalogs in po/. Prints one line per check and
-// exits non-zero when any fails.
+// must show are those of the catalogs in po/. One test per behaviour, a
+// subtest per case of its table or step of its scenario; the reporter's
+// closing lines count the tests that passed and failed, and the exit code
+// is non-zero when any failed.
+import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { copyFileSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
+import { after, test } from "node:test";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
 
@@ -20,12 +25,6 @@ const [pagesDir, ohmwaveBin, kinetrakBin] = process.argv.slice(2).map((p) => res
 const natives = { ohmwave: ohmwaveBin, kinetrak: kinetrakBin };
 const kDt = 0.0239; // kinetrak's time step, s
 const temp = mkdtempSync(join(tmpdir(), "web_test_"));
-let failures = 0;
-
-function check(name, ok, detail = "") {
-  console.log(`${ok ? "ok" : "FAILED"} - ${name}${ok || !detail ? "" : ": " + detail}`);
-  if (!ok) failures++;
-}
 
 function nativeFigure(program, args) {
   const file = join(temp, `${program}.png`);
@@ -36,13 +35,13 @@ function nativeFigure(program, args) {
   return readFileSync(file).toString("base64");
 }
 
-// Whether the element leaves the page (a dialog is removed once its close
-// event has run) within a few seconds.
 // The readout's text, its lines joined by line breaks.
 function memoText(page) {
   return page.$eval("#Memo1", (e) => [...e.children].map((line) => line.textContent).join("\n"));
 }
 
+// Whether the element leaves the page (a dialog is removed once its close
+// event has run) within a few seconds.
 async function gone(locator) {
   try {
     await locator.waitFor({ state: "detached", timeout: 5000 });
@@ -55,6 +54,10 @@ async function gone(locator) {
 const browser = await chromium.launch({
   executablePath: process.env.DEMOS_CHROMIUM || "/usr/bin/chromium",
   args: ["--no-sandbox", "--force-color-profile=srgb"],
+});
+after(async () => {
+  await browser.close();
+  rmSync(temp, { recursive: true, force: true });
 });
 
 async function open(program, { query = "?zoom=1&clock=manual", width = 1280, height = 720, dpr = 1, touch = false,
@@ -70,6 +73,16 @@ async function open(program, { query = "?zoom=1&clock=manual", width = 1280, hei
   await page.waitForSelector("body[data-ready=true]", { timeout: 30000 });
   page.errors = errors;
   return page;
+}
+// A page opened for the test `t`, its browser context closed when `t` ends.
+async function openFor(t, program, options) {
+  const page = await open(program, options);
+  t.after(() => page.context().close());
+  return page;
+}
+// The subtest a page's tests end with: the page's script raised no error.
+function noScriptError(t, page, name = "no script error") {
+  return t.test(name, () => assert.deepEqual(page.errors, []));
 }
 
 // How many pixels of the page's visible drawing areas differ from the
@@ -100,6 +113,12 @@ async function differingPixels(page, png) {
     return differing;
   }, png);
 }
+// Asserts that the page's drawing areas are the native figure's (-1: an
+// area of another size).
+async function assertNative(page, png) {
+  const differing = await differingPixels(page, png);
+  assert.equal(differing, 0, `${differing} pixels differ`);
+}
 
 // ---- drawing areas against the native build, state by state ----------------
 const ohmwaveStates = [
@@ -110,30 +129,33 @@ const ohmwaveStates = [
   { name: "bars at their maximum", bars: [["freqbar", 800], ["resbar", 20], ["indbar", 150], ["capbar", 150]],
     set: ["f=110", "R=20", "L=200", "C=200"] },
 ];
-for (const s of ohmwaveStates) {
-  const page = await open("ohmwave");
-  for (const [bar, position] of s.bars) await page.evaluate(([b, p]) => window.demo.bar(b, p), [bar, position]);
-  const png = nativeFigure("ohmwave", s.set.flatMap((v) => ["--set", v]));
-  const differing = await differingPixels(page, png);
-  check(`ohmwave ${s.name}: drawing area as native`, differing === 0, `${differing} pixels differ`);
-  if (s.name === "start") {
-    // The caption lying on the drawing has no background of its own: the
-    // drawing's white shows around its letters, not the form's grey.
-    const corners = await page.evaluate(() => {
-      const label = document.querySelector("#StaticText2 canvas");
-      const area = window.demo.form().controls.find((c) => c.name === "rysunek");
-      const own = window.demo.form().controls.find((c) => c.name === "StaticText2");
-      const under = window.demo.pixels("rysunek");
-      const i = ((own.top - area.top) * area.width + own.left - area.left) * 4;
-      return [Array.from(label.getContext("2d").getImageData(0, 0, 1, 1).data.slice(0, 3)),
-        Array.from(under.slice(i, i + 3))];
+test("ohmwave: the drawing area is native's, state by state", async (t) => {
+  for (const s of ohmwaveStates) {
+    await t.test(s.name, async (t) => {
+      const page = await openFor(t, "ohmwave");
+      for (const [bar, position] of s.bars) await page.evaluate(([b, p]) => window.demo.bar(b, p), [bar, position]);
+      await t.test("drawing area as native", async () =>
+        assertNative(page, nativeFigure("ohmwave", s.set.flatMap((v) => ["--set", v]))));
+      if (s.name === "start") {
+        // The caption lying on the drawing has no background of its own: the
+        // drawing's white shows around its letters, not the form's grey.
+        await t.test("a caption on the drawing shows the drawing around its letters", async () => {
+          const corners = await page.evaluate(() => {
+            const label = document.querySelector("#StaticText2 canvas");
+            const area = window.demo.form().controls.find((c) => c.name === "rysunek");
+            const own = window.demo.form().controls.find((c) => c.name === "StaticText2");
+            const under = window.demo.pixels("rysunek");
+            const i = ((own.top - area.top) * area.width + own.left - area.left) * 4;
+            return [Array.from(label.getContext("2d").getImageData(0, 0, 1, 1).data.slice(0, 3)),
+              Array.from(under.slice(i, i + 3))];
+          });
+          assert.deepEqual(corners[0], corners[1]);
+        });
+      }
+      await noScriptError(t, page);
     });
-    check("ohmwave: a caption on the drawing shows the drawing around its letters",
-      corners[0].join() === corners[1].join(), JSON.stringify(corners));
   }
-  check(`ohmwave ${s.name}: no script error`, page.errors.length === 0, page.errors.join("; "));
-  await page.context().close();
-}
+});
 
 // kinetrak: a run of `ticks` timer intervals (null: to its end) after Start.
 const kinetrakStates = [
@@ -143,95 +165,115 @@ const kinetrakStates = [
   { name: "the right end", a: 5, v0: 10, ticks: null },
   { name: "the left end", a: -5, v0: -10, ticks: null },
 ];
-for (const s of kinetrakStates) {
-  const page = await open("kinetrak");
-  let ticks = 0;
-  if (s.a || s.v0) {
-    ticks = await page.evaluate(([a, v0, n]) => {
-      window.demo.bar("suwak1", a);
-      window.demo.bar("suwak2", v0);
-      window.demo.command("Start1");
-      let t = 0;
-      while (window.demo.timer().enabled && (n === null || t < n) && t < 5000) {
-        window.demo.tick();
-        t++;
+test("kinetrak: the drawing areas are native's, state by state", async (t) => {
+  for (const s of kinetrakStates) {
+    await t.test(s.name, async (t) => {
+      const page = await openFor(t, "kinetrak");
+      const run = s.a !== 0 || s.v0 !== 0;
+      let ticks = 0;
+      if (run) {
+        ticks = await page.evaluate(([a, v0, n]) => {
+          window.demo.bar("suwak1", a);
+          window.demo.bar("suwak2", v0);
+          window.demo.command("Start1");
+          let t = 0;
+          while (window.demo.timer().enabled && (n === null || t < n) && t < 5000) {
+            window.demo.tick();
+            t++;
+          }
+          return t;
+        }, [s.a, s.v0, s.ticks]);
       }
-      return t;
-    }, [s.a, s.v0, s.ticks]);
+      await t.test(`drawing areas as native (${ticks} ticks)`, async () => {
+        const args = ["--set", `a=${s.a}`, "--set", `v0=${s.v0}`];
+        if (ticks > 0) args.push("--time", (ticks * kDt).toFixed(4));
+        await assertNative(page, nativeFigure("kinetrak", args));
+      });
+      if (run) {
+        await t.test("the readout is written with the browser language's decimal comma", async () => {
+          assert.ok(ticks > 0, "the run did not tick");
+          const memo = await memoText(page);
+          assert.match(memo, /\d,\d/);
+          assert.doesNotMatch(memo, /\d\.\d/);
+        });
+      }
+      await noScriptError(t, page);
+    });
   }
-  const args = ["--set", `a=${s.a}`, "--set", `v0=${s.v0}`];
-  if (ticks > 0) args.push("--time", (ticks * kDt).toFixed(4));
-  const differing = await differingPixels(page, nativeFigure("kinetrak", args));
-  check(`kinetrak ${s.name} (${ticks} ticks): drawing areas as native`, differing === 0, `${differing} pixels differ`);
-  if (ticks > 0) {
-    const memo = await memoText(page);
-    check(`kinetrak ${s.name}: readout written with the browser language's decimal comma`,
-      /\d,\d/.test(memo) && !/\d\.\d/.test(memo), JSON.stringify(memo));
-  }
-  check(`kinetrak ${s.name}: no script error`, page.errors.length === 0, page.errors.join("; "));
-  await page.context().close();
-}
+});
 
 // ---- bars by keyboard and by pointer ----------------------------------------
-{
-  const page = await open("ohmwave");
+test("ohmwave: the frequency bar by keyboard", async (t) => {
+  const page = await openFor(t, "ohmwave");
   const bar = page.locator("#freqbar");
   await bar.focus();
   const start = Number(await bar.inputValue());
-  await page.keyboard.press("ArrowRight");
-  check("ohmwave: Right moves the frequency bar one step", Number(await bar.inputValue()) === start + 1);
-  await page.keyboard.press("PageDown");
-  check("ohmwave: a page step is one step", Number(await bar.inputValue()) === start + 2);
-  await page.keyboard.press("End");
-  check("ohmwave: End goes to the maximum", Number(await bar.inputValue()) === 800);
-  const valuetext = await bar.getAttribute("aria-valuetext");
-  check("ohmwave: the bar's reading is its value with the unit", /110 Hz/.test(valuetext || ""), valuetext);
-  await page.keyboard.press("Home");
-  check("ohmwave: Home goes to the minimum", Number(await bar.inputValue()) === 0);
-  const caption = await page.locator("#freqtext .sr, .static .sr").allTextContents();
-  check("ohmwave: the frequency caption follows the bar", caption.some((t) => /30/.test(t)), caption.join("|"));
-  await page.context().close();
-}
-{
-  const page = await open("kinetrak");
+  await t.test("Right moves it one step", async () => {
+    await page.keyboard.press("ArrowRight");
+    assert.equal(Number(await bar.inputValue()), start + 1);
+  });
+  await t.test("a page step is one step", async () => {
+    await page.keyboard.press("PageDown");
+    assert.equal(Number(await bar.inputValue()), start + 2);
+  });
+  await t.test("End goes to the maximum", async () => {
+    await page.keyboard.press("End");
+    assert.equal(Number(await bar.inputValue()), 800);
+  });
+  await t.test("its reading is its value with the unit", async () => {
+    assert.match((await bar.getAttribute("aria-valuetext")) || "", /110 Hz/);
+  });
+  await t.test("Home goes to the minimum", async () => {
+    await page.keyboard.press("Home");
+    assert.equal(Number(await bar.inputValue()), 0);
+  });
+  await t.test("the frequency caption follows the bar", async () => {
+    const caption = await page.locator("#freqtext .sr, .static .sr").allTextContents();
+    assert.ok(caption.some((text) => /30/.test(text)), caption.join("|"));
+  });
+});
+test("kinetrak: the velocity bar by a pointer drag", async (t) => {
+  const page = await openFor(t, "kinetrak");
   const box = await page.locator("#suwak2").boundingBox();
   await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
   await page.mouse.down();
   await page.mouse.move(box.x + box.width - 2, box.y + box.height / 2, { steps: 8 });
   await page.mouse.up();
-  check("kinetrak: a pointer drag moves the velocity bar to its end",
-    Number(await page.locator("#suwak2").inputValue()) === 10);
+  await t.test("the drag moves the bar to its end", async () => {
+    assert.equal(Number(await page.locator("#suwak2").inputValue()), 10);
+  });
   const pixels = await page.evaluate(() => window.demo.pixels("rysunek1").join(","));
-  const png = nativeFigure("kinetrak", ["--set", "v0=10"]);
-  check("kinetrak: after the drag the drawings are native's for v0 = 10", (await differingPixels(page, png)) === 0);
-  check("kinetrak: the drag redrew the track", pixels.length > 0);
-  await page.context().close();
-}
+  await t.test("after the drag the drawings are native's for v0 = 10", async () =>
+    assertNative(page, nativeFigure("kinetrak", ["--set", "v0=10"])));
+  await t.test("the drag redrew the track", () => assert.ok(pixels.length > 0));
+});
 
 // ---- the message box -----------------------------------------------------------
-{
-  const page = await open("kinetrak");
+test("kinetrak: Start with both bars at 0 shows the message box", async (t) => {
+  const page = await openFor(t, "kinetrak");
   await page.click("#Start1");
-  const dialog = page.locator("dialog#message[open]");
-  check("kinetrak: Start with both bars at 0 shows the message box", (await dialog.count()) === 1);
-  const text = await page.locator("#message-text").textContent();
-  check("kinetrak: the message asks for a velocity or an acceleration", /zera/.test(text || ""), text);
-  await page.click("dialog#message button.ok");
-  check("kinetrak: OK closes the message box", await gone(page.locator("dialog#message")));
-  await page.context().close();
-}
+  await t.test("the box is shown", async () => assert.equal(await page.locator("dialog#message[open]").count(), 1));
+  await t.test("it asks for a velocity or an acceleration", async () =>
+    assert.match((await page.locator("#message-text").textContent()) || "", /zera/));
+  await t.test("OK closes it", async () => {
+    await page.click("dialog#message button.ok");
+    assert.ok(await gone(page.locator("dialog#message")));
+  });
+});
 
 // ---- changes the page cannot apply ----------------------------------------------
 // Every kind of change the module names has its way in the page; a kind the
 // page does not know fails loudly: apply throws, and the error box, titled
 // with the program's name, says which kind it was. The program goes on.
-{
-  const page = await open("ohmwave");
-  const known = await page.evaluate(() => ({ kinds: window.demo.frontEnd().changeKinds,
-    unapplied: window.demo.unappliedKinds(), boxes: document.querySelectorAll("dialog[open]").length }));
-  check("ohmwave: the page applies every kind of change the module names",
-    known.kinds.includes("caption") && known.kinds.includes("error") && known.unapplied.length === 0 &&
-    known.boxes === 0, JSON.stringify(known));
+test("ohmwave: changes of a kind the page cannot apply fail loudly", async (t) => {
+  const page = await openFor(t, "ohmwave");
+  await t.test("the page applies every kind of change the module names", async () => {
+    const known = await page.evaluate(() => ({ kinds: window.demo.frontEnd().changeKinds,
+      unapplied: window.demo.unappliedKinds(), boxes: document.querySelectorAll("dialog[open]").length }));
+    assert.ok(known.kinds.includes("caption") && known.kinds.includes("error"), JSON.stringify(known.kinds));
+    assert.deepEqual(known.unapplied, []);
+    assert.equal(known.boxes, 0);
+  });
   const thrown = await page.evaluate(() => {
     try {
       window.demo.apply([{ kind: "caption", target: "ftext1", text: "f = 1 [Hz]" }, { kind: "recolour", target: "" }]);
@@ -242,19 +284,22 @@ for (const s of kinetrakStates) {
   });
   const box = await page.evaluate(() => ({ title: document.querySelector("dialog#message .caption")?.textContent,
     text: document.getElementById("message-text")?.textContent }));
-  check("ohmwave: a change of an unknown kind throws and shows the error box",
-    /recolour/.test(thrown || "") && box.title === "ohmwave" && /recolour/.test(box.text || ""),
-    JSON.stringify({ thrown, box }));
+  await t.test("a change of an unknown kind throws and shows the error box", () => {
+    assert.match(thrown || "", /recolour/);
+    assert.equal(box.title, "ohmwave");
+    assert.match(box.text || "", /recolour/);
+  });
   if (box.title) {
     await page.click("dialog#message button.ok");
     await gone(page.locator("dialog#message"));
   }
-  const label = await page.locator("#ftext1 .sr").textContent();
-  await page.evaluate(() => window.demo.tick(2));
-  check("ohmwave: the steps before the unknown one were applied, and the program goes on",
-    label === "f = 1 [Hz]" && (await page.evaluate(() => window.demo.stats().ticks)) === 2, label);
-  await page.context().close();
-}
+  await t.test("the steps before the unknown one were applied, and the program goes on", async () => {
+    const label = await page.locator("#ftext1 .sr").textContent();
+    await page.evaluate(() => window.demo.tick(2));
+    assert.equal(label, "f = 1 [Hz]");
+    assert.equal(await page.evaluate(() => window.demo.stats().ticks), 2);
+  });
+});
 
 // ---- the lesson toolbar: its commands, by key --------------------------------
 // Presses `key` and tells whether the page held back the browser's own
@@ -279,61 +324,76 @@ const lessonKeys = {
   FullScreen: "F11", Reset: "Control+R", Step: "Control+K", Tempo1: "Control+1", TempoHalf: "Control+2",
   TempoQuarter: "Control+4", SaveDrawing: "Control+S", CopyValues: "Control+Shift+C",
 };
-for (const [program, own] of [["ohmwave", {}], ["kinetrak", { StopRun: "Control+E" }]]) {
-  const page = await open(program);
-  const shown = await page.evaluate(() => Object.fromEntries([...document.querySelectorAll("#toolbar > button")]
-    .map((b) => [b.id, [b.getAttribute("aria-keyshortcuts"), b.title]])));
-  const want = { ...lessonKeys, ...own };
-  check(`${program}: every toolbar button shows its key`,
-    Object.keys(shown).length === Object.keys(want).length &&
-    Object.entries(want).every(([id, key]) => shown[id] && shown[id][0] === key &&
-      shown[id][1].includes(key.replace("Control", "Ctrl"))), JSON.stringify(shown));
-  await page.context().close();
-}
+test("every toolbar button shows its key", async (t) => {
+  for (const [program, own] of [["ohmwave", {}], ["kinetrak", { StopRun: "Control+E" }]]) {
+    await t.test(program, async (t) => {
+      const page = await openFor(t, program);
+      const shown = await page.evaluate(() => Object.fromEntries([...document.querySelectorAll("#toolbar > button")]
+        .map((b) => [b.id, [b.getAttribute("aria-keyshortcuts"), b.title]])));
+      const want = { ...lessonKeys, ...own };
+      assert.deepEqual(Object.keys(shown).sort(), Object.keys(want).sort());
+      for (const [id, key] of Object.entries(want)) {
+        assert.equal(shown[id][0], key, id);
+        assert.ok(shown[id][1].includes(key.replace("Control", "Ctrl")), `${id}: ${shown[id][1]}`);
+      }
+    });
+  }
+});
 
 // Reset: whatever happened before, Ctrl+R brings the start back (and the
 // page is not reloaded).
-for (const s of [
-  { program: "ohmwave", disturb: [["bar", "freqbar", 203], ["bar", "capbar", 0], ["tick", 7]], start: [] },
-  { program: "kinetrak", disturb: [["bar", "suwak1", -2], ["bar", "suwak2", 5], ["command", "Start1"], ["tick", 40]],
-    start: ["--set", "a=0", "--set", "v0=0"] },
-]) {
-  const page = await open(s.program);
-  await page.evaluate((steps) => {
-    window.notReloaded = true;
-    for (const [what, a, b] of steps) {
-      if (what === "bar") window.demo.bar(a, b);
-      else if (what === "command") window.demo.command(a);
-      else window.demo.tick(a);
-    }
-  }, s.disturb);
-  const heldBack = await press(page, "Control+KeyR");
-  check(`${s.program}: Ctrl+R resets and holds back the reload`,
-    heldBack && (await page.evaluate(() => window.notReloaded === true)));
-  const differing = await differingPixels(page, nativeFigure(s.program, s.start));
-  check(`${s.program}: after Ctrl+R the drawings are the start's`, differing === 0, `${differing} pixels differ`);
-  check(`${s.program}: Ctrl+R: no script error`, page.errors.length === 0, page.errors.join("; "));
-  await page.context().close();
-}
+test("Ctrl+R brings the start back", async (t) => {
+  for (const s of [
+    { program: "ohmwave", disturb: [["bar", "freqbar", 203], ["bar", "capbar", 0], ["tick", 7]], start: [] },
+    { program: "kinetrak", disturb: [["bar", "suwak1", -2], ["bar", "suwak2", 5], ["command", "Start1"], ["tick", 40]],
+      start: ["--set", "a=0", "--set", "v0=0"] },
+  ]) {
+    await t.test(s.program, async (t) => {
+      const page = await openFor(t, s.program);
+      await page.evaluate((steps) => {
+        window.notReloaded = true;
+        for (const [what, a, b] of steps) {
+          if (what === "bar") window.demo.bar(a, b);
+          else if (what === "command") window.demo.command(a);
+          else window.demo.tick(a);
+        }
+      }, s.disturb);
+      await t.test("Ctrl+R resets and holds back the reload", async () => {
+        assert.ok(await press(page, "Control+KeyR"), "the reload was not held back");
+        assert.ok(await page.evaluate(() => window.notReloaded === true), "the page was reloaded");
+      });
+      await t.test("after Ctrl+R the drawings are the start's", async () =>
+        assertNative(page, nativeFigure(s.program, s.start)));
+      await noScriptError(t, page);
+    });
+  }
+});
 
 // Step: one tick while paused, nothing while running.
-{
-  const page = await open("ohmwave");
+test("ohmwave: Ctrl+K steps one tick while paused", async (t) => {
+  const page = await openFor(t, "ohmwave");
   const before = await pixelsOf(page, "rysunek");
-  await press(page, "Control+KeyK");
-  check("ohmwave: Ctrl+K while running steps nothing", (await pixelsOf(page, "rysunek")) === before);
-  await page.evaluate(() => { window.demo.command("Pauza1"); window.demo.tick(3); });
-  check("ohmwave: paused, the timer moves nothing", (await pixelsOf(page, "rysunek")) === before);
-  await press(page, "Control+KeyK");
-  const stepped = await pixelsOf(page, "rysunek");
-  check("ohmwave: paused, Ctrl+K moves the drawing one tick", stepped !== before);
-  await page.evaluate(() => { window.demo.command("Kontynuacja1"); window.demo.command("Reset"); window.demo.tick(1); });
-  check("ohmwave: the step is the timer's tick", (await pixelsOf(page, "rysunek")) === stepped);
-  await page.context().close();
-}
-{
-  // kinetrak: a paused run steps to the native figure one tick later.
-  const page = await open("kinetrak");
+  await t.test("while running it steps nothing", async () => {
+    await press(page, "Control+KeyK");
+    assert.ok((await pixelsOf(page, "rysunek")) === before);
+  });
+  await t.test("paused, the timer moves nothing", async () => {
+    await page.evaluate(() => { window.demo.command("Pauza1"); window.demo.tick(3); });
+    assert.ok((await pixelsOf(page, "rysunek")) === before);
+  });
+  let stepped = null;
+  await t.test("paused, it moves the drawing one tick", async () => {
+    await press(page, "Control+KeyK");
+    stepped = await pixelsOf(page, "rysunek");
+    assert.ok(stepped !== before);
+  });
+  await t.test("the step is the timer's tick", async () => {
+    await page.evaluate(() => { window.demo.command("Kontynuacja1"); window.demo.command("Reset"); window.demo.tick(1); });
+    assert.ok(stepped !== null && (await pixelsOf(page, "rysunek")) === stepped);
+  });
+});
+test("kinetrak: paused, Ctrl+K steps to the next tick's figure", async (t) => {
+  const page = await openFor(t, "kinetrak");
   await page.evaluate(() => {
     window.demo.bar("suwak1", -2);
     window.demo.bar("suwak2", 5);
@@ -345,60 +405,59 @@ for (const s of [
     if (item) window.demo.command(item.name);
     return item ? item.name : "";
   });
-  if (paused) {
-    await press(page, "Control+KeyK");
-    const differing = await differingPixels(page, nativeFigure("kinetrak", ["--set", "a=-2", "--set", "v0=5",
-      "--time", (31 * kDt).toFixed(4)]));
-    check("kinetrak: paused, Ctrl+K steps to the next tick's figure", differing === 0, `${differing} pixels differ`);
-  }
-  await page.context().close();
-}
+  assert.ok(paused, "no pause item in the menu");
+  await press(page, "Control+KeyK");
+  await assertNative(page, nativeFigure("kinetrak", ["--set", "a=-2", "--set", "v0=5", "--time", (31 * kDt).toFixed(4)]));
+});
 
 // Full screen: F11 enters it, Escape or F11 again leaves it.
-{
-  const page = await open("ohmwave");
+test("ohmwave: F11 enters full screen, Escape or F11 again leaves it", async (t) => {
+  const page = await openFor(t, "ohmwave");
   const full = () => page.evaluate(() => document.fullscreenElement !== null);
   const settled = (want) => page.waitForFunction((w) => (document.fullscreenElement !== null) === w, want,
     { timeout: 5000 }).catch(() => {});
   for (const [keys, want] of [[["F11"], true], [["Escape"], false], [["F11"], true], [["F11"], false]]) {
-    for (const key of keys) await page.keyboard.press(key);
-    await settled(want);
-    check(`ohmwave: ${keys.join(", ")} ${want ? "enters" : "leaves"} full screen`, (await full()) === want);
+    await t.test(`${keys.join(", ")} ${want ? "enters" : "leaves"} full screen`, async () => {
+      for (const key of keys) await page.keyboard.press(key);
+      await settled(want);
+      assert.equal(await full(), want);
+    });
   }
-  await page.context().close();
-}
+});
 
 // Tempo: the timer's interval the page runs at, by key.
-{
-  const page = await open("ohmwave");
+test("ohmwave: the tempo keys set the timer's interval", async (t) => {
+  const page = await openFor(t, "ohmwave");
   const base = (await page.evaluate(() => window.demo.timer())).interval;
   for (const [key, factor] of [["Control+Digit2", 2], ["Control+Digit4", 4], ["Control+Digit1", 1]]) {
-    const heldBack = await press(page, key);
-    const timer = await page.evaluate(() => window.demo.timer());
-    check(`ohmwave: ${key} runs the timer at ${factor} x its interval`,
-      heldBack && timer.enabled && timer.interval === base * factor, JSON.stringify({ base, timer }));
+    await t.test(`${key} runs the timer at ${factor} x its interval`, async () => {
+      assert.ok(await press(page, key), "the key was not held back");
+      const timer = await page.evaluate(() => window.demo.timer());
+      assert.deepEqual(timer, { enabled: true, interval: base * factor });
+    });
   }
-  await page.context().close();
-}
-{
+});
+test("ohmwave: at a quarter of the tempo the page ticks less often", async () => {
   // Over a second of the page's own clock, the quarter tempo ticks fewer
   // times than the full one (loosely: the machine may be busy).
   const counts = [];
   for (const key of ["Control+Digit1", "Control+Digit4"]) {
     const page = await open("ohmwave", { query: "?zoom=1" });
-    await press(page, key);
-    const t0 = await page.evaluate(() => window.demo.stats().ticks);
-    await page.waitForTimeout(1500);
-    counts.push((await page.evaluate(() => window.demo.stats().ticks)) - t0);
-    await page.context().close();
+    try {
+      await press(page, key);
+      const t0 = await page.evaluate(() => window.demo.stats().ticks);
+      await page.waitForTimeout(1500);
+      counts.push((await page.evaluate(() => window.demo.stats().ticks)) - t0);
+    } finally {
+      await page.context().close();
+    }
   }
-  check("ohmwave: at a quarter of the tempo the page ticks less often", counts[0] > 0 && counts[1] < counts[0],
-    JSON.stringify(counts));
-}
+  assert.ok(counts[0] > 0 && counts[1] < counts[0], JSON.stringify(counts));
+});
 
 // Stop run: Ctrl+E ends a kinetrak run where it is; the frame stays.
-{
-  const page = await open("kinetrak");
+test("kinetrak: Ctrl+E stops a run where it is", async (t) => {
+  const page = await openFor(t, "kinetrak");
   await page.evaluate(() => {
     window.demo.bar("suwak1", -2);
     window.demo.bar("suwak2", 5);
@@ -406,77 +465,91 @@ for (const s of [
     window.demo.tick(40);
   });
   const before = await pixelsOf(page, "rysunek1");
-  const heldBack = await press(page, "Control+KeyE");
-  const state = await page.evaluate(() => ({ timer: window.demo.timer(), start: document.getElementById("Start1").disabled }));
-  check("kinetrak: Ctrl+E stops the run", heldBack && !state.timer.enabled && !state.start, JSON.stringify(state));
-  check("kinetrak: after Ctrl+E the last frame stays", (await pixelsOf(page, "rysunek1")) === before);
-  await page.context().close();
-}
+  await t.test("Ctrl+E stops the run", async () => {
+    const heldBack = await press(page, "Control+KeyE");
+    const state = await page.evaluate(() => ({ timer: window.demo.timer(), start: document.getElementById("Start1").disabled }));
+    assert.ok(heldBack, "the key was not held back");
+    assert.ok(!state.timer.enabled && !state.start, JSON.stringify(state));
+  });
+  await t.test("the last frame stays", async () => assert.ok((await pixelsOf(page, "rysunek1")) === before));
+});
 
 // Copy values: the readout's values on the clipboard, in the page's language.
-for (const s of [
-  { program: "ohmwave", bars: [["freqbar", 203]], want: /^f = 50,3 Hz\nR = 10,0 [^]*\nω = [\d,]+ rad\/s\n$/ },
-  { program: "kinetrak", bars: [["suwak1", -2], ["suwak2", 5]], want: /^v0 = 5 m\/s\na = -2 m\/s²\nt = 0(,0+)? s\n/ },
-]) {
-  const page = await open(s.program, { permissions: ["clipboard-read", "clipboard-write"] });
-  for (const [bar, position] of s.bars) await page.evaluate(([b, p]) => window.demo.bar(b, p), [bar, position]);
-  await page.evaluate(() => navigator.clipboard.writeText("-"));
-  const heldBack = await press(page, "Control+Shift+KeyC");
-  await page.waitForFunction(async () => (await navigator.clipboard.readText()) !== "-", null, { timeout: 5000 }).catch(() => {});
-  const text = await page.evaluate(() => navigator.clipboard.readText());
-  check(`${s.program}: Ctrl+Shift+C copies the values`, heldBack && s.want.test(text), JSON.stringify(text));
-  await page.context().close();
-}
+test("Ctrl+Shift+C copies the values", async (t) => {
+  for (const s of [
+    { program: "ohmwave", bars: [["freqbar", 203]], want: /^f = 50,3 Hz\nR = 10,0 [^]*\nω = [\d,]+ rad\/s\n$/ },
+    { program: "kinetrak", bars: [["suwak1", -2], ["suwak2", 5]], want: /^v0 = 5 m\/s\na = -2 m\/s²\nt = 0(,0+)? s\n/ },
+  ]) {
+    await t.test(s.program, async (t) => {
+      const page = await openFor(t, s.program, { permissions: ["clipboard-read", "clipboard-write"] });
+      for (const [bar, position] of s.bars) await page.evaluate(([b, p]) => window.demo.bar(b, p), [bar, position]);
+      await page.evaluate(() => navigator.clipboard.writeText("-"));
+      const heldBack = await press(page, "Control+Shift+KeyC");
+      await page.waitForFunction(async () => (await navigator.clipboard.readText()) !== "-", null, { timeout: 5000 })
+        .catch(() => {});
+      assert.ok(heldBack, "the key was not held back");
+      assert.match(await page.evaluate(() => navigator.clipboard.readText()), s.want);
+    });
+  }
+});
 
 // Save picture: Ctrl+S offers the files; the PNG is the drawing, pixel for
 // pixel, the SVG an SVG document.
-for (const [program, set] of [["ohmwave", ["--set", "f=50.3"]], ["kinetrak", ["--set", "v0=10"]]]) {
-  for (const choice of ["PNG", "SVG"]) {
-    const page = await open(program);
-    await page.evaluate((p) => window.demo.bar(p === "ohmwave" ? "freqbar" : "suwak2", p === "ohmwave" ? 203 : 10), program);
-    const heldBack = await press(page, "Control+KeyS");
-    check(`${program}: Ctrl+S (${choice}) holds back saving the page`, heldBack);
-    const offered = await page.evaluate(() => ({ shown: [...document.querySelectorAll("dialog button.choice")]
-      .map((b) => b.textContent), module: window.demo.frontEnd().saveChoices.map((c) => c.label) }));
-    check(`${program}: Ctrl+S offers the module's choices in its order`, offered.shown.length === 4 &&
-      offered.shown.join() === offered.module.join(), JSON.stringify(offered));
-    const [download] = await Promise.all([
-      page.waitForEvent("download", { timeout: 10000 }),
-      page.click(`dialog button.choice:text-is("${choice}")`),
-    ]);
-    const bytes = readFileSync(await download.path());
-    if (choice === "PNG") {
-      const png = bytes.subarray(0, 8).equals(Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]));
-      const differing = png ? await differingPixels(page, nativeFigure(program, set)) : -1;
-      const same = png && bytes.toString("base64") !== "" &&
-        (await differingPixels(page, bytes.toString("base64"))) === 0;
-      check(`${program}: the saved PNG is the drawing (${download.suggestedFilename()})`,
-        png && same && differing === 0 && download.suggestedFilename().endsWith(".png"));
-    } else {
-      const text = bytes.toString("utf8");
-      check(`${program}: the saved SVG is an SVG document (${download.suggestedFilename()})`,
-        /<svg[\s>]/.test(text) && /<\/svg>\s*$/.test(text) && download.suggestedFilename().endsWith(".svg"));
+test("Ctrl+S saves the drawing", async (t) => {
+  for (const [program, set] of [["ohmwave", ["--set", "f=50.3"]], ["kinetrak", ["--set", "v0=10"]]]) {
+    for (const choice of ["PNG", "SVG"]) {
+      await t.test(`${program} ${choice}`, async (t) => {
+        const page = await openFor(t, program);
+        await page.evaluate((p) => window.demo.bar(p === "ohmwave" ? "freqbar" : "suwak2", p === "ohmwave" ? 203 : 10),
+          program);
+        await t.test("Ctrl+S holds back saving the page", async () => assert.ok(await press(page, "Control+KeyS")));
+        await t.test("Ctrl+S offers the module's choices in its order", async () => {
+          const offered = await page.evaluate(() => ({ shown: [...document.querySelectorAll("dialog button.choice")]
+            .map((b) => b.textContent), module: window.demo.frontEnd().saveChoices.map((c) => c.label) }));
+          assert.equal(offered.shown.length, 4);
+          assert.deepEqual(offered.shown, offered.module);
+        });
+        const [download] = await Promise.all([
+          page.waitForEvent("download", { timeout: 10000 }),
+          page.click(`dialog button.choice:text-is("${choice}")`),
+        ]);
+        const bytes = readFileSync(await download.path());
+        const name = download.suggestedFilename();
+        if (choice === "PNG") {
+          await t.test(`the saved PNG is the drawing (${name})`, async () => {
+            assert.ok(bytes.subarray(0, 8).equals(Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a])),
+              "not a PNG file");
+            await assertNative(page, nativeFigure(program, set));
+            await assertNative(page, bytes.toString("base64"));
+            assert.ok(name.endsWith(".png"), name);
+          });
+        } else {
+          await t.test(`the saved SVG is an SVG document (${name})`, () => {
+            const text = bytes.toString("utf8");
+            assert.match(text, /<svg[\s>]/);
+            assert.match(text, /<\/svg>\s*$/);
+            assert.ok(name.endsWith(".svg"), name);
+          });
+        }
+        await noScriptError(t, page);
+      });
     }
-    check(`${program} save ${choice}: no script error`, page.errors.length === 0, page.errors.join("; "));
-    await page.context().close();
   }
-}
+});
 
 // A key whose item is not there to click is left to the browser: with a
 // dialog open, Ctrl+S runs nothing.
-{
-  const page = await open("ohmwave");
+test("ohmwave: with a dialog open, Ctrl+S is left to the browser", async (t) => {
+  const page = await openFor(t, "ohmwave");
   await page.click("#Pomoc1");
   await page.click("#Oprogramie1");
-  const heldBack = await press(page, "Control+KeyS");
-  check("ohmwave: with a dialog open, Ctrl+S is left to the browser",
-    !heldBack && (await page.locator("dialog button.choice").count()) === 0);
-  await page.context().close();
-}
+  assert.equal(await press(page, "Control+KeyS"), false);
+  assert.equal(await page.locator("dialog button.choice").count(), 0);
+});
 
 // ---- touch --------------------------------------------------------------------
-{
-  const page = await open("kinetrak", { query: "?clock=manual", width: 390, height: 844, touch: true });
+test("kinetrak on a phone: the velocity bar by a finger", async (t) => {
+  const page = await openFor(t, "kinetrak", { query: "?clock=manual", width: 390, height: 844, touch: true });
   const box = await page.locator("#suwak2").boundingBox();
   const cdp = await page.context().newCDPSession(page);
   const y = box.y + box.height / 2;
@@ -486,65 +559,81 @@ for (const [program, set] of [["ohmwave", ["--set", "f=50.3"]], ["kinetrak", ["-
     await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [{ x: x0 + ((x1 - x0) * i) / 10, y }] });
   }
   await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
-  const value = Number(await page.locator("#suwak2").inputValue());
-  check("kinetrak on a phone: a finger drag moves the velocity bar to its end", value === 10, String(value));
-  const r = await page.evaluate(() => document.getElementById("window").getBoundingClientRect().right);
-  check("kinetrak on a phone: the window fits the width", r <= 390.5, String(r));
-  await page.context().close();
-}
+  await t.test("a finger drag moves the bar to its end", async () =>
+    assert.equal(Number(await page.locator("#suwak2").inputValue()), 10));
+  await t.test("the window fits the width", async () => {
+    const r = await page.evaluate(() => document.getElementById("window").getBoundingClientRect().right);
+    assert.ok(r <= 390.5, String(r));
+  });
+});
 
 // ---- accessible tree, information windows ------------------------------------
 for (const program of ["ohmwave", "kinetrak"]) {
-  const page = await open(program);
-  const form = await page.evaluate(() => window.demo.form());
-  const tree = await page.accessibility.snapshot({ interestingOnly: true });
-  const sliders = [];
-  const walk = (n) => { if (n.role === "slider") sliders.push(n); (n.children || []).forEach(walk); };
-  walk(tree);
-  const bars = form.controls.filter((c) => c.kind === "scrollbar" || c.kind === "trackbar");
-  check(`${program}: every bar is a slider with its accessible name and reading`,
-    bars.length === sliders.length && bars.every((b) => sliders.some((s) => s.name === b.accessibleName && s.valuetext)),
-    JSON.stringify(sliders));
-  const images = form.controls.filter((c) => c.kind === "image" && c.visible);
-  const imageNames = await Promise.all(images.map((c) => page.locator(`#${c.name}`).getAttribute("aria-description")));
-  check(`${program}: the drawing areas carry their descriptions`, imageNames.every((d) => d && d.length > 0));
-  const menubar = tree.children.find((n) => n.role === "menubar");
-  check(`${program}: the menu bar is one`, !!menubar);
-  for (const memo of form.controls.filter((c) => c.kind === "memo")) {
-    const boxes = [];
-    const find = (n) => { if (n.role === "textbox" && n.name === memo.accessibleName) boxes.push(n); (n.children || []).forEach(find); };
-    find(tree);
-    const text = await memoText(page);
-    const tabbable = await page.$eval(`#${memo.name}`, (e) => e.tabIndex);
-    check(`${program}: the readout is a read-only multi-line text box with its name and lines`,
-      boxes.length === 1 && boxes[0].readonly && boxes[0].multiline && tabbable === 0 &&
-        (boxes[0].value || "").replace(/\s+/g, " ").trim() === text.replace(/\s+/g, " ").trim(),
-      JSON.stringify({ boxes, text, tabbable }));
-  }
-
-  for (const [item, id] of [["Opisprogramu1", "description"], ["Oprogramie1", "about"]]) {
-    await page.click("#Pomoc1");
-    await page.click(`#${item}`);
-    const shown = await page.locator(`dialog#${id}[open]`).count();
-    check(`${program}: ${id} window opens`, shown === 1);
-    if (id === "description") {
-      const indices = await page.locator("dialog#description sub, dialog#description sup").count();
-      check(`${program}: the description has its sub- and superscripts`, indices > 0, String(indices));
+  test(`${program}: the accessible tree and the information windows`, async (t) => {
+    const page = await openFor(t, program);
+    const form = await page.evaluate(() => window.demo.form());
+    const tree = await page.accessibility.snapshot({ interestingOnly: true });
+    await t.test("every bar is a slider with its accessible name and reading", () => {
+      const sliders = [];
+      const walk = (n) => { if (n.role === "slider") sliders.push(n); (n.children || []).forEach(walk); };
+      walk(tree);
+      const bars = form.controls.filter((c) => c.kind === "scrollbar" || c.kind === "trackbar");
+      assert.equal(sliders.length, bars.length, JSON.stringify(sliders));
+      for (const b of bars) {
+        assert.ok(sliders.some((s) => s.name === b.accessibleName && s.valuetext), `${b.name}: ${JSON.stringify(sliders)}`);
+      }
+    });
+    await t.test("the drawing areas carry their descriptions", async () => {
+      const images = form.controls.filter((c) => c.kind === "image" && c.visible);
+      const descriptions = await Promise.all(images.map((c) => page.locator(`#${c.name}`).getAttribute("aria-description")));
+      assert.ok(descriptions.every((d) => d && d.length > 0), JSON.stringify(descriptions));
+    });
+    await t.test("the menu bar is one", () => assert.ok(tree.children.find((n) => n.role === "menubar")));
+    for (const memo of form.controls.filter((c) => c.kind === "memo")) {
+      await t.test(`the readout ${memo.name} is a read-only multi-line text box with its name and lines`, async () => {
+        const boxes = [];
+        const find = (n) => {
+          if (n.role === "textbox" && n.name === memo.accessibleName) boxes.push(n);
+          (n.children || []).forEach(find);
+        };
+        find(tree);
+        const text = await memoText(page);
+        const tabbable = await page.$eval(`#${memo.name}`, (e) => e.tabIndex);
+        const detail = JSON.stringify({ boxes, text, tabbable });
+        assert.equal(boxes.length, 1, detail);
+        assert.ok(boxes[0].readonly && boxes[0].multiline, detail);
+        assert.equal(tabbable, 0);
+        assert.equal((boxes[0].value || "").replace(/\s+/g, " ").trim(), text.replace(/\s+/g, " ").trim());
+      });
     }
-    const banner = await page.evaluate((id) => {
-      const c = document.querySelector(`dialog#${id} canvas[role=img]`);
-      if (!c) return 0;
-      const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
-      let coloured = 0;
-      for (let i = 0; i < d.length; i += 4) if (d[i] !== d[0] || d[i + 1] !== d[1]) coloured++;
-      return coloured;
-    }, id);
-    check(`${program}: ${id} window shows the banner`, banner > 100, String(banner));
-    await page.click(`dialog#${id} button.ok`);
-    check(`${program}: ${id} window closes with OK`, await gone(page.locator(`dialog#${id}`)));
-  }
-  check(`${program}: no script error`, page.errors.length === 0, page.errors.join("; "));
-  await page.context().close();
+    for (const [item, id] of [["Opisprogramu1", "description"], ["Oprogramie1", "about"]]) {
+      await t.test(`the ${id} window`, async (t) => {
+        await page.click("#Pomoc1");
+        await page.click(`#${item}`);
+        await t.test("opens", async () => assert.equal(await page.locator(`dialog#${id}[open]`).count(), 1));
+        if (id === "description") {
+          await t.test("has its sub- and superscripts", async () =>
+            assert.ok((await page.locator("dialog#description sub, dialog#description sup").count()) > 0));
+        }
+        await t.test("shows the banner", async () => {
+          const banner = await page.evaluate((id) => {
+            const c = document.querySelector(`dialog#${id} canvas[role=img]`);
+            if (!c) return 0;
+            const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+            let coloured = 0;
+            for (let i = 0; i < d.length; i += 4) if (d[i] !== d[0] || d[i + 1] !== d[1]) coloured++;
+            return coloured;
+          }, id);
+          assert.ok(banner > 100, `${banner} coloured pixels`);
+        });
+        await t.test("closes with OK", async () => {
+          await page.click(`dialog#${id} button.ok`);
+          assert.ok(await gone(page.locator(`dialog#${id}`)));
+        });
+      });
+    }
+    await noScriptError(t, page);
+  });
 }
 
 // ---- fit and crispness --------------------------------------------------------
@@ -571,57 +660,61 @@ async function blendedPixels(page, png) {
   }, png);
 }
 for (const program of ["ohmwave", "kinetrak"]) {
-  const startFigure = nativeFigure(program, []);
-  for (const [width, height] of [[1280, 720], [1920, 1080]]) {
-    for (const dpr of [1, 1.5, 2]) {
-      const page = await open(program, { query: "?clock=manual", width, height, dpr });
-      const r = await page.evaluate(() => {
-        const w = document.getElementById("window").getBoundingClientRect();
-        const name = window.demo.form().controls.find((c) => c.kind === "image").name;
-        const c = document.getElementById(name);
-        const shown = c.getBoundingClientRect();
-        return { left: w.left, top: w.top, right: w.right, bottom: w.bottom, vw: innerWidth, vh: innerHeight,
-          backing: c.width, shownWidth: shown.width * devicePixelRatio };
-      });
-      check(`${program} ${width}x${height} at ${dpr}: the window fits the viewport`,
-        r.left >= 0 && r.top >= 0 && r.right <= r.vw + 0.5 && r.bottom <= r.vh + 0.5, JSON.stringify(r));
-      check(`${program} ${width}x${height} at ${dpr}: drawings have a device pixel each`,
-        Math.abs(r.backing - r.shownWidth) <= 1, JSON.stringify(r));
-      if (dpr !== 1) {
-        // After a change, each area shows the core's drawing of its new
-        // state at the page's scale, pixel for pixel.
-        await page.evaluate((p) => {
-          if (p === "ohmwave") window.demo.tick(5);
-          else window.demo.bar("suwak2", 5);
-        }, program);
-        const differing = await page.evaluate(() => new Promise((done) => requestAnimationFrame(() =>
-          requestAnimationFrame(() => {
-            const s = window.demo.stats().scale;
-            const images = window.demo.form().controls.filter((c) => c.kind === "image" && c.visible);
-            let differing = 0;
-            for (const c of images) {
-              const f = window.demo.playback(s, c.name);
-              const canvas = document.getElementById(c.name);
-              if (canvas.width !== f.width || canvas.height !== f.height) {
-                differing += f.width * f.height;
-                continue;
-              }
-              const got = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
-              for (let i = 0; i < got.length; i += 4) {
-                if (got[i] !== f.data[i] || got[i + 1] !== f.data[i + 1] || got[i + 2] !== f.data[i + 2]) differing++;
-              }
-            }
-            done(differing);
-          }))));
-        check(`${program} ${width}x${height} at ${dpr}: drawings are the core's own at the page's scale`, differing === 0,
-          `${differing} pixels differ`);
-        const blended = await blendedPixels(page, startFigure);
-        check(`${program} ${width}x${height} at ${dpr}: drawings in the figure's own colours only`, blended === 0,
-          `${blended} pixels of other colours`);
+  test(`${program}: the window fits the viewport and draws crisply at every ratio`, async (t) => {
+    const startFigure = nativeFigure(program, []);
+    for (const [width, height] of [[1280, 720], [1920, 1080]]) {
+      for (const dpr of [1, 1.5, 2]) {
+        await t.test(`${width}x${height} at ${dpr}`, async (t) => {
+          const page = await openFor(t, program, { query: "?clock=manual", width, height, dpr });
+          const r = await page.evaluate(() => {
+            const w = document.getElementById("window").getBoundingClientRect();
+            const name = window.demo.form().controls.find((c) => c.kind === "image").name;
+            const c = document.getElementById(name);
+            const shown = c.getBoundingClientRect();
+            return { left: w.left, top: w.top, right: w.right, bottom: w.bottom, vw: innerWidth, vh: innerHeight,
+              backing: c.width, shownWidth: shown.width * devicePixelRatio };
+          });
+          await t.test("the window fits the viewport", () =>
+            assert.ok(r.left >= 0 && r.top >= 0 && r.right <= r.vw + 0.5 && r.bottom <= r.vh + 0.5, JSON.stringify(r)));
+          await t.test("drawings have a device pixel each", () =>
+            assert.ok(Math.abs(r.backing - r.shownWidth) <= 1, JSON.stringify(r)));
+          if (dpr === 1) return;
+          // After a change, each area shows the core's drawing of its new
+          // state at the page's scale, pixel for pixel.
+          await page.evaluate((p) => {
+            if (p === "ohmwave") window.demo.tick(5);
+            else window.demo.bar("suwak2", 5);
+          }, program);
+          await t.test("drawings are the core's own at the page's scale", async () => {
+            const differing = await page.evaluate(() => new Promise((done) => requestAnimationFrame(() =>
+              requestAnimationFrame(() => {
+                const s = window.demo.stats().scale;
+                const images = window.demo.form().controls.filter((c) => c.kind === "image" && c.visible);
+                let differing = 0;
+                for (const c of images) {
+                  const f = window.demo.playback(s, c.name);
+                  const canvas = document.getElementById(c.name);
+                  if (canvas.width !== f.width || canvas.height !== f.height) {
+                    differing += f.width * f.height;
+                    continue;
+                  }
+                  const got = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+                  for (let i = 0; i < got.length; i += 4) {
+                    if (got[i] !== f.data[i] || got[i + 1] !== f.data[i + 1] || got[i + 2] !== f.data[i + 2]) differing++;
+                  }
+                }
+                done(differing);
+              }))));
+            assert.equal(differing, 0, `${differing} pixels differ`);
+          });
+          await t.test("drawings in the figure's own colours only", async () => {
+            const blended = await blendedPixels(page, startFigure);
+            assert.equal(blended, 0, `${blended} pixels of other colours`);
+          });
+        });
       }
-      await page.context().close();
     }
-  }
+  });
 }
 
 // ---- languages ------------------------------------------------------------------
@@ -684,92 +777,106 @@ async function dialogCaption(page, item, id) {
 // translate comes out translated, the rest (names, units) as in Polish; the
 // information windows and the message box too; the drawing areas are the
 // native program's in that language.
-const polishTexts = {};
-for (const program of ["ohmwave", "kinetrak"]) {
-  const page = await open(program, { query: "?lang=pl&zoom=1&clock=manual" });
-  polishTexts[program] = await shownTexts(page);
-  await page.context().close();
-}
-for (const [program, lang] of [["ohmwave", "en"], ["ohmwave", "uk"], ["kinetrak", "en"], ["kinetrak", "uk"]]) {
-  const catalog = catalogs[`${program} ${lang}`];
-  const page = await open(program, { query: `?lang=${lang}&zoom=1&clock=manual` });
-  const shown = await shownTexts(page);
-  const wrong = [];
-  let translated = 0;
-  for (const [key, polish] of Object.entries(polishTexts[program])) {
-    if (key === "lang") continue;
-    const want = catalog.get(polish) ?? polish;
-    if (catalog.has(polish)) translated++;
-    if (shown[key] !== want) wrong.push(`${key}: ${JSON.stringify(shown[key])}, not ${JSON.stringify(want)}`);
+test("?lang= shows the page in that language", async (t) => {
+  const polishTexts = {};
+  for (const program of ["ohmwave", "kinetrak"]) {
+    const page = await open(program, { query: "?lang=pl&zoom=1&clock=manual" });
+    polishTexts[program] = await shownTexts(page);
+    await page.context().close();
   }
-  check(`${program} ?lang=${lang}: caption, menus and labels are the catalog's`, wrong.length === 0 && translated >= 8,
-    `${translated} translated; ${wrong.join("; ")}`);
-  const missing = await page.evaluate(() => window.demo.form().controls.filter((c) => c.kind === "static")
-    .flatMap((c) => window.demo.missingGlyphs(c.caption + document.querySelector(`#${c.name} .sr`).textContent,
-      c.font)));
-  check(`${program} ?lang=${lang}: the built-in fonts have every character of the labels`, missing.length === 0,
-    missing.join(" "));
-  check(`${program} ?lang=${lang}: the page's language is ${lang}`, shown.lang === lang &&
-    shown.title === shown.caption, JSON.stringify([shown.lang, shown.title]));
-  await page.evaluate(() => window.demo.command("Oprogramie1"));
-  const notice = await page.evaluate(() => {
-    const box = document.querySelector("dialog#about textarea");
-    const inside = box && box.closest("dialog").getBoundingClientRect();
-    const r = box && box.getBoundingClientRect();
-    return box && { lines: box.value.split("\n").length, wide: box.scrollWidth > box.clientWidth,
-      inside: r.left >= inside.left && r.right <= inside.right && r.bottom <= inside.bottom, name: box.ariaLabel };
-  });
-  await page.click("dialog#about button.ok");
-  await gone(page.locator("dialog#about"));
-  check(`${program} ?lang=${lang}: the About notice is a box of its lines, inside the window`,
-    notice && notice.lines > 1 && !notice.wide && notice.inside && !!notice.name, JSON.stringify(notice));
-  const captions = [await dialogCaption(page, "Opisprogramu1", "description"),
-    await dialogCaption(page, "Oprogramie1", "about")];
-  const want = [catalog.get("Opis programu"), catalog.get("O programie")];
-  check(`${program} ?lang=${lang}: the information windows are translated`,
-    captions.join("|") === want.join("|"), JSON.stringify(captions));
-  if (program === "kinetrak") {
-    await page.evaluate(() => window.demo.command("Start1"));
-    const title = await page.locator("dialog#message .caption").textContent();
-    const text = await page.locator("#message-text").textContent();
-    check(`kinetrak ?lang=${lang}: the message box is translated`,
-      [...catalog.values()].includes(text) && [...catalog.values()].includes(title), JSON.stringify([title, text]));
+  for (const [program, lang] of [["ohmwave", "en"], ["ohmwave", "uk"], ["kinetrak", "en"], ["kinetrak", "uk"]]) {
+    await t.test(`${program} ?lang=${lang}`, async (t) => {
+      const catalog = catalogs[`${program} ${lang}`];
+      const page = await openFor(t, program, { query: `?lang=${lang}&zoom=1&clock=manual` });
+      const shown = await shownTexts(page);
+      await t.test("caption, menus and labels are the catalog's", () => {
+        const wrong = [];
+        let translated = 0;
+        for (const [key, polish] of Object.entries(polishTexts[program])) {
+          if (key === "lang") continue;
+          const want = catalog.get(polish) ?? polish;
+          if (catalog.has(polish)) translated++;
+          if (shown[key] !== want) wrong.push(`${key}: ${JSON.stringify(shown[key])}, not ${JSON.stringify(want)}`);
+        }
+        assert.deepEqual(wrong, []);
+        assert.ok(translated >= 8, `${translated} translated`);
+      });
+      await t.test("the built-in fonts have every character of the labels", async () => {
+        const missing = await page.evaluate(() => window.demo.form().controls.filter((c) => c.kind === "static")
+          .flatMap((c) => window.demo.missingGlyphs(c.caption + document.querySelector(`#${c.name} .sr`).textContent,
+            c.font)));
+        assert.deepEqual(missing, []);
+      });
+      await t.test(`the page's language is ${lang}`, () => {
+        assert.equal(shown.lang, lang);
+        assert.equal(shown.title, shown.caption);
+      });
+      await t.test("the About notice is a box of its lines, inside the window", async () => {
+        await page.evaluate(() => window.demo.command("Oprogramie1"));
+        const notice = await page.evaluate(() => {
+          const box = document.querySelector("dialog#about textarea");
+          const inside = box && box.closest("dialog").getBoundingClientRect();
+          const r = box && box.getBoundingClientRect();
+          return box && { lines: box.value.split("\n").length, wide: box.scrollWidth > box.clientWidth,
+            inside: r.left >= inside.left && r.right <= inside.right && r.bottom <= inside.bottom, name: box.ariaLabel };
+        });
+        await page.click("dialog#about button.ok");
+        await gone(page.locator("dialog#about"));
+        assert.ok(notice && notice.lines > 1 && !notice.wide && notice.inside && !!notice.name, JSON.stringify(notice));
+      });
+      await t.test("the information windows are translated", async () => {
+        const captions = [await dialogCaption(page, "Opisprogramu1", "description"),
+          await dialogCaption(page, "Oprogramie1", "about")];
+        assert.deepEqual(captions, [catalog.get("Opis programu"), catalog.get("O programie")]);
+      });
+      if (program === "kinetrak") {
+        await t.test("the message box is translated", async () => {
+          await page.evaluate(() => window.demo.command("Start1"));
+          const title = await page.locator("dialog#message .caption").textContent();
+          const text = await page.locator("#message-text").textContent();
+          const translations = [...catalog.values()];
+          assert.ok(translations.includes(text) && translations.includes(title), JSON.stringify([title, text]));
+        });
+      }
+      await t.test(`drawing areas as native --lang ${lang}`, async () =>
+        assertNative(page, nativeFigure(program, ["--lang", lang])));
+      await noScriptError(t, page);
+    });
   }
-  const differing = await differingPixels(page, nativeFigure(program, ["--lang", lang]));
-  check(`${program} ?lang=${lang}: drawing areas as native --lang ${lang}`, differing === 0, `${differing} pixels differ`);
-  check(`${program} ?lang=${lang}: no script error`, page.errors.length === 0, page.errors.join("; "));
-  await page.context().close();
-}
+});
 
 // The choice without ?lang=: the browser's languages, Polish when none is
 // one of the three; a bad ?lang= counts as none. The decimal separator
 // follows the browser's number format whatever the language.
-for (const c of [
-  { locale: "uk-UA", query: "", language: "uk", separator: "," },
-  { locale: "en-GB", query: "", language: "en", separator: "." },
-  { locale: "de-DE", query: "", language: "pl", separator: "," },
-  { locale: "en-US", query: "&lang=uk", language: "uk", separator: "." },
-  { locale: "pl-PL", query: "&lang=xx", language: "pl", separator: "," },
-  { locale: "en-US", query: "&lang=EN", language: "en", separator: "." },
-]) {
-  const page = await open("ohmwave", { query: `?zoom=1&clock=manual${c.query}`, locale: c.locale });
-  await page.evaluate(() => window.demo.bar("freqbar", 203));
-  const reading = await page.locator("#freqbar").getAttribute("aria-valuetext");
-  const got = await languageOf(page);
-  const name = `ohmwave in ${c.locale}${c.query && " with " + c.query.slice(1)}`;
-  check(`${name}: ${c.language}, numbers with "${c.separator}"`,
-    got.code === c.language && got.lang === c.language && got.checked === c.language &&
-    reading.includes(`50${c.separator}3`), JSON.stringify({ ...got, reading }));
-  check(`${name}: no script error`, page.errors.length === 0, page.errors.join("; "));
-  await page.context().close();
-}
+test("the language and the decimal separator without and with ?lang=", async (t) => {
+  for (const c of [
+    { locale: "uk-UA", query: "", language: "uk", separator: "," },
+    { locale: "en-GB", query: "", language: "en", separator: "." },
+    { locale: "de-DE", query: "", language: "pl", separator: "," },
+    { locale: "en-US", query: "&lang=uk", language: "uk", separator: "." },
+    { locale: "pl-PL", query: "&lang=xx", language: "pl", separator: "," },
+    { locale: "en-US", query: "&lang=EN", language: "en", separator: "." },
+  ]) {
+    await t.test(`ohmwave in ${c.locale}${c.query && " with " + c.query.slice(1)}`, async (t) => {
+      const page = await openFor(t, "ohmwave", { query: `?zoom=1&clock=manual${c.query}`, locale: c.locale });
+      await page.evaluate(() => window.demo.bar("freqbar", 203));
+      await t.test(`${c.language}, numbers with "${c.separator}"`, async () => {
+        const reading = await page.locator("#freqbar").getAttribute("aria-valuetext");
+        const got = await languageOf(page);
+        assert.deepEqual(got, { code: c.language, lang: c.language, checked: c.language });
+        assert.ok(reading.includes(`50${c.separator}3`), reading);
+      });
+      await noScriptError(t, page);
+    });
+  }
+});
 
 // The menu switches in place: what the user set stays (the bars, through
 // their own path, so labels, drawings and readout follow; the tempo, a
 // pause), by pointer and by keyboard. The pick is remembered for the next
 // visit, where ?lang= still comes first.
-{
-  const page = await open("ohmwave");
+test("ohmwave: the language menu switches to English in place", async (t) => {
+  const page = await openFor(t, "ohmwave");
   await page.evaluate(() => {
     window.notReloaded = true;
     window.demo.bar("freqbar", 203);
@@ -785,27 +892,30 @@ for (const c of [
   await page.click("#language");
   await page.click("#toolbar [data-lang=en]");
   const after = await state();
-  const catalog = catalogs["ohmwave en"];
-  check("ohmwave: the language menu switches to English in place, keeping the bars, tempo and pause",
-    after.notReloaded && after.menu === catalog.get("Pauza") && after.bars.join() === before.bars.join() &&
-    after.label === before.label && after.timer.interval === before.timer.interval && !after.timer.enabled &&
-    after.focused === "language", JSON.stringify({ before, after }));
-  const differing = await differingPixels(page, nativeFigure("ohmwave", ["--lang", "en", "--set", "f=50.3",
-    "--set", "C=50"]));
-  check("ohmwave: after the switch the drawing is native --lang en's for the same bars", differing === 0,
-    `${differing} pixels differ`);
-  check("ohmwave: the switch: no script error", page.errors.length === 0, page.errors.join("; "));
-  // Next visit in the same browser: English, unless the address says otherwise.
-  const context = page.context();
-  const again = await open("ohmwave", { context });
-  const asked = await open("ohmwave", { context, query: "?zoom=1&clock=manual&lang=uk" });
-  const got = [(await languageOf(again)).code, (await languageOf(asked)).code];
-  check("ohmwave: the pick is remembered for the next visit, ?lang= comes first", got.join() === "en,uk",
-    JSON.stringify(got));
-  await context.close();
-}
-{
-  const page = await open("kinetrak");
+  await t.test("keeping the bars, tempo and pause", () => {
+    const catalog = catalogs["ohmwave en"];
+    const detail = JSON.stringify({ before, after });
+    assert.ok(after.notReloaded, detail);
+    assert.equal(after.menu, catalog.get("Pauza"));
+    assert.deepEqual(after.bars, before.bars);
+    assert.equal(after.label, before.label);
+    assert.equal(after.timer.interval, before.timer.interval);
+    assert.equal(after.timer.enabled, false);
+    assert.equal(after.focused, "language");
+  });
+  await t.test("after the switch the drawing is native --lang en's for the same bars", async () =>
+    assertNative(page, nativeFigure("ohmwave", ["--lang", "en", "--set", "f=50.3", "--set", "C=50"])));
+  await noScriptError(t, page, "the switch: no script error");
+  await t.test("the pick is remembered for the next visit, ?lang= comes first", async () => {
+    // Next visit in the same browser: English, unless the address says otherwise.
+    const context = page.context();
+    const again = await open("ohmwave", { context });
+    const asked = await open("ohmwave", { context, query: "?zoom=1&clock=manual&lang=uk" });
+    assert.deepEqual([(await languageOf(again)).code, (await languageOf(asked)).code], ["en", "uk"]);
+  });
+});
+test("kinetrak: the language menu by keyboard", async (t) => {
+  const page = await openFor(t, "kinetrak");
   await page.evaluate(() => {
     window.demo.bar("suwak1", -2);
     window.demo.bar("suwak2", 5);
@@ -822,61 +932,84 @@ for (const c of [
     document.getElementById("suwak2").value],
     memo: [...document.getElementById("Memo1").children].map((line) => line.textContent).join("\n"),
     checked: [...document.querySelectorAll("#toolbar [role=menuitemradio]")].map((e) => e.getAttribute("aria-checked")) }));
-  check("kinetrak: by keyboard the menu opens on the present language and switches to Ukrainian",
-    opened === "pl" && got.code === "uk" && got.lang === "uk" && state.checked.join() === "false,false,true",
-    JSON.stringify({ opened, got, state }));
-  check("kinetrak: after the switch the bars and the readout's values stay", state.bars.join() === "-2,5" &&
-    state.memo.replace(/[^\d,.-]+/g, " ") === memo.replace(/[^\d,.-]+/g, " "), JSON.stringify({ memo, state }));
-  const differing = await differingPixels(page, nativeFigure("kinetrak", ["--lang", "uk", "--set", "a=-2",
-    "--set", "v0=5"]));
-  check("kinetrak: after the switch the drawings are native --lang uk's", differing === 0, `${differing} pixels differ`);
-  check("kinetrak: the switch: no script error", page.errors.length === 0, page.errors.join("; "));
-  await page.context().close();
-}
-{
-  // On a phone: the menu by tap.
-  const page = await open("kinetrak", { query: "?clock=manual", width: 390, height: 844, touch: true });
+  await t.test("the menu opens on the present language and switches to Ukrainian", () => {
+    assert.equal(opened, "pl");
+    assert.equal(got.code, "uk");
+    assert.equal(got.lang, "uk");
+    assert.deepEqual(state.checked, ["false", "false", "true"]);
+  });
+  await t.test("after the switch the bars and the readout's values stay", () => {
+    assert.deepEqual(state.bars, ["-2", "5"]);
+    assert.equal(state.memo.replace(/[^\d,.-]+/g, " "), memo.replace(/[^\d,.-]+/g, " "));
+  });
+  await t.test("after the switch the drawings are native --lang uk's", async () =>
+    assertNative(page, nativeFigure("kinetrak", ["--lang", "uk", "--set", "a=-2", "--set", "v0=5"])));
+  await noScriptError(t, page, "the switch: no script error");
+});
+test("kinetrak on a phone: a tap on the language menu switches to English, the window still fits", async (t) => {
+  const page = await openFor(t, "kinetrak", { query: "?clock=manual", width: 390, height: 844, touch: true });
   await page.tap("#language");
   await page.tap("#toolbar [data-lang=en]");
-  const got = await languageOf(page);
+  assert.equal((await languageOf(page)).code, "en");
   const r = await page.evaluate(() => document.getElementById("window").getBoundingClientRect().right);
-  check("kinetrak on a phone: a tap on the menu switches to English, the window still fits",
-    got.code === "en" && r <= 390.5, JSON.stringify({ got, r }));
-  await page.context().close();
-}
+  assert.ok(r <= 390.5, String(r));
+});
 
 // ---- one page alone, from disk ------------------------------------------------
-// A page copied on its own into another folder opens and animates.
-{
+// A page copied on its own into another folder opens and animates: its
+// script's modules, the module and its fonts are all inside.
+test("ohmwave.html alone in a folder", async (t) => {
   const alone = mkdtempSync(join(tmpdir(), "web_alone_"));
+  t.after(() => rmSync(alone, { recursive: true, force: true }));
   copyFileSync(join(pagesDir, "ohmwave.html"), join(alone, "ohmwave.html"));
-  const page = await open("ohmwave", { query: "", dir: alone });
-  const before = await pixelsOf(page, "rysunek");
-  const ticked = await page.waitForFunction(() => window.demo.stats().ticks >= 3, null, { timeout: 15000 })
-    .then(() => true, () => false);
-  check("ohmwave.html alone in a folder: opens from disk and animates",
-    ticked && (await pixelsOf(page, "rysunek")) !== before);
-  check("ohmwave.html alone: no script error", page.errors.length === 0, page.errors.join("; "));
-  await page.context().close();
-  rmSync(alone, { recursive: true, force: true });
-}
+  const page = await openFor(t, "ohmwave", { query: "", dir: alone });
+  await t.test("opens from disk and animates", async () => {
+    const before = await pixelsOf(page, "rysunek");
+    const ticked = await page.waitForFunction(() => window.demo.stats().ticks >= 3, null, { timeout: 15000 })
+      .then(() => true, () => false);
+    assert.ok(ticked, "no ticks");
+    assert.ok((await pixelsOf(page, "rysunek")) !== before, "the drawing did not move");
+  });
+  await noScriptError(t, page);
+});
 
 // ---- a browser without what the page needs ---------------------------------
-// One without DecompressionStream (Firefox before 113, Safari before 16.4)
-// cannot unpack the module: the window says so instead of staying blank.
-{
-  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
-  await context.addInitScript(() => { delete window.DecompressionStream; });
+// The window says the program cannot run, with the reason, instead of
+// staying blank.
+async function startError(context, url) {
   const page = await context.newPage();
-  await page.goto(`file://${pagesDir}/kinetrak.html`);
-  const said = await page.waitForSelector("body[data-ready=failed] #start-error[role=alert]", { timeout: 15000 })
+  await page.goto(url);
+  return page.waitForSelector("body[data-ready=failed] #start-error[role=alert]", { timeout: 15000 })
     .then((e) => e.textContent(), () => null);
-  check("kinetrak in a browser without DecompressionStream: the window says it cannot run",
-    said !== null && said.includes("DecompressionStream"), String(said));
-  await context.close();
 }
-
-await browser.close();
-rmSync(temp, { recursive: true, force: true });
-console.log(failures === 0 ? "web tests: all passed" : `web tests: ${failures} FAILED`);
-process.exit(failures === 0 ? 0 : 1);
+test("a browser without what the page needs: the window says it cannot run", async (t) => {
+  // One without DecompressionStream (Firefox before 113, Safari before 16.4)
+  // cannot unpack the module.
+  await t.test("without DecompressionStream", async () => {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+    try {
+      await context.addInitScript(() => { delete window.DecompressionStream; });
+      const said = await startError(context, `file://${pagesDir}/kinetrak.html`);
+      assert.ok(said !== null && said.includes("DecompressionStream"), String(said));
+    } finally {
+      await context.close();
+    }
+  });
+  // One without import maps (Chrome before 89, Firefox before 108) loads
+  // none of the page's modules: a copy whose import map such a browser
+  // would not know.
+  await t.test("without import maps", async () => {
+    const dir = mkdtempSync(join(tmpdir(), "web_old_"));
+    const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+    try {
+      const html = readFileSync(join(pagesDir, "kinetrak.html"), "utf8");
+      assert.equal(html.split('<script type="importmap">').length, 2, "not one import map in the page");
+      writeFileSync(join(dir, "kinetrak.html"), html.replace('<script type="importmap">', '<script type="unknown">'));
+      const said = await startError(context, `file://${dir}/kinetrak.html`);
+      assert.ok(said !== null && said.includes("front/main.mjs"), String(said));
+    } finally {
+      await context.close();
+      rmSync(dir, { recursive: true, force: true });
+    }
+  });
+});
