@@ -20,9 +20,12 @@ namespace common::app {
 
 namespace {
 
+// A figure's option (Scope::kFigure): never with a window's.
 CommandLineOption Option(std::string_view name, std::string_view value_name, std::string_view help,
                          std::function<std::string(std::string_view value)> apply) {
-  return SettingOption(name, value_name, "", help, std::move(apply));
+  CommandLineOption option = SettingOption(name, value_name, "", help, std::move(apply));
+  option.scope = CommandLineOption::Scope::kFigure;
+  return option;
 }
 
 }  // namespace
@@ -178,7 +181,7 @@ int RunFigure(std::string_view program, const FigureRequest& request,
   Recording figure;
   if (error.empty()) error = prepare(figure);
   if (!error.empty()) {
-    std::cerr << name << ": " << error << "\n";
+    std::cerr << RefusalText(name, error);
     return 2;
   }
   const std::vector<std::uint8_t> bytes = EncodeFigure(figure, svg, svg ? 1 : request.scale);

@@ -83,9 +83,9 @@ std::vector<std::uint8_t> EncodeFigure(const Recording& recording, bool svg, int
 // The whole of --export for a program: checks the request, lets `prepare`
 // bring an app layer to the state asked for and record its figure (it
 // returns an error line, or empty), and writes the file or the standard
-// output. Returns the exit status: 0; 2 after a refused request, with one
-// line "<program>: <what is wrong>" on stderr; 1 when the file cannot be
-// written. No display is needed.
+// output. Returns the exit status: 0; 2 after a refused request, with its
+// line and the hint of RefusalText (common/cli/command_line.h) on stderr; 1
+// with one line when the file cannot be written. No display is needed.
 int RunFigure(std::string_view program, const FigureRequest& request,
               const std::function<std::string(Recording& figure)>& prepare);
 

@@ -22,13 +22,17 @@ const KitTexts kKitTextsPl = {
     .version_option = N_("pokaż wersję i zakończ"),
     .zoom_option = N_("rysuj każde okno N razy większe (dowolne N od 1 do 4, np. 1.5) albo tak "
                       "duże, jak mieści się na ekranie (fit), dla projektorów"),
-    .zoom_out_of_range = N_("musi być liczbą od 1 do {0} (np. 1.5) albo fit"),
+    .zoom_out_of_range = N_("musi być liczbą od 1 do {0} (np. {1}) albo fit"),
     .unexpected_argument = N_("nieoczekiwany argument {0}"),
     .unknown_option = N_("nieznana opcja {0}"),
     .option_takes_no_value = N_("opcja {0} nie przyjmuje wartości"),
     .option_needs_value = N_("opcja {0} wymaga wartości ({1})"),
     .option_refused = N_("opcja {0}: {1}"),
     .variable_refused = N_("zmienna {0}: {1}"),
+    .options_conflict = N_("opcji {0} nie można użyć z {1}"),
+    // TRANSLATORS: the second line after a refused command line, as GNU
+    // tools write it; {0} is the program's name.
+    .try_help = N_("Spróbuj '{0} --help'."),
     .cannot_write_output = N_("{0}: nie można pisać na standardowe wyjście"),
     .classroom_option =
         N_("uruchom w trybie lekcji: menu \"Lekcja\" z powrotem do początku, krokiem, "
@@ -131,6 +135,8 @@ void ForEachText(KitTexts& t, const TextVisitor& f) {
                                  &t.option_needs_value,
                                  &t.option_refused,
                                  &t.variable_refused,
+                                 &t.options_conflict,
+                                 &t.try_help,
                                  &t.cannot_write_output,
                                  &t.classroom_option,
                                  &t.classroom_refused,

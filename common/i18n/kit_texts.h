@@ -31,13 +31,15 @@ struct KitTexts {
   std::string_view help_option;            // --help
   std::string_view version_option;         // --version
   std::string_view zoom_option;            // --zoom=N|fit
-  std::string_view zoom_out_of_range;      // {0} the largest zoom
+  std::string_view zoom_out_of_range;      // {0} the largest zoom, {1} an example
   std::string_view unexpected_argument;    // {0} the argument, quoted
   std::string_view unknown_option;         // {0} the option, quoted
   std::string_view option_takes_no_value;  // {0} the option, quoted
   std::string_view option_needs_value;     // {0} the option, quoted; {1} its value's name
   std::string_view option_refused;         // {0} the option, quoted; {1} why
   std::string_view variable_refused;       // {0} the variable; {1} why
+  std::string_view options_conflict;       // {0} a window's option, {1} a figure's, quoted
+  std::string_view try_help;               // the line after a refusal: {0} name
   std::string_view cannot_write_output;    // {0} name
   std::string_view classroom_option;       // --classroom
   std::string_view classroom_refused;      // DEMOS_CLASSROOM set to another value

@@ -86,23 +86,22 @@ foreach(case
 endforeach()
 
 # A language that is not pl, en or uk is refused as other bad values are, in
-# the language the rest chooses.
+# the language the rest chooses, the hint to --help too.
 foreach(case
-    "LANG=uk_UA.UTF-8|--lang=de|${NAME}: параметр '--lang': має бути pl, en або uk"
-    "|--lang,xx|${NAME}: opcja '--lang': musi być pl, en lub uk"
-    "LANG=en_US.UTF-8,DEMOS_LANG=PL||${NAME}: variable DEMOS_LANG: must be pl, en or uk"
-    "DEMOS_LANG=uk|--nope,--lang=en|${NAME}: unknown option '--nope'")
+    "LANG=uk_UA.UTF-8|--lang=de|${NAME}: параметр '--lang': має бути pl, en або uk|Спробуйте '${NAME} --help'."
+    "|--lang,xx|${NAME}: opcja '--lang': musi być pl, en lub uk|Spróbuj '${NAME} --help'."
+    "LANG=en_US.UTF-8,DEMOS_LANG=PL||${NAME}: variable DEMOS_LANG: must be pl, en or uk|Try '${NAME} --help'."
+    "DEMOS_LANG=uk|--nope,--lang=en|${NAME}: unknown option '--nope'|Try '${NAME} --help'.")
   string(REPLACE "|" ";" case "${case}")
   list(GET case 0 settings)
   list(GET case 1 args)
   list(GET case 2 line)
+  list(GET case 3 hint)
   string(REPLACE "," ";" settings "${settings}")
   string(REPLACE "," ";" args "${args}")
   run_in("${settings}" ${args})
   expect("${settings} ${args} exit code" "${code}" 2)
-  string(FIND "${err}" "\n" end)
-  string(SUBSTRING "${err}" 0 ${end} first)
-  expect("${settings} ${args} error line" "${first}" "${line}")
+  expect("${settings} ${args} stderr" "${err}" "${line}\n${hint}\n")
 endforeach()
 
 # --version: one line.
@@ -111,7 +110,9 @@ expect("--version exit code" "${code}" 0)
 expect("--version output" "${out}" "${NAME} ${VERSION}\n")
 expect("--version stderr" "${err}" "")
 
-# A bad option or argument: one line naming it, the usage, all on stderr, 2.
+# A bad option or argument: one line naming it and one pointing to --help,
+# never the whole usage, all on stderr, 2.
+set(try "Try '${NAME} --help'.\n")
 foreach(case "--bogus|unknown option '--bogus'" "-x|unknown option '-x'"
              "file.txt|unexpected argument 'file.txt'"
              "--version=2|option '--version' takes no value")
@@ -121,7 +122,7 @@ foreach(case "--bogus|unknown option '--bogus'" "-x|unknown option '-x'"
   run(${arg})
   expect("${arg} exit code" "${code}" 2)
   expect("${arg} stdout" "${out}" "")
-  expect("${arg} stderr" "${err}" "${NAME}: ${line}\n${usage}")
+  expect("${arg} stderr" "${err}" "${NAME}: ${line}\n${try}")
 endforeach()
 
 # An argument in an error line is quoted with its control characters escaped
@@ -136,7 +137,7 @@ foreach(case "--${escape}c|unknown option '--\\x1Bc'"
   list(POP_BACK case line)
   run(${case})
   expect("${line} exit code" "${code}" 2)
-  expect("${line} stderr" "${err}" "${NAME}: ${line}\n${usage}")
+  expect("${line} stderr" "${err}" "${NAME}: ${line}\n${try}")
 endforeach()
 
 # The first of --help and --version wins; nothing after it is read.
@@ -189,7 +190,7 @@ execute_process(
           DEMOS_CLASSROOM=yes ${PROGRAM}
   RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 60)
 expect("DEMOS_CLASSROOM=yes" "${code}:${err}"
-       "2:${NAME}: variable DEMOS_CLASSROOM: must be 1 (on) or 0 (off)\n${usage}")
+       "2:${NAME}: variable DEMOS_CLASSROOM: must be 1 (on) or 0 (off)\n${try}")
 run(--classroom)
 expect("--classroom without a display" "${code}:${err}" "1:${no_display}")
 
@@ -250,8 +251,29 @@ foreach(case ${bad} "--set~f|--set 'f': must be NAME=VALUE"
     run(${case} --export "${dir}/refused.png")
   endif()
   expect("${line} exit code" "${code}:${out}" "2:")
-  expect("${line} stderr" "${err}" "${NAME}: ${line}\n")
+  expect("${line} stderr" "${err}" "${NAME}: ${line}\n${try}")
 endforeach()
+# An option's value is never the option after it, and a window's options do
+# not mix with a figure's. Each is refused with its two lines and no file.
+foreach(case "--set~--export~${dir}/refused.png|option '--set' needs a value (NAME=VALUE)"
+        "--export~--set~f=50|option '--export' needs a value (FILE)"
+        "--zoom~2~--export~${dir}/refused.png|option '--zoom' cannot be used with '--export'"
+        "--export~${dir}/refused.png~--classroom|option '--classroom' cannot be used with '--export'")
+  string(REPLACE "|" ";" case "${case}")
+  list(GET case 0 args)
+  list(GET case 1 line)
+  string(REPLACE "~" ";" args "${args}")
+  run(${args})
+  expect("${args} exit code" "${code}:${out}" "2:")
+  expect("${args} stderr" "${err}" "${NAME}: ${line}\n${try}")
+endforeach()
+# The zoom and classroom variables belong to the window: a figure ignores
+# them, even when they hold junk.
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env ${unset_languages} DEMOS_LANG=en --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+          DEMOS_ZOOM=bogus DEMOS_CLASSROOM=yes ${PROGRAM} ${good} --export "${dir}/variables.png"
+  RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 60)
+expect("DEMOS_ZOOM=bogus with --export" "${code}:${err}" "0:")
 if(EXISTS "${dir}/refused.png")
   message(SEND_ERROR "a refused figure was written")
 endif()

@@ -210,15 +210,16 @@ int RunProgram(int argc, char** argv, const DemoProgram& program,
     for (CommandLineOption& option : common::app::FigureOptions(figure, program.figure_time))
       options.push_back(std::move(option));
   }
+  // The errors write numbers as the locale does (no application object is
+  // needed to read it); so does a figure's readout, as the window's does.
+  ReadDecimalSeparator();
   if (const auto exit_code = HandleCommandLine(program.identity, options, argc, argv)) {
     return *exit_code;
   }
   if (program.export_figure && (!figure.file.empty() || !figure.settings.empty() || figure.time ||
                                 !figure.format.empty() || figure.scale_given)) {
-    // No application object: a figure needs no display. The readout takes
-    // the locale's decimal separator, as the window's does.
+    // No application object: a figure needs no display.
     common::SetLogSink(common::StderrLogSink());
-    ReadDecimalSeparator();
     return program.export_figure(program.identity.name, figure);
   }
   QGuiApplication::setDesktopFileName(QString::fromUtf8(program.desktop_id));
