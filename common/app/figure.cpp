@@ -10,7 +10,14 @@
 #include <iostream>
 #include <utility>
 
+#if defined(_WIN32)
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 #include "common/app/program.h"
+#include "common/base/numbers.h"
 #include "common/gfx/playback.h"
 #include "common/gfx/svg.h"
 #include "common/i18n/kit_texts.h"
@@ -19,6 +26,14 @@
 namespace common::app {
 
 namespace {
+
+bool StandardOutputIsTerminal() {
+#if defined(_WIN32)
+  return _isatty(_fileno(stdout)) != 0;
+#else
+  return isatty(fileno(stdout)) != 0;
+#endif
+}
 
 // A figure's option (Scope::kFigure): never with a window's.
 CommandLineOption Option(std::string_view name, std::string_view value_name, std::string_view help,
@@ -30,13 +45,15 @@ CommandLineOption Option(std::string_view name, std::string_view value_name, std
 
 }  // namespace
 
-std::vector<CommandLineOption> FigureOptions(FigureRequest& request, bool with_time) {
+std::vector<CommandLineOption> FigureOptions(FigureRequest& request, bool with_time,
+                                             std::string_view set_example) {
   const KitTexts& t = KitText();
   std::vector<CommandLineOption> options;
-  options.push_back(Option("--set", "NAME=VALUE", t.set_option, [&request](std::string_view v) {
-    request.settings.emplace_back(v);
-    return std::string();
-  }));
+  options.push_back(Option("--set", "NAME=VALUE", FillText(t.set_option, {set_example}),
+                           [&request](std::string_view v) {
+                             request.settings.emplace_back(v);
+                             return std::string();
+                           }));
   if (with_time) {
     options.push_back(Option("--time", "SECONDS", t.time_option, [&request](std::string_view v) {
       request.time = std::string(v);
@@ -44,6 +61,7 @@ std::vector<CommandLineOption> FigureOptions(FigureRequest& request, bool with_t
     }));
   }
   options.push_back(Option("--export", "FILE", t.export_option, [&request](std::string_view v) {
+    if (v.empty()) return std::string(KitText().export_empty);
     request.file = std::string(v);
     return std::string();
   }));
@@ -77,6 +95,8 @@ std::string CheckFigureRequest(const FigureRequest& request, bool& svg) {
   }
   if (format.empty()) return FillText(KitText().format_unclear, {request.file});
   svg = format == "svg";
+  // An SVG has no pixels to multiply.
+  if (svg && request.scale_given) return std::string(KitText().scale_without_png);
   return {};
 }
 
@@ -136,10 +156,12 @@ std::string ApplySettings(Program& program, std::span<const SettingBar> bars,
     if (!bar) return FillText(t.setting_unknown, {QuotedArgument(split->first), names});
     const std::optional<int> position = PositionFor(*bar, split->second);
     if (!position) {
+      const std::string& point = DecimalSeparator();
       return FillText(
           t.setting_unreachable,
-          {QuotedArgument(setting), PlainNumber(bar->first),
-           PlainNumber(bar->first + bar->step * (bar->max - bar->min)), PlainNumber(bar->step)});
+          {QuotedArgument(setting), bar->setting, bar->unit, PlainNumber(bar->first, 3, point),
+           PlainNumber(bar->first + bar->step * (bar->max - bar->min), 3, point),
+           PlainNumber(bar->step, 3, point)});
     }
     program.BarMoved(bar->bar, *position);
   }
@@ -153,13 +175,18 @@ std::optional<std::pair<std::string, std::string>> SplitSetting(std::string_view
   return std::pair{std::string(setting.substr(0, equals)), std::string(setting.substr(equals + 1))};
 }
 
-std::string PlainNumber(double value, int decimals) {
+std::string PlainNumber(double value, int decimals, std::string_view separator) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
   std::string text = buffer;
-  if (text.find('.') != std::string::npos) {
+  const std::size_t point = text.find('.');
+  if (point != std::string::npos) {
     while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
+    if (text.back() == '.') {
+      text.pop_back();
+    } else {
+      text.replace(point, 1, separator);
+    }
   }
   if (text == "-0") text = "0";
   return text;
@@ -178,6 +205,9 @@ int RunFigure(std::string_view program, const FigureRequest& request,
   const std::string name(program);
   bool svg = false;
   std::string error = CheckFigureRequest(request, svg);
+  // A PNG is binary: never onto a terminal (an SVG is text).
+  if (error.empty() && request.file == "-" && !svg && StandardOutputIsTerminal())
+    error = std::string(KitText().export_to_terminal);
   Recording figure;
   if (error.empty()) error = prepare(figure);
   if (!error.empty()) {

@@ -67,7 +67,7 @@ struct CommandLineOption {
   std::string_view short_name;   // "-h", or empty
   std::string_view value_name;   // "N" when the option takes a value; empty for a flag
   std::string_view environment;  // variable supplying the value, or empty
-  std::string_view help;         // its line in the usage
+  std::string help;              // its line in the usage
   // Stores the value. Returns an empty string when the value is accepted,
   // otherwise what is wrong with it ("must be a whole number from 1 to 4").
   std::function<std::string(std::string_view value)> apply;

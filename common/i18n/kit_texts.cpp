@@ -38,20 +38,25 @@ const KitTexts kKitTextsPl = {
         N_("uruchom w trybie lekcji: menu \"Lekcja\" z powrotem do początku, krokiem, "
            "tempem, pełnym ekranem, zapisem rysunku i kopiowaniem wartości"),
     .classroom_refused = N_("musi być 1 (włączony) lub 0 (wyłączony)"),
-    .set_option = N_("ustaw suwak przed --export, np. f=50.3 (można powtarzać)"),
+    .set_option = N_("ustaw suwak przed --export, np. {0} (można powtarzać)"),
     .time_option = N_("z --export: czas przejazdu od polecenia Start, w s"),
     .export_option = N_("zapisz obszary rysunków do pliku FILE (.png lub .svg; - to standardowe "
                         "wyjście) i zakończ, bez ekranu"),
     .format_option = N_("format dla --export: png lub svg (domyślnie według nazwy pliku)"),
     .scale_option = N_("z --export do PNG: rysuj N razy większe (1, 2 lub 3)"),
     .scale_out_of_range = N_("musi być 1, 2 lub 3"),
+    .scale_without_png = N_("--scale dotyczy tylko PNG, nie SVG"),
+    .export_empty = N_("musi być nazwą pliku albo - (standardowe wyjście)"),
+    .export_to_terminal = N_("--export -: standardowe wyjście to terminal, a PNG to dane binarne; "
+                             "przekieruj je do pliku (> rysunek.png)"),
     .format_unknown = N_("musi być png lub svg"),
     .format_unclear =
         N_("nie można rozpoznać formatu {0}: nazwij plik .png lub .svg albo podaj --format"),
     .figure_needs_export = N_("--set, --time, --format i --scale wymagają --export"),
     .setting_malformed = N_("--set {0}: musi mieć postać NAZWA=WARTOŚĆ"),
     .setting_unknown = N_("--set: nieznana nazwa {0} (znane: {1})"),
-    .setting_unreachable = N_("--set {0}: suwak obejmuje wartości od {1} do {2} co {3}"),
+    // TRANSLATORS: "--set 'L=20': L w mH: od 50 do 200 co 1".
+    .setting_unreachable = N_("--set {0}: {1} w {2}: od {3} do {4} co {5}"),
     .time_malformed = N_("--time {0}: musi być liczbą sekund od 0"),
     .time_unreachable =
         N_("--time {0}: przejazd kończy się wcześniej (jego ostatnia klatka to {1} s)"),
@@ -146,6 +151,9 @@ void ForEachText(KitTexts& t, const TextVisitor& f) {
                                  &t.format_option,
                                  &t.scale_option,
                                  &t.scale_out_of_range,
+                                 &t.scale_without_png,
+                                 &t.export_empty,
+                                 &t.export_to_terminal,
                                  &t.format_unknown,
                                  &t.format_unclear,
                                  &t.figure_needs_export,

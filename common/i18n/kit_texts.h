@@ -43,18 +43,22 @@ struct KitTexts {
   std::string_view cannot_write_output;    // {0} name
   std::string_view classroom_option;       // --classroom
   std::string_view classroom_refused;      // DEMOS_CLASSROOM set to another value
-  std::string_view set_option;             // --set NAME=VALUE
+  std::string_view set_option;             // --set NAME=VALUE: {0} the program's example
   std::string_view time_option;            // --time SECONDS
   std::string_view export_option;          // --export FILE
   std::string_view format_option;          // --format png|svg
   std::string_view scale_option;           // --scale 1|2|3
   std::string_view scale_out_of_range;     //
+  std::string_view scale_without_png;      // --scale with SVG
+  std::string_view export_empty;           // --export ""
+  std::string_view export_to_terminal;     // --export - of a PNG onto a terminal
   std::string_view format_unknown;         //
   std::string_view format_unclear;         // {0} the file
   std::string_view figure_needs_export;    // --set and the rest without --export
   std::string_view setting_malformed;      // {0} the setting, quoted
   std::string_view setting_unknown;        // {0} the name, quoted; {1} the names known
-  std::string_view setting_unreachable;    // {0} the setting, quoted; {1} first, {2} last, {3} step
+  std::string_view setting_unreachable;    // {0} the setting, quoted; {1} its name, {2} its
+                                           // unit; {3} first, {4} last, {5} step
   std::string_view time_malformed;         // {0} the time, quoted
   std::string_view time_unreachable;       // {0} the time, quoted; {1} the last frame's time
   std::string_view time_without_motion;    // --time with a = v0 = 0

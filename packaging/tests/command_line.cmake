@@ -197,17 +197,23 @@ expect("--classroom without a display" "${code}:${err}" "1:${no_display}")
 # Figures without a display: the file, or the standard output with "-".
 if(NAME STREQUAL "ohmwave")
   set(good --set f=50.3 --set R=12)
-  set(bad "--set~f=50.35|--set 'f=50.35': the bar reaches 30 to 110 in steps of 0.1"
-          "--set~L=20|--set 'L=20': the bar reaches 50 to 200 in steps of 1"
+  set(bad "--set~f=50.35|--set 'f=50.35': f in Hz: 30 to 110 in steps of 0.1"
+          "--set~L=20|--set 'L=20': L in mH: 50 to 200 in steps of 1"
           "--set~U0=3|--set: unknown name 'U0' (known: f, R, L, C)")
+  # The example of --set in --help, and a refusal under a comma locale.
+  set(example "e.g. f=50.3 (repeatable)")
+  set(comma_case "--set;f=50.35|--set 'f=50.35': f w Hz: od 30 do 110 co 0,1")
   # The drawing area, 600 x 520, twice as large.
   set(png_size "000004b000000410")
 else()
   set(good --set v0=5 --set a=-2 --time 3.5)
-  set(bad "--set~a=6|--set 'a=6': the bar reaches -5 to 5 in steps of 1"
-          "--set~v0=0.5|--set 'v0=0.5': the bar reaches -10 to 10 in steps of 1"
+  set(bad "--set~a=6|--set 'a=6': a in m/s²: -5 to 5 in steps of 1"
+          "--set~v0=0.5|--set 'v0=0.5': v0 in m/s: -10 to 10 in steps of 1"
           "--set~v0=5~--time~20|--time '20': the run ends before that time (its last frame is at 14.0054 s)"
+          "--set~v0=5~--time~1e300|--time '1e300': the run ends before that time (its last frame is at 14.0054 s)"
           "--time~1|--time: a run needs v0 or a other than 0")
+  set(example "e.g. v0=5, a=-2 (repeatable)")
+  set(comma_case "--set;v0=5;--time;20,5|--time '20,5': przejazd kończy się wcześniej (jego ostatnia klatka to 14,0054 s)")
   # The three drawing areas at their places, 796 x 466, twice as large.
   set(png_size "00000638000003a4")
 endif()
@@ -237,6 +243,7 @@ expect("--export - PNG" "${code}:${head}" "0:89504e470d0a1a0a")
 # --export; the last two cases stand as they are.
 string(REPLACE ";" "~" good_args "${good}")
 foreach(case ${bad} "--set~f|--set 'f': must be NAME=VALUE"
+        "--scale~2~--format~svg|--scale applies to PNG only, not to SVG"
         "${good_args}|--set, --time, --format and --scale need --export"
         "--export~${dir}/figure.gif|cannot tell the format of ${dir}/figure.gif: name it .png or .svg, or give --format")
   # "~" separates the arguments, "|" the error line.
@@ -256,6 +263,8 @@ endforeach()
 # An option's value is never the option after it, and a window's options do
 # not mix with a figure's. Each is refused with its two lines and no file.
 foreach(case "--set~--export~${dir}/refused.png|option '--set' needs a value (NAME=VALUE)"
+        "--export=|option '--export': must be a file's name, or - for the standard output"
+        "--scale~3~--export~${dir}/refused.svg|--scale applies to PNG only, not to SVG"
         "--export~--set~f=50|option '--export' needs a value (FILE)"
         "--zoom~2~--export~${dir}/refused.png|option '--zoom' cannot be used with '--export'"
         "--export~${dir}/refused.png~--classroom|option '--classroom' cannot be used with '--export'")
@@ -274,6 +283,34 @@ execute_process(
           DEMOS_ZOOM=bogus DEMOS_CLASSROOM=yes ${PROGRAM} ${good} --export "${dir}/variables.png"
   RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 60)
 expect("DEMOS_ZOOM=bogus with --export" "${code}:${err}" "0:")
+# --help gives the program's own example of --set.
+string(FIND "${usage}" "${example}" at)
+if(at EQUAL -1)
+  message(SEND_ERROR "--help does not show the example '${example}':\n${usage}")
+endif()
+# Under a Polish locale the line is Polish and its numbers have a comma.
+string(REPLACE "|" ";" comma_case "${comma_case}")
+list(POP_BACK comma_case line)
+run_in("LC_ALL=pl_PL.UTF-8" ${comma_case} --export "${dir}/refused.png")
+expect("a refusal under pl_PL" "${code}:${err}" "2:${NAME}: ${line}\nSpróbuj '${NAME} --help'.\n")
+# A PNG is never written onto a terminal; an SVG, which is text, is.
+find_program(SCRIPT_COMMAND script)
+if(SCRIPT_COMMAND)
+  foreach(case "png|2|the standard output is a terminal" "svg|0|<svg")
+    string(REPLACE "|" ";" case "${case}")
+    list(GET case 0 format)
+    list(GET case 1 expected_code)
+    list(GET case 2 expected_text)
+    execute_process(
+      COMMAND ${CMAKE_COMMAND} -E env ${unset_languages} DEMOS_LANG=en --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+              ${SCRIPT_COMMAND} -qec "'${PROGRAM}' --export - --format ${format}" /dev/null
+      RESULT_VARIABLE code OUTPUT_VARIABLE out TIMEOUT 60)
+    string(FIND "${out}" "${expected_text}" at)
+    if(NOT code EQUAL expected_code OR at EQUAL -1)
+      message(SEND_ERROR "--export - --format ${format} onto a terminal: ${code} [${out}]")
+    endif()
+  endforeach()
+endif()
 if(EXISTS "${dir}/refused.png")
   message(SEND_ERROR "a refused figure was written")
 endif()

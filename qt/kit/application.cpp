@@ -207,7 +207,8 @@ int RunProgram(int argc, char** argv, const DemoProgram& program,
   Language language = CurrentLanguage();
   options.push_back(LanguageOption(language));
   if (program.export_figure) {
-    for (CommandLineOption& option : common::app::FigureOptions(figure, program.figure_time))
+    for (CommandLineOption& option :
+         common::app::FigureOptions(figure, program.figure_time, program.set_example))
       options.push_back(std::move(option));
   }
   // The errors write numbers as the locale does (no application object is

@@ -125,7 +125,7 @@ int RunProgram(const std::vector<std::string>& args, const DemoProgram& program,
   options.push_back(common::LanguageOption(language));
   if (program.export_figure) {
     for (common::CommandLineOption& option :
-         common::app::FigureOptions(figure, program.figure_time))
+         common::app::FigureOptions(figure, program.figure_time, program.set_example))
       options.push_back(std::move(option));
   }
   std::string name(program.identity.name);
