@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/app/figure.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <utility>
 
@@ -17,6 +16,7 @@
 #endif
 
 #include "common/app/program.h"
+#include "common/base/file_write.h"
 #include "common/base/numbers.h"
 #include "common/gfx/playback.h"
 #include "common/gfx/svg.h"
@@ -93,7 +93,7 @@ std::string CheckFigureRequest(const FigureRequest& request, bool& svg) {
     // The standard output without --format: PNG.
     if (request.file == "-") format = "png";
   }
-  if (format.empty()) return FillText(KitText().format_unclear, {request.file});
+  if (format.empty()) return FillText(KitText().format_unclear, {QuotedArgument(request.file)});
   svg = format == "svg";
   // An SVG has no pixels to multiply.
   if (svg && request.scale_given) return std::string(KitText().scale_without_png);
@@ -215,23 +215,21 @@ int RunFigure(std::string_view program, const FigureRequest& request,
     return 2;
   }
   const std::vector<std::uint8_t> bytes = EncodeFigure(figure, svg, svg ? 1 : request.scale);
-  const auto size = static_cast<std::streamsize>(bytes.size());
-  bool written = false;
   if (request.file == "-") {
-    std::cout.write(reinterpret_cast<const char*>(bytes.data()), size);
-    std::cout.flush();
-    written = static_cast<bool>(std::cout);
-  } else {
-    // The name is UTF-8 (on Windows too, where a narrow name would be read
-    // in the ANSI code page).
-    const std::u8string name8(request.file.begin(), request.file.end());
-    std::ofstream out(std::filesystem::path(name8), std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), size);
-    out.close();
-    written = static_cast<bool>(out);
+    errno = 0;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
+        std::fflush(stdout) != 0) {
+      const int error = errno != 0 ? errno : EIO;
+      std::cerr << FillText(KitText().cannot_write_output, {name, ErrorReasonText(error)}) << "\n";
+      return 1;
+    }
+    return 0;
   }
-  if (!written) {
-    std::cerr << FillText(KitText().cannot_write_file, {name, QuotedArgument(request.file)})
+  // Beside the file and renamed over it when whole: a failure keeps the old
+  // file. The name is UTF-8 (on Windows too).
+  if (const int error = WriteFileSafely(request.file, bytes); error != 0) {
+    std::cerr << FillText(KitText().cannot_write_file,
+                          {name, QuotedArgument(request.file), ErrorReasonText(error)})
               << "\n";
     return 1;
   }

@@ -2,6 +2,7 @@
 #include "common/cli/command_line.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -267,8 +268,10 @@ std::optional<int> HandleCommandLine(const ProgramIdentity& program,
       });
   if (!outcome.output.empty()) {
     // A help or version text that cannot be written is a failure, not a 0.
+    errno = 0;
     if (std::fputs(outcome.output.c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
-      const std::string message = FillText(KitText().cannot_write_output, {program.name});
+      const std::string message = FillText(KitText().cannot_write_output,
+                                           {program.name, ErrorReasonText(errno ? errno : EIO)});
       std::fprintf(stderr, "%s\n", message.c_str());
       return 1;
     }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/i18n/kit_texts.h"
 
+#include <cerrno>
 #include <cstddef>
+#include <cstring>
 #include <span>
 
 #include "common/i18n/language_tables.h"
@@ -33,7 +35,7 @@ const KitTexts kKitTextsPl = {
     // TRANSLATORS: the second line after a refused command line, as GNU
     // tools write it; {0} is the program's name.
     .try_help = N_("Spróbuj '{0} --help'."),
-    .cannot_write_output = N_("{0}: nie można pisać na standardowe wyjście"),
+    .cannot_write_output = N_("{0}: nie można pisać na standardowe wyjście: {1}"),
     .classroom_option =
         N_("uruchom w trybie lekcji: menu \"Lekcja\" z powrotem do początku, krokiem, "
            "tempem, pełnym ekranem, zapisem rysunku i kopiowaniem wartości"),
@@ -61,7 +63,7 @@ const KitTexts kKitTextsPl = {
     .time_unreachable =
         N_("--time {0}: przejazd kończy się wcześniej (jego ostatnia klatka to {1} s)"),
     .time_without_motion = N_("--time: przejazd wymaga v0 lub a różnego od 0"),
-    .cannot_write_file = N_("{0}: nie można zapisać {1}"),
+    .cannot_write_file = N_("{0}: nie można zapisać {1}: {2}"),
     .lang_option = N_("język: pl (polski), en (angielski) lub uk (ukraiński); domyślnie według "
                       "ustawień regionalnych"),
     .lang_unknown = N_("musi być pl, en lub uk"),
@@ -80,7 +82,23 @@ const KitTexts kKitTextsPl = {
     .save_png_2 = N_("Obraz PNG, 2× większy (*.png)"),
     .save_png_3 = N_("Obraz PNG, 3× większy (*.png)"),
     .save_svg = N_("Rysunek SVG (*.svg)"),
-    .save_failed = N_("Nie można zapisać pliku {0}"),
+    .save_failed = N_("Nie można zapisać pliku {0}: {1}"),
+
+    // TRANSLATORS: the reasons are worded as the C library's messages
+    // (strerror) are in your language, which they stand in for.
+    .reason_no_entry = N_("Nie ma takiego pliku ani katalogu"),
+    .reason_access = N_("Brak dostępu"),
+    .reason_not_permitted = N_("Operacja niedozwolona"),
+    .reason_no_space = N_("Brak miejsca na urządzeniu"),
+    .reason_quota = N_("Przekroczony limit dyskowy"),
+    .reason_read_only = N_("System plików tylko do odczytu"),
+    .reason_is_folder = N_("Jest katalogiem"),
+    .reason_not_folder = N_("Nie jest katalogiem"),
+    .reason_name_too_long = N_("Nazwa pliku jest za długa"),
+    .reason_too_large = N_("Plik jest za duży"),
+    .reason_input_output = N_("Błąd wejścia/wyjścia"),
+    .reason_busy = N_("Urządzenie lub zasoby są zajęte"),
+    .reason_too_many_links = N_("Zbyt wiele poziomów dowiązań symbolicznych"),
 
     .no_platform =
         N_("{0}: nie można otworzyć ekranu: nie udało się uruchomić platformy Qt \"{1}\""),
@@ -181,6 +199,19 @@ void ForEachText(KitTexts& t, const TextVisitor& f) {
                                  &t.save_png_3,
                                  &t.save_svg,
                                  &t.save_failed,
+                                 &t.reason_no_entry,
+                                 &t.reason_access,
+                                 &t.reason_not_permitted,
+                                 &t.reason_no_space,
+                                 &t.reason_quota,
+                                 &t.reason_read_only,
+                                 &t.reason_is_folder,
+                                 &t.reason_not_folder,
+                                 &t.reason_name_too_long,
+                                 &t.reason_too_large,
+                                 &t.reason_input_output,
+                                 &t.reason_busy,
+                                 &t.reason_too_many_links,
                                  &t.no_platform,
                                  &t.no_display_named,
                                  &t.no_display_because,
@@ -189,6 +220,44 @@ void ForEachText(KitTexts& t, const TextVisitor& f) {
                                  &t.zoom_notice,
                                  &t.language_menu})
     f(*text);
+}
+
+std::string ErrorReasonText(int error) {
+  const KitTexts& t = KitText();
+  switch (error) {
+    case ENOENT:
+      return std::string(t.reason_no_entry);
+    case EACCES:
+      return std::string(t.reason_access);
+    case EPERM:
+      return std::string(t.reason_not_permitted);
+    case ENOSPC:
+      return std::string(t.reason_no_space);
+#if defined(EDQUOT)
+    case EDQUOT:
+      return std::string(t.reason_quota);
+#endif
+    case EROFS:
+      return std::string(t.reason_read_only);
+    case EISDIR:
+      return std::string(t.reason_is_folder);
+    case ENOTDIR:
+      return std::string(t.reason_not_folder);
+    case ENAMETOOLONG:
+      return std::string(t.reason_name_too_long);
+    case EFBIG:
+      return std::string(t.reason_too_large);
+    case EIO:
+      return std::string(t.reason_input_output);
+    case EBUSY:
+      return std::string(t.reason_busy);
+#if defined(ELOOP)
+    case ELOOP:
+      return std::string(t.reason_too_many_links);
+#endif
+    default:
+      return std::strerror(error);
+  }
 }
 
 std::string FillText(std::string_view pattern, std::initializer_list<std::string_view> values) {

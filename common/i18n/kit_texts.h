@@ -40,7 +40,7 @@ struct KitTexts {
   std::string_view variable_refused;       // {0} the variable; {1} why
   std::string_view options_conflict;       // {0} a window's option, {1} a figure's, quoted
   std::string_view try_help;               // the line after a refusal: {0} name
-  std::string_view cannot_write_output;    // {0} name
+  std::string_view cannot_write_output;    // {0} name, {1} why (ErrorReasonText)
   std::string_view classroom_option;       // --classroom
   std::string_view classroom_refused;      // DEMOS_CLASSROOM set to another value
   std::string_view set_option;             // --set NAME=VALUE: {0} the program's example
@@ -62,7 +62,7 @@ struct KitTexts {
   std::string_view time_malformed;         // {0} the time, quoted
   std::string_view time_unreachable;       // {0} the time, quoted; {1} the last frame's time
   std::string_view time_without_motion;    // --time with a = v0 = 0
-  std::string_view cannot_write_file;      // {0} name, {1} the file
+  std::string_view cannot_write_file;      // {0} name, {1} the file, {2} why
   std::string_view lang_option;            // --lang pl|en|uk
   std::string_view lang_unknown;           // a --lang or DEMOS_LANG value refused
 
@@ -76,7 +76,23 @@ struct KitTexts {
   std::string_view copy_values;
   std::string_view save_title;                                    // the save dialog's title
   std::string_view save_png_1, save_png_2, save_png_3, save_svg;  // its file kinds
-  std::string_view save_failed;                                   // {0} the file
+  std::string_view save_failed;  // {0} the file, {1} why (ErrorReasonText)
+
+  // Why a file could not be written: the system's errors, worded as its own
+  // texts word them (ErrorReasonText).
+  std::string_view reason_no_entry;        // ENOENT
+  std::string_view reason_access;          // EACCES
+  std::string_view reason_not_permitted;   // EPERM
+  std::string_view reason_no_space;        // ENOSPC
+  std::string_view reason_quota;           // EDQUOT
+  std::string_view reason_read_only;       // EROFS
+  std::string_view reason_is_folder;       // EISDIR
+  std::string_view reason_not_folder;      // ENOTDIR
+  std::string_view reason_name_too_long;   // ENAMETOOLONG
+  std::string_view reason_too_large;       // EFBIG
+  std::string_view reason_input_output;    // EIO
+  std::string_view reason_busy;            // EBUSY (on Windows: open in another program)
+  std::string_view reason_too_many_links;  // ELOOP
 
   // Start-up, on stderr. {0} is the program's name.
   std::string_view no_platform;         // {1} the Qt platform asked for
@@ -109,6 +125,10 @@ const KitTexts& KitTextsFor(Language language);
 const Catalog& KitCatalog(Language language);
 // Every text of `t`, in the table's order, handed to `f` to read or replace.
 void ForEachText(KitTexts& t, const TextVisitor& f);
+
+// Why a system call failed with the errno value `error`: the table's own
+// text where it has one, otherwise the system's (strerror).
+std::string ErrorReasonText(int error);
 
 // `pattern` with each {N} replaced by values[N]; a {N} without a value and
 // any other brace are kept as they stand.

@@ -158,7 +158,7 @@ if(EXISTS /dev/full)
     OUTPUT_FILE /dev/full RESULT_VARIABLE code ERROR_VARIABLE err)
   expect("--help into a full device exit code" "${code}" 1)
   expect("--help into a full device stderr" "${err}"
-         "${NAME}: cannot write to the standard output\n")
+         "${NAME}: cannot write to the standard output: No space left on device\n")
 endif()
 
 # Without options and without a display: one line, 1. "--" ends the options,
@@ -245,7 +245,7 @@ string(REPLACE ";" "~" good_args "${good}")
 foreach(case ${bad} "--set~f|--set 'f': must be NAME=VALUE"
         "--scale~2~--format~svg|--scale applies to PNG only, not to SVG"
         "${good_args}|--set, --time, --format and --scale need --export"
-        "--export~${dir}/figure.gif|cannot tell the format of ${dir}/figure.gif: name it .png or .svg, or give --format")
+        "--export~figure.gif|cannot tell the format of 'figure.gif': name it .png or .svg, or give --format")
   # "~" separates the arguments, "|" the error line.
   string(FIND "${case}" "|" bar)
   string(SUBSTRING "${case}" 0 ${bar} args)
@@ -314,8 +314,45 @@ endif()
 if(EXISTS "${dir}/refused.png")
   message(SEND_ERROR "a refused figure was written")
 endif()
+# A file that cannot be written: one line with the reason, in the user's
+# language, 1.
 run(--export "${dir}/nowhere/figure.png")
 expect("--export into a missing folder exit code" "${code}" 1)
-if(NOT err MATCHES "^${NAME}: cannot write '[^\n]*'(\\.\\.\\.)?\n$")
+if(NOT err MATCHES "^${NAME}: cannot write '[^\n]*'(\\.\\.\\.)?: No such file or directory\n$")
   message(SEND_ERROR "--export into a missing folder: [${err}]")
+endif()
+if(EXISTS /dev/full)
+  run(--export /dev/full --format png)
+  expect("--export /dev/full" "${code}:${err}"
+         "1:${NAME}: cannot write '/dev/full': No space left on device\n")
+  run_in("" --export /dev/full --format png)
+  expect("--export /dev/full in Polish" "${code}:${err}"
+         "1:${NAME}: nie można zapisać '/dev/full': Brak miejsca na urządzeniu\n")
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env ${unset_languages} DEMOS_LANG=uk --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+            ${PROGRAM} --export - --format svg
+    OUTPUT_FILE /dev/full RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 60)
+  expect("--export - into a full device" "${code}:${err}"
+         "1:${NAME}: не вдається писати в стандартний вивід: На пристрої не лишилося вільного місця\n")
+endif()
+# The disk fills up half-way through the file (a file size limit makes the
+# write fail as a full disk does, SIGXFSZ being ignored across exec): the old
+# file stays whole and nothing is left beside it.
+find_program(PRLIMIT_COMMAND prlimit)
+if(PRLIMIT_COMMAND)
+  file(REMOVE_RECURSE "${dir}/full")
+  file(MAKE_DIRECTORY "${dir}/full")
+  file(WRITE "${dir}/full/figure.png" "the old figure")
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env ${unset_languages} DEMOS_LANG=en --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+            sh -c "trap '' XFSZ; exec '${PRLIMIT_COMMAND}' --fsize=1000 \"$@\"" sh
+            ${PROGRAM} ${good} --export figure.png --scale 3
+    WORKING_DIRECTORY "${dir}/full"
+    RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 60)
+  expect("--export onto a full disk" "${code}:${err}"
+         "1:${NAME}: cannot write 'figure.png': File too large\n")
+  file(READ "${dir}/full/figure.png" old)
+  expect("--export onto a full disk keeps the old file" "${old}" "the old figure")
+  file(GLOB left RELATIVE "${dir}/full" "${dir}/full/*" "${dir}/full/.*")
+  expect("--export onto a full disk leaves nothing beside it" "${left}" "figure.png")
 endif()
