@@ -207,7 +207,9 @@ int WriteFileSafely(std::string_view path, std::span<const std::uint8_t> bytes) 
   std::filesystem::path temporary;
   int fd = -1;
   for (int attempt = 0; attempt < kAttempts && fd < 0; ++attempt) {
-    const std::string part = "." + std::string(KeptName(name)) + "." + RandomPart();
+    // Appended, not "." + ...: GCC 12 warns of an overlap that is not there.
+    std::string part = ".";
+    part.append(KeptName(name)).append(".").append(RandomPart());
     temporary = target.parent_path() / std::u8string(part.begin(), part.end());
     fd = _wopen(temporary.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
                 _S_IREAD | _S_IWRITE);
