@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/app/figure.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -192,6 +193,21 @@ std::string PlainNumber(double value, int decimals, std::string_view separator) 
   return text;
 }
 
+std::pair<std::string, std::string> MissingFaceNames(const std::vector<MissingFace>& missing) {
+  std::string families;
+  std::string packages;
+  std::vector<std::string_view> listed;
+  for (const MissingFace& face : missing) {
+    families += (families.empty() ? "\"" : ", \"") + face.family + "\"";
+    if (face.package.empty() ||
+        std::find(listed.begin(), listed.end(), face.package) != listed.end())
+      continue;
+    listed.push_back(face.package);
+    packages += (packages.empty() ? "" : ", ") + std::string(face.package);
+  }
+  return {families, packages};
+}
+
 std::vector<std::uint8_t> EncodeFigure(const Recording& recording, bool svg, int scale) {
   if (svg) {
     const std::string text = ToSvg(recording);
@@ -215,6 +231,13 @@ int RunFigure(std::string_view program, const FigureRequest& request,
     return 2;
   }
   const std::vector<std::uint8_t> bytes = EncodeFigure(figure, svg, svg ? 1 : request.scale);
+  // A face the figure is written in is missing: the file would not be the
+  // figure the window shows.
+  if (const std::vector<MissingFace> missing = MissingFaces(); !missing.empty()) {
+    const auto [families, packages] = MissingFaceNames(missing);
+    std::cerr << FillText(KitText().faces_missing, {name, families, packages}) << "\n";
+    return 1;
+  }
   if (request.file == "-") {
     errno = 0;
     if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||

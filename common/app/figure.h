@@ -17,6 +17,7 @@
 
 #include "common/cli/command_line.h"
 #include "common/gfx/recording.h"
+#include "common/text/text.h"
 
 namespace common::app {
 
@@ -83,6 +84,11 @@ bool ParseDecimal(std::string_view text, double& value);
 // in any case.
 bool HasExtension(std::string_view file, std::string_view extension);
 
+// The families and the Debian packages of missing faces as the kit's texts
+// name them: "\"DejaVu Sans Condensed\", \"Liberation Sans\"" and
+// "fonts-dejavu-extra, fonts-liberation" (each package once).
+std::pair<std::string, std::string> MissingFaceNames(const std::vector<MissingFace>& missing);
+
 // The figure's file: PNG of PlayBack(recording, scale), or SVG.
 std::vector<std::uint8_t> EncodeFigure(const Recording& recording, bool svg, int scale);
 
@@ -91,7 +97,10 @@ std::vector<std::uint8_t> EncodeFigure(const Recording& recording, bool svg, int
 // returns an error line, or empty), and writes the file or the standard
 // output. Returns the exit status: 0; 2 after a refused request, with its
 // line and the hint of RefusalText (common/cli/command_line.h) on stderr; 1
-// with one line when the file cannot be written. No display is needed.
+// with one line when the file cannot be written, or when a face the figure
+// is written in is missing (the line names it and its package; the figure,
+// which would be drawn in another face, is not written). No display is
+// needed.
 int RunFigure(std::string_view program, const FigureRequest& request,
               const std::function<std::string(Recording& figure)>& prepare);
 

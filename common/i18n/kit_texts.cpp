@@ -64,6 +64,7 @@ const KitTexts kKitTextsPl = {
         N_("--time {0}: przejazd kończy się wcześniej (jego ostatnia klatka to {1} s)"),
     .time_without_motion = N_("--time: przejazd wymaga v0 lub a różnego od 0"),
     .cannot_write_file = N_("{0}: nie można zapisać {1}: {2}"),
+    .faces_missing = N_("{0}: brak kroju pisma {1} (pakiet Debiana {2})"),
     .lang_option = N_("język: pl (polski), en (angielski) lub uk (ukraiński); domyślnie według "
                       "ustawień regionalnych"),
     .lang_unknown = N_("musi być pl, en lub uk"),
@@ -108,6 +109,8 @@ const KitTexts kKitTextsPl = {
         N_("{0}: nie można otworzyć ekranu: nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY"),
     .zoom_not_fitting = N_("{0}: okno nie mieści się na ekranie w skali {1}; użyta skala: {2}"),
     .zoom_notice = N_("Okno nie mieści się na ekranie w skali {0}×; pokazano je w skali {1}×."),
+    .faces_notice = N_("Brak kroju pisma {0} (pakiet Debiana {1}): napisy są w najbliższym "
+                       "kroju, jaki jest."),
 
     // TRANSLATORS: the name of the browser page's menu that switches between
     // "Polski", "English" and "Українська".
@@ -182,6 +185,7 @@ void ForEachText(KitTexts& t, const TextVisitor& f) {
                                  &t.time_unreachable,
                                  &t.time_without_motion,
                                  &t.cannot_write_file,
+                                 &t.faces_missing,
                                  &t.lang_option,
                                  &t.lang_unknown,
                                  &t.lesson_menu,
@@ -218,6 +222,7 @@ void ForEachText(KitTexts& t, const TextVisitor& f) {
                                  &t.no_display_set,
                                  &t.zoom_not_fitting,
                                  &t.zoom_notice,
+                                 &t.faces_notice,
                                  &t.language_menu})
     f(*text);
 }

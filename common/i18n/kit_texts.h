@@ -63,6 +63,7 @@ struct KitTexts {
   std::string_view time_unreachable;       // {0} the time, quoted; {1} the last frame's time
   std::string_view time_without_motion;    // --time with a = v0 = 0
   std::string_view cannot_write_file;      // {0} name, {1} the file, {2} why
+  std::string_view faces_missing;          // {0} name, {1} the families, {2} their packages
   std::string_view lang_option;            // --lang pl|en|uk
   std::string_view lang_unknown;           // a --lang or DEMOS_LANG value refused
 
@@ -105,6 +106,9 @@ struct KitTexts {
   // screen at the scale asked for (the zoom times the desktop's scale).
   // {0} the scale asked for, {1} the scale used, each as FactorText writes it.
   std::string_view zoom_notice;
+  // In the window, for a few seconds, when a face it draws with is missing:
+  // {0} the families, {1} their packages.
+  std::string_view faces_notice;
 
   // The browser page: the accessible name of its language menu (whose
   // items name each language in that language).

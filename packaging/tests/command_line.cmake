@@ -203,6 +203,8 @@ if(NAME STREQUAL "ohmwave")
   # The example of --set in --help, and a refusal under a comma locale.
   set(example "e.g. f=50.3 (repeatable)")
   set(comma_case "--set;f=50.35|--set 'f=50.35': f w Hz: od 30 do 110 co 0,1")
+  # What its figure is written in.
+  set(figure_face "\"DejaVu Sans Condensed\" not found (Debian package fonts-dejavu-extra)")
   # The drawing area, 600 x 520, twice as large.
   set(png_size "000004b000000410")
 else()
@@ -214,6 +216,7 @@ else()
           "--time~1|--time: a run needs v0 or a other than 0")
   set(example "e.g. v0=5, a=-2 (repeatable)")
   set(comma_case "--set;v0=5;--time;20,5|--time '20,5': przejazd kończy się wcześniej (jego ostatnia klatka to 14,0054 s)")
+  set(figure_face "\"Liberation Sans\" not found (Debian package fonts-liberation)")
   # The three drawing areas at their places, 796 x 466, twice as large.
   set(png_size "00000638000003a4")
 endif()
@@ -334,6 +337,30 @@ if(EXISTS /dev/full)
     OUTPUT_FILE /dev/full RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 60)
   expect("--export - into a full device" "${code}:${err}"
          "1:${NAME}: не вдається писати в стандартний вивід: На пристрої не лишилося вільного місця\n")
+endif()
+# Without the face the figure is written in (fontconfig shown DejaVu Sans
+# only) the figure is not written: one line naming the face and its package,
+# 1, and the old file stays.
+find_program(FC_MATCH_COMMAND fc-match)
+if(FC_MATCH_COMMAND)
+  execute_process(COMMAND ${FC_MATCH_COMMAND} -f "%{file}" "DejaVu Sans" OUTPUT_VARIABLE face_file)
+  file(REMOVE_RECURSE "${dir}/fonts")
+  file(MAKE_DIRECTORY "${dir}/fonts")
+  file(COPY "${face_file}" DESTINATION "${dir}/fonts")
+  file(WRITE "${dir}/fonts/fonts.conf"
+       "<?xml version=\"1.0\"?><fontconfig><dir>${dir}/fonts</dir><cachedir>${dir}/fonts/cache</cachedir></fontconfig>\n")
+  file(WRITE "${dir}/fonts/figure.png" "the old figure")
+  foreach(format png svg)
+    execute_process(
+      COMMAND ${CMAKE_COMMAND} -E env ${unset_languages} DEMOS_LANG=en --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+              FONTCONFIG_FILE=${dir}/fonts/fonts.conf ${PROGRAM} ${good} --export "${dir}/fonts/figure.png" --format ${format}
+      RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 60)
+    # The text engine's warnings come first; the error is the last line.
+    string(REGEX MATCH "[^\n]*\n$" last "${err}")
+    expect("--export ${format} without its face" "${code}:${last}" "1:${NAME}: font ${figure_face}\n")
+  endforeach()
+  file(READ "${dir}/fonts/figure.png" old)
+  expect("--export without its face keeps the old file" "${old}" "the old figure")
 endif()
 # The disk fills up half-way through the file (a file size limit makes the
 # write fail as a full disk does, SIGXFSZ being ignored across exec): the old

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -15,7 +16,9 @@
 #include "common/base/numbers.h"
 #include "common/cli/language_option.h"
 #include "common/i18n/kit_texts.h"
+#include "common/text/face_names.h"
 #include "common/text/font.h"
+#include "common/text/text.h"
 #include "qt/kit/notice.h"
 #include "qt/kit/qt_bridge.h"
 #include "qt/kit/style.h"
@@ -187,11 +190,19 @@ int RunDemo(int& argc, char** argv, const QString& program_name,
     QMessageBox::critical(nullptr, program_name, QString::fromUtf8(error.what()));
     return 1;
   }
-  if (used_scale < asked_scale && main_window) {
-    ShowNotice(main_window.get(), FromText(FillText(KitText().zoom_notice,
-                                                    {FactorText(asked_scale, DecimalSeparator()),
-                                                     FactorText(used_scale, DecimalSeparator())})));
+  QStringList notices;
+  if (used_scale < asked_scale) {
+    notices << FromText(FillText(
+        KitText().zoom_notice,
+        {FactorText(asked_scale, DecimalSeparator()), FactorText(used_scale, DecimalSeparator())}));
   }
+  // A face the windows draw with is missing: they draw with the nearest one
+  // there is, and say so once.
+  if (const std::vector<MissingFace> missing = CheckFaces(FreeFamilies()); !missing.empty()) {
+    const auto [families, packages] = common::app::MissingFaceNames(missing);
+    notices << FromText(FillText(KitText().faces_notice, {families, packages}));
+  }
+  if (!notices.isEmpty() && main_window) ShowNotice(main_window.get(), notices.join('\n'));
   return app.exec();
 }
 
