@@ -27,6 +27,16 @@ namespace fs = std::filesystem;
 
 std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
+// Paths as the writer takes them, in UTF-8 (a narrow path on Windows would
+// be read in the ANSI code page).
+std::string Utf8(const fs::path& path) {
+  const std::u8string text = path.u8string();
+  return {text.begin(), text.end()};
+}
+fs::path FromUtf8(const std::string& text) {
+  return fs::path(std::u8string(text.begin(), text.end()));
+}
+
 // A fresh folder of the test's own, removed afterwards.
 class FileWriteTest : public ::testing::Test {
  protected:
@@ -42,10 +52,10 @@ class FileWriteTest : public ::testing::Test {
     fs::remove_all(dir_, ignored);
   }
 
-  std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
+  std::string PathOf(const std::string& name) const { return Utf8(dir_ / FromUtf8(name)); }
 
   static std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(FromUtf8(path), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
   }
 
@@ -54,7 +64,7 @@ class FileWriteTest : public ::testing::Test {
   std::set<std::string> Names() const {
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(dir_))
-      names.insert(entry.path().filename().string());
+      names.insert(Utf8(entry.path().filename()));
     return names;
   }
 
@@ -81,19 +91,19 @@ TEST_F(FileWriteTest, WritesANewFileAndReplacesAnOldOneWhole) {
 }
 
 TEST_F(FileWriteTest, AFailureSaysWhyAndLeavesNothingBehind) {
-  std::ofstream(PathOf("file")) << "a file";
+  std::ofstream(FromUtf8(PathOf("file"))) << "a file";
   fs::create_directories(dir_ / "folder");
   struct Case {
     std::string path;
     int error;
   };
   const Case cases[] = {
-      {PathOf("missing/figure.png"), ENOENT},
-      {PathOf("folder"), EISDIR},
-      {PathOf("folder/"), EISDIR},
-      {"", ENOENT},
+    {PathOf("missing/figure.png"), ENOENT},
+    {PathOf("folder"), EISDIR},
+    {PathOf("folder/"), EISDIR},
+    {"", ENOENT},
 #if !defined(_WIN32)
-      {PathOf("file/figure.png"), ENOTDIR},
+    {PathOf("file/figure.png"), ENOTDIR},
 #endif
   };
   for (const Case& c : cases) EXPECT_EQ(WriteFileSafely(c.path, Bytes("x")), c.error) << c.path;
