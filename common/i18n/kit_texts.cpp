@@ -104,7 +104,10 @@ const KitTexts kKitTextsPl = {
     .no_platform =
         N_("{0}: nie można otworzyć ekranu: nie udało się uruchomić platformy Qt \"{1}\""),
     .no_display_named = N_("{0}: nie można otworzyć ekranu \"{1}\""),
-    .no_display_because = N_("{0}: nie można otworzyć ekranu ({1})"),
+    .no_wayland_display = N_("{0}: nie można otworzyć ekranu Wayland \"{1}\""),
+    .no_wayland_support = N_("{0}: nie można otworzyć ekranu Wayland \"{1}\": brak obsługi "
+                             "Wayland w Qt (pakiet qt6-wayland), a DISPLAY nie jest ustawione"),
+    .no_display = N_("{0}: nie można otworzyć ekranu"),
     .no_display_set =
         N_("{0}: nie można otworzyć ekranu: nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY"),
     .zoom_not_fitting = N_("{0}: okno nie mieści się na ekranie w skali {1}; użyta skala: {2}"),
@@ -218,7 +221,9 @@ void ForEachText(KitTexts& t, const TextVisitor& f) {
                                  &t.reason_too_many_links,
                                  &t.no_platform,
                                  &t.no_display_named,
-                                 &t.no_display_because,
+                                 &t.no_wayland_display,
+                                 &t.no_wayland_support,
+                                 &t.no_display,
                                  &t.no_display_set,
                                  &t.zoom_not_fitting,
                                  &t.zoom_notice,

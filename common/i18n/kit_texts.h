@@ -98,7 +98,9 @@ struct KitTexts {
   // Start-up, on stderr. {0} is the program's name.
   std::string_view no_platform;         // {1} the Qt platform asked for
   std::string_view no_display_named;    // {1} the display's name
-  std::string_view no_display_because;  // {1} the platform's reason
+  std::string_view no_wayland_display;  // {1} WAYLAND_DISPLAY (DISPLAY unset)
+  std::string_view no_wayland_support;  // {1} WAYLAND_DISPLAY, without Qt's Wayland plugin
+  std::string_view no_display;          // no display for another reason
   std::string_view no_display_set;      //
   std::string_view zoom_not_fitting;    // {1} the scale asked for, {2} the scale used
 

@@ -176,6 +176,12 @@ execute_process(
   RESULT_VARIABLE code ERROR_VARIABLE err TIMEOUT 60)
 expect("DEMOS_ZOOM= exit code" "${code}:${err}" "1:${no_display}")
 
+# WAYLAND_DISPLAY without DISPLAY: one line of ours, whatever Qt says.
+run_in("DEMOS_LANG=en;WAYLAND_DISPLAY=wayland-test-0;XDG_RUNTIME_DIR=${CMAKE_CURRENT_BINARY_DIR}")
+if(NOT code EQUAL 1 OR NOT err MATCHES "^${NAME}: cannot open the Wayland display \"wayland-test-0\"[^\n]*\n$")
+  message(SEND_ERROR "WAYLAND_DISPLAY without DISPLAY: ${code} [${err}]")
+endif()
+
 # Classroom mode from the environment: 1 and 0 are taken (the program then
 # goes on to the display), another value is refused like a bad option.
 foreach(value 1 0)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/kit/application.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
@@ -34,27 +36,45 @@ void PrintLine(const std::string& line) {
   std::fflush(stderr);
 }
 
+// Whether Qt has a Wayland platform plugin in any of its plugin folders; read
+// before the application object exists.
+bool HasWaylandPlugin() {
+  for (const QString& folder : QCoreApplication::libraryPaths()) {
+    const QDir platforms(folder + QStringLiteral("/platforms"));
+    if (!platforms.entryList({QStringLiteral("*wayland*")}, QDir::Files).isEmpty()) return true;
+  }
+  return false;
+}
+
+bool g_wayland_plugin = false;
+
 // While the application object is being created: a platform that cannot be
-// initialised ends the program with one plain line instead of an abort, and
-// the platform plugin's own chatter is kept off the terminal.
-void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context,
-                           const QString& message) {
+// initialised ends the program with one line of ours instead of Qt's advice
+// ("Reinstalling the application may fix this problem.") and an abort, and
+// the platform's own chatter is kept off the terminal (QT_LOGGING_RULES or
+// QT_DEBUG_PLUGINS, set by someone looking into it, lets it through).
+void StartupMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type == QtFatalMsg) {
     const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const KitTexts& t = KitText();
     if (!platform.isEmpty()) {
-      PrintLine(FillText(KitText().no_platform, {g_program, platform.constData()}));
+      PrintLine(FillText(t.no_platform, {g_program, platform.constData()}));
     } else if (!display.isEmpty()) {
-      PrintLine(FillText(KitText().no_display_named, {g_program, display.constData()}));
+      PrintLine(FillText(t.no_display_named, {g_program, display.constData()}));
+    } else if (!wayland.isEmpty()) {
+      PrintLine(FillText(g_wayland_plugin ? t.no_wayland_display : t.no_wayland_support,
+                         {g_program, wayland.constData()}));
     } else {
-      PrintLine(FillText(KitText().no_display_because,
-                         {g_program, message.section('\n', 0, 0).toStdString()}));
+      PrintLine(FillText(t.no_display, {g_program}));
     }
     std::fflush(stderr);
     std::_Exit(1);
   }
-  if (context.category && QByteArray(context.category).startsWith("qt.qpa")) return;
-  std::fprintf(stderr, "%s\n", qPrintable(message));
+  if (qEnvironmentVariableIsSet("QT_LOGGING_RULES") ||
+      qEnvironmentVariableIsSet("QT_DEBUG_PLUGINS"))
+    std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
 }  // namespace
@@ -134,6 +154,8 @@ std::unique_ptr<DemoApplication> CreateApplication(int& argc, char** argv,
     const double base = own.isEmpty() ? 1.0 : own.toDouble();
     qputenv("QT_SCALE_FACTOR", QByteArray::number((base > 0 ? base : 1.0) * factor, 'g', 10));
   }
+  g_wayland_plugin = qEnvironmentVariableIsEmpty("DISPLAY") &&
+                     !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && HasWaylandPlugin();
   const QtMessageHandler previous = qInstallMessageHandler(StartupMessageHandler);
   auto app = std::make_unique<DemoApplication>(argc, argv, program_name);
   qInstallMessageHandler(previous);

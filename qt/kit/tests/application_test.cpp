@@ -59,6 +59,32 @@ TEST(DisplayTest, NoDisplayIsOnePlainLine) {
             "demo: nie można otworzyć ekranu: nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY\n");
 }
 
+// A Wayland display without an X one, and no platform asked for: whatever
+// Qt makes of it, the user reads one line of ours, never Qt's own advice.
+int WaylandOnlyChild(int& argc, char** argv, const QString& arg) {
+  qunsetenv("QT_QPA_PLATFORM");
+  qunsetenv("DISPLAY");
+  qputenv("WAYLAND_DISPLAY", "wayland-test-0");
+  qputenv("XDG_RUNTIME_DIR", arg.toUtf8());
+  return RunDemo(argc, argv, "demo", [] { return std::make_unique<QWidget>(); });
+}
+const bool kWaylandOnlyChild = testing::RegisterChild("wayland", &WaylandOnlyChild);
+
+TEST(DisplayTest, AWaylandDisplayThatCannotBeOpenedIsOneLineOfOurs) {
+  QTemporaryDir runtime;
+  ASSERT_TRUE(runtime.isValid());
+  const testing::ChildRun run = testing::RunChild("wayland", runtime.path());
+  ASSERT_TRUE(run.finished);
+  EXPECT_EQ(run.exit_code, 1);
+  const QString line =
+      QString::fromUtf8("demo: nie można otworzyć ekranu Wayland \"wayland-test-0\"");
+  EXPECT_TRUE(run.err == line + "\n" ||
+              run.err ==
+                  line + QString::fromUtf8(": brak obsługi Wayland w Qt (pakiet qt6-wayland), a "
+                                           "DISPLAY nie jest ustawione\n"))
+      << run.err.toStdString();
+}
+
 TEST(DisplayTest, AnExplicitPlatformOrDisplayIsTried) {
   EnvGuard guard({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});
   qunsetenv("WAYLAND_DISPLAY");
