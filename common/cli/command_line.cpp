@@ -179,7 +179,8 @@ CommandLineOutcome ParseCommandLine(const ProgramIdentity& program,
   const CommandLineOption* figure_option = nullptr;
   // Whether an argument is an option rather than the value of the one before.
   const auto is_option = [options](std::string_view arg) {
-    return arg.starts_with("--") || Find(options, &CommandLineOption::short_name, arg) != nullptr;
+    return arg.starts_with("--") || (arg.size() > 1 && arg[0] == '-' &&
+                                     Find(options, &CommandLineOption::short_name, arg) != nullptr);
   };
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];

@@ -116,6 +116,7 @@ TEST_F(CommandLineTest, BadArgumentsEndTheProgramWithTwoAndOneLineAndAHint) {
       {{"--size", "--bogus"}, {}, "option '--size' needs a value (N)"},
       {{"--size", "-"}, {}, "option '--size': must be from 1 to 4"},
       {{"--size", "-1"}, {}, "option '--size': must be from 1 to 4"},
+      {{"--size", ""}, {}, "option '--size': must be from 1 to 4"},
       // Read left to right: the bad one comes before --help.
       {{"--bogus", "--help"}, {}, "unknown option '--bogus'"},
       {{}, {{"DEMO_SIZE", "0"}}, "variable DEMO_SIZE: must be from 1 to 4"},
