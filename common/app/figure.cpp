@@ -242,17 +242,17 @@ int RunFigure(std::string_view program, const FigureRequest& request,
     errno = 0;
     if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
         std::fflush(stdout) != 0) {
-      const int error = errno != 0 ? errno : EIO;
-      std::cerr << FillText(KitText().cannot_write_output, {name, ErrorReasonText(error)}) << "\n";
+      const int code = errno != 0 ? errno : EIO;
+      std::cerr << FillText(KitText().cannot_write_output, {name, ErrorReasonText(code)}) << "\n";
       return 1;
     }
     return 0;
   }
   // Beside the file and renamed over it when whole: a failure keeps the old
   // file. The name is UTF-8 (on Windows too).
-  if (const int error = WriteFileSafely(request.file, bytes); error != 0) {
+  if (const int code = WriteFileSafely(request.file, bytes); code != 0) {
     std::cerr << FillText(KitText().cannot_write_file,
-                          {name, QuotedArgument(request.file), ErrorReasonText(error)})
+                          {name, QuotedArgument(request.file), ErrorReasonText(code)})
               << "\n";
     return 1;
   }
