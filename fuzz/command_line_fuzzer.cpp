@@ -6,7 +6,7 @@
 //  - exit 0: the usage or the version on stdout, nothing on stderr;
 //  - exit 2: nothing on stdout; on stderr one line "demo: ..." of valid UTF-8
 //    with no control character, at most a few hundred bytes whatever the
-//    argument's length, then the usage.
+//    argument's length, then the hint to --help and nothing more.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -77,7 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(line.starts_with("demo: "), "the line names the program");
     FUZZ_CHECK(line.size() <= 600, "the line is cut");
     FUZZ_CHECK(IsPrintable(line), "the line is printable UTF-8");
-    FUZZ_CHECK(outcome.errors.substr(newline + 1) == usage, "the usage follows");
+    FUZZ_CHECK(outcome.errors.substr(newline + 1) == "Spróbuj 'demo --help'.\n",
+               "the hint follows, and nothing more");
   }
   return 0;
 }

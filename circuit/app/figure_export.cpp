@@ -8,10 +8,10 @@ namespace {
 using common::app::SettingBar;
 
 const SettingBar kSettingBars[] = {
-    {"f", "freqbar", 0, 800, 30, 0.1},
-    {"R", "resbar", 0, 20, 10, 0.5},
-    {"L", "indbar", 0, 150, 50, 1},
-    {"C", "capbar", 0, 150, 50, 1},
+    {"f", "freqbar", 0, 800, 30, 0.1, "Hz"},
+    {"R", "resbar", 0, 20, 10, 0.5, "Ω"},
+    {"L", "indbar", 0, 150, 50, 1, "mH"},
+    {"C", "capbar", 0, 150, 50, 1, "µF"},
 };
 
 }  // namespace

@@ -14,6 +14,9 @@
 
 namespace circuit {
 
+// The example of --set in --help.
+inline constexpr std::string_view kSetExample = "f=50.3";
+
 // Moves the bars the settings name, in order, on an app whose window has
 // been shown. Returns the first setting's error line, or empty.
 std::string ApplySettings(App& app, const std::vector<std::string>& settings);

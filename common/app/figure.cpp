@@ -1,16 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/app/figure.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <utility>
 
+#if defined(_WIN32)
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
 #include "common/app/program.h"
+#include "common/base/file_write.h"
+#include "common/base/numbers.h"
 #include "common/gfx/playback.h"
 #include "common/gfx/svg.h"
 #include "common/i18n/kit_texts.h"
@@ -20,20 +28,33 @@ namespace common::app {
 
 namespace {
 
+bool StandardOutputIsTerminal() {
+#if defined(_WIN32)
+  return _isatty(_fileno(stdout)) != 0;
+#else
+  return isatty(fileno(stdout)) != 0;
+#endif
+}
+
+// A figure's option (Scope::kFigure): never with a window's.
 CommandLineOption Option(std::string_view name, std::string_view value_name, std::string_view help,
                          std::function<std::string(std::string_view value)> apply) {
-  return SettingOption(name, value_name, "", help, std::move(apply));
+  CommandLineOption option = SettingOption(name, value_name, "", help, std::move(apply));
+  option.scope = CommandLineOption::Scope::kFigure;
+  return option;
 }
 
 }  // namespace
 
-std::vector<CommandLineOption> FigureOptions(FigureRequest& request, bool with_time) {
+std::vector<CommandLineOption> FigureOptions(FigureRequest& request, bool with_time,
+                                             std::string_view set_example) {
   const KitTexts& t = KitText();
   std::vector<CommandLineOption> options;
-  options.push_back(Option("--set", "NAME=VALUE", t.set_option, [&request](std::string_view v) {
-    request.settings.emplace_back(v);
-    return std::string();
-  }));
+  options.push_back(Option("--set", "NAME=VALUE", FillText(t.set_option, {set_example}),
+                           [&request](std::string_view v) {
+                             request.settings.emplace_back(v);
+                             return std::string();
+                           }));
   if (with_time) {
     options.push_back(Option("--time", "SECONDS", t.time_option, [&request](std::string_view v) {
       request.time = std::string(v);
@@ -41,6 +62,7 @@ std::vector<CommandLineOption> FigureOptions(FigureRequest& request, bool with_t
     }));
   }
   options.push_back(Option("--export", "FILE", t.export_option, [&request](std::string_view v) {
+    if (v.empty()) return std::string(KitText().export_empty);
     request.file = std::string(v);
     return std::string();
   }));
@@ -72,8 +94,10 @@ std::string CheckFigureRequest(const FigureRequest& request, bool& svg) {
     // The standard output without --format: PNG.
     if (request.file == "-") format = "png";
   }
-  if (format.empty()) return FillText(KitText().format_unclear, {request.file});
+  if (format.empty()) return FillText(KitText().format_unclear, {QuotedArgument(request.file)});
   svg = format == "svg";
+  // An SVG has no pixels to multiply.
+  if (svg && request.scale_given) return std::string(KitText().scale_without_png);
   return {};
 }
 
@@ -133,10 +157,12 @@ std::string ApplySettings(Program& program, std::span<const SettingBar> bars,
     if (!bar) return FillText(t.setting_unknown, {QuotedArgument(split->first), names});
     const std::optional<int> position = PositionFor(*bar, split->second);
     if (!position) {
+      const std::string& point = DecimalSeparator();
       return FillText(
           t.setting_unreachable,
-          {QuotedArgument(setting), PlainNumber(bar->first),
-           PlainNumber(bar->first + bar->step * (bar->max - bar->min)), PlainNumber(bar->step)});
+          {QuotedArgument(setting), bar->setting, bar->unit, PlainNumber(bar->first, 3, point),
+           PlainNumber(bar->first + bar->step * (bar->max - bar->min), 3, point),
+           PlainNumber(bar->step, 3, point)});
     }
     program.BarMoved(bar->bar, *position);
   }
@@ -150,16 +176,36 @@ std::optional<std::pair<std::string, std::string>> SplitSetting(std::string_view
   return std::pair{std::string(setting.substr(0, equals)), std::string(setting.substr(equals + 1))};
 }
 
-std::string PlainNumber(double value, int decimals) {
+std::string PlainNumber(double value, int decimals, std::string_view separator) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
   std::string text = buffer;
-  if (text.find('.') != std::string::npos) {
+  const std::size_t point = text.find('.');
+  if (point != std::string::npos) {
     while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
+    if (text.back() == '.') {
+      text.pop_back();
+    } else {
+      text.replace(point, 1, separator);
+    }
   }
   if (text == "-0") text = "0";
   return text;
+}
+
+std::pair<std::string, std::string> MissingFaceNames(const std::vector<MissingFace>& missing) {
+  std::string families;
+  std::string packages;
+  std::vector<std::string_view> listed;
+  for (const MissingFace& face : missing) {
+    families += (families.empty() ? "\"" : ", \"") + face.family + "\"";
+    if (face.package.empty() ||
+        std::find(listed.begin(), listed.end(), face.package) != listed.end())
+      continue;
+    listed.push_back(face.package);
+    packages += (packages.empty() ? "" : ", ") + std::string(face.package);
+  }
+  return {families, packages};
 }
 
 std::vector<std::uint8_t> EncodeFigure(const Recording& recording, bool svg, int scale) {
@@ -175,30 +221,38 @@ int RunFigure(std::string_view program, const FigureRequest& request,
   const std::string name(program);
   bool svg = false;
   std::string error = CheckFigureRequest(request, svg);
+  // A PNG is binary: never onto a terminal (an SVG is text).
+  if (error.empty() && request.file == "-" && !svg && StandardOutputIsTerminal())
+    error = std::string(KitText().export_to_terminal);
   Recording figure;
   if (error.empty()) error = prepare(figure);
   if (!error.empty()) {
-    std::cerr << name << ": " << error << "\n";
+    std::cerr << RefusalText(name, error);
     return 2;
   }
   const std::vector<std::uint8_t> bytes = EncodeFigure(figure, svg, svg ? 1 : request.scale);
-  const auto size = static_cast<std::streamsize>(bytes.size());
-  bool written = false;
-  if (request.file == "-") {
-    std::cout.write(reinterpret_cast<const char*>(bytes.data()), size);
-    std::cout.flush();
-    written = static_cast<bool>(std::cout);
-  } else {
-    // The name is UTF-8 (on Windows too, where a narrow name would be read
-    // in the ANSI code page).
-    const std::u8string name8(request.file.begin(), request.file.end());
-    std::ofstream out(std::filesystem::path(name8), std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), size);
-    out.close();
-    written = static_cast<bool>(out);
+  // A face the figure is written in is missing: the file would not be the
+  // figure the window shows.
+  if (const std::vector<MissingFace> missing = MissingFaces(); !missing.empty()) {
+    const auto [families, packages] = MissingFaceNames(missing);
+    std::cerr << FillText(KitText().faces_missing, {name, families, packages}) << "\n";
+    return 1;
   }
-  if (!written) {
-    std::cerr << FillText(KitText().cannot_write_file, {name, QuotedArgument(request.file)})
+  if (request.file == "-") {
+    errno = 0;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
+        std::fflush(stdout) != 0) {
+      const int code = errno != 0 ? errno : EIO;
+      std::cerr << FillText(KitText().cannot_write_output, {name, ErrorReasonText(code)}) << "\n";
+      return 1;
+    }
+    return 0;
+  }
+  // Beside the file and renamed over it when whole: a failure keeps the old
+  // file. The name is UTF-8 (on Windows too).
+  if (const int code = WriteFileSafely(request.file, bytes); code != 0) {
+    std::cerr << FillText(KitText().cannot_write_file,
+                          {name, QuotedArgument(request.file), ErrorReasonText(code)})
               << "\n";
     return 1;
   }

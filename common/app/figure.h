@@ -17,6 +17,7 @@
 
 #include "common/cli/command_line.h"
 #include "common/gfx/recording.h"
+#include "common/text/text.h"
 
 namespace common::app {
 
@@ -31,15 +32,18 @@ struct FigureRequest {
 
 inline constexpr int kMaxFigureScale = 3;
 
-// The options filling `request`; --time only when `with_time`.
-std::vector<CommandLineOption> FigureOptions(FigureRequest& request, bool with_time);
+// The options filling `request`; --time only when `with_time`. The usage
+// of --set shows `set_example`, the program's own ("f=50.3").
+std::vector<CommandLineOption> FigureOptions(FigureRequest& request, bool with_time,
+                                             std::string_view set_example);
 
 // What is wrong with the request as a whole (empty when nothing): a setting
-// without --export, a format that cannot be told. `svg` is set to the format.
+// without --export, a format that cannot be told, --scale with SVG. `svg`
+// is set to the format.
 std::string CheckFigureRequest(const FigureRequest& request, bool& svg);
 
 // A bar a setting may move: the value at position `min` is `first`, each
-// position further adds `step`.
+// position further adds `step`, in `unit`.
 struct SettingBar {
   std::string_view setting{};  // "f"
   std::string_view bar{};      // "freqbar"
@@ -47,6 +51,7 @@ struct SettingBar {
   int max = 0;
   double first = 0;
   double step = 1;
+  std::string_view unit{};  // "Hz", the same in every language
 };
 
 // The position that stands for `value` (a decimal number with a point or a
@@ -58,16 +63,18 @@ class Program;
 // --set over the bars a program's settings may move: moves the bars the
 // settings name, in order, on `program` (its window shown), each to the
 // position its value stands for. Returns the first setting's error line
-// (malformed, unknown name, a value the bar cannot reach), or empty.
+// (malformed, unknown name, a value the bar cannot reach: with the bar's
+// unit, range and step in the locale's numbers), or empty.
 std::string ApplySettings(Program& program, std::span<const SettingBar> bars,
                           const std::vector<std::string>& settings);
 
 // Splits "NAME=VALUE"; nothing when there is no '=' or either side is empty.
 std::optional<std::pair<std::string, std::string>> SplitSetting(std::string_view setting);
 
-// A number as the errors write it: at most `decimals` decimals, no zeros at
-// the end, a point.
-std::string PlainNumber(double value, int decimals = 3);
+// A number without zeros at the end: at most `decimals` decimals, written
+// with `separator` (the errors pass the locale's, DecimalSeparator(); file
+// names keep the point).
+std::string PlainNumber(double value, int decimals = 3, std::string_view separator = ".");
 
 // A number in the whole of `text` as std::from_chars reads it (general
 // format, '.' as the point); false when the text is not one.
@@ -77,15 +84,23 @@ bool ParseDecimal(std::string_view text, double& value);
 // in any case.
 bool HasExtension(std::string_view file, std::string_view extension);
 
+// The families and the Debian packages of missing faces as the kit's texts
+// name them: "\"DejaVu Sans Condensed\", \"Liberation Sans\"" and
+// "fonts-dejavu-extra, fonts-liberation" (each package once).
+std::pair<std::string, std::string> MissingFaceNames(const std::vector<MissingFace>& missing);
+
 // The figure's file: PNG of PlayBack(recording, scale), or SVG.
 std::vector<std::uint8_t> EncodeFigure(const Recording& recording, bool svg, int scale);
 
 // The whole of --export for a program: checks the request, lets `prepare`
 // bring an app layer to the state asked for and record its figure (it
 // returns an error line, or empty), and writes the file or the standard
-// output. Returns the exit status: 0; 2 after a refused request, with one
-// line "<program>: <what is wrong>" on stderr; 1 when the file cannot be
-// written. No display is needed.
+// output. Returns the exit status: 0; 2 after a refused request, with its
+// line and the hint of RefusalText (common/cli/command_line.h) on stderr; 1
+// with one line when the file cannot be written, or when a face the figure
+// is written in is missing (the line names it and its package; the figure,
+// which would be drawn in another face, is not written). No display is
+// needed.
 int RunFigure(std::string_view program, const FigureRequest& request,
               const std::function<std::string(Recording& figure)>& prepare);
 

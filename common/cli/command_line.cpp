@@ -2,11 +2,13 @@
 #include "common/cli/command_line.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <utility>
 
+#include "common/base/numbers.h"
 #include "common/base/utf.h"
 #include "common/base/version.h"
 #include "common/i18n/kit_texts.h"
@@ -67,12 +69,11 @@ namespace {
 
 std::string Quoted(std::string_view text) { return QuotedArgument(text); }
 
-CommandLineOutcome Refuse(const ProgramIdentity& program,
-                          std::span<const CommandLineOption> options, const std::string& what) {
+CommandLineOutcome Refuse(const ProgramIdentity& program, const std::string& what) {
   CommandLineOutcome outcome;
   outcome.run = false;
   outcome.exit_code = 2;
-  outcome.errors = std::string(program.name) + ": " + what + "\n" + Usage(program, options);
+  outcome.errors = RefusalText(program.name, what);
   return outcome;
 }
 
@@ -86,6 +87,11 @@ const CommandLineOption* Find(std::span<const CommandLineOption> options,
 }
 
 }  // namespace
+
+std::string RefusalText(std::string_view program, std::string_view what) {
+  return std::string(program) + ": " + std::string(what) + "\n" +
+         FillText(KitText().try_help, {program}) + "\n";
+}
 
 std::vector<CommandLineOption> StandardOptions() {
   std::vector<CommandLineOption> options(2);
@@ -112,30 +118,37 @@ CommandLineOption SettingOption(std::string_view long_name, std::string_view val
 }
 
 CommandLineOption ZoomOption(ZoomRequest& zoom) {
-  return SettingOption("--zoom", "N|fit", kZoomVariable, KitText().zoom_option,
-                       [&zoom](std::string_view value) -> std::string {
-                         if (const std::optional<ZoomRequest> parsed = ParseZoom(value)) {
-                           zoom = *parsed;
-                           return {};
-                         }
-                         return FillText(KitText().zoom_out_of_range, {FactorText(kMaxZoom, ".")});
-                       });
+  CommandLineOption option = SettingOption(
+      "--zoom", "N|fit", kZoomVariable, KitText().zoom_option,
+      [&zoom](std::string_view value) -> std::string {
+        if (const std::optional<ZoomRequest> parsed = ParseZoom(value)) {
+          zoom = *parsed;
+          return {};
+        }
+        return FillText(KitText().zoom_out_of_range, {FactorText(kMaxZoom, DecimalSeparator()),
+                                                      FactorText(1.5, DecimalSeparator())});
+      });
+  option.scope = CommandLineOption::Scope::kWindow;
+  return option;
 }
 
 CommandLineOption ClassroomOption(bool& classroom) {
-  return SettingOption("--classroom", "", kClassroomVariable, KitText().classroom_option,
-                       [&classroom](std::string_view value) -> std::string {
-                         // The flag hands over an empty value; the variable its own.
-                         if (value.empty() || value == "1") {
-                           classroom = true;
-                           return {};
-                         }
-                         if (value == "0") {
-                           classroom = false;
-                           return {};
-                         }
-                         return std::string(KitText().classroom_refused);
-                       });
+  CommandLineOption option =
+      SettingOption("--classroom", "", kClassroomVariable, KitText().classroom_option,
+                    [&classroom](std::string_view value) -> std::string {
+                      // The flag hands over an empty value; the variable its own.
+                      if (value.empty() || value == "1") {
+                        classroom = true;
+                        return {};
+                      }
+                      if (value == "0") {
+                        classroom = false;
+                        return {};
+                      }
+                      return std::string(KitText().classroom_refused);
+                    });
+  option.scope = CommandLineOption::Scope::kWindow;
+  return option;
 }
 
 std::string Usage(const ProgramIdentity& program, std::span<const CommandLineOption> options) {
@@ -159,19 +172,27 @@ CommandLineOutcome ParseCommandLine(const ProgramIdentity& program,
                                     std::span<const CommandLineOption> options,
                                     std::span<const std::string_view> args,
                                     const EnvironmentLookup& environment) {
+  using Scope = CommandLineOption::Scope;
   std::vector<const CommandLineOption*> given;
+  // The first option given of a window and of a figure.
+  const CommandLineOption* window_option = nullptr;
+  const CommandLineOption* figure_option = nullptr;
+  // Whether an argument is an option rather than the value of the one before.
+  const auto is_option = [options](std::string_view arg) {
+    return arg.starts_with("--") || (arg.size() > 1 && arg[0] == '-' &&
+                                     Find(options, &CommandLineOption::short_name, arg) != nullptr);
+  };
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     if (arg == "--") {
       // The end of the options: what follows would be operands, and the
       // programs take none.
       if (i + 1 < args.size())
-        return Refuse(program, options,
-                      FillText(KitText().unexpected_argument, {Quoted(args[i + 1])}));
+        return Refuse(program, FillText(KitText().unexpected_argument, {Quoted(args[i + 1])}));
       break;
     }
     if (arg.size() < 2 || arg.front() != '-') {
-      return Refuse(program, options, FillText(KitText().unexpected_argument, {Quoted(arg)}));
+      return Refuse(program, FillText(KitText().unexpected_argument, {Quoted(arg)}));
     }
     const CommandLineOption* option = nullptr;
     std::optional<std::string_view> value;
@@ -182,15 +203,13 @@ CommandLineOutcome ParseCommandLine(const ProgramIdentity& program,
     } else {
       option = Find(options, &CommandLineOption::short_name, arg);
     }
-    if (!option) return Refuse(program, options, FillText(KitText().unknown_option, {Quoted(arg)}));
+    if (!option) return Refuse(program, FillText(KitText().unknown_option, {Quoted(arg)}));
     const std::string shown = Quoted(option->long_name);
     if (option->value_name.empty()) {
-      if (value)
-        return Refuse(program, options, FillText(KitText().option_takes_no_value, {shown}));
+      if (value) return Refuse(program, FillText(KitText().option_takes_no_value, {shown}));
     } else if (!value) {
-      if (i + 1 == args.size()) {
-        return Refuse(program, options,
-                      FillText(KitText().option_needs_value, {shown, option->value_name}));
+      if (i + 1 == args.size() || is_option(args[i + 1])) {
+        return Refuse(program, FillText(KitText().option_needs_value, {shown, option->value_name}));
       }
       value = args[++i];
     }
@@ -210,21 +229,29 @@ CommandLineOutcome ParseCommandLine(const ProgramIdentity& program,
     }
     if (option->apply) {
       if (const std::string error = option->apply(value.value_or("")); !error.empty())
-        return Refuse(program, options, FillText(KitText().option_refused, {shown, error}));
+        return Refuse(program, FillText(KitText().option_refused, {shown, error}));
     }
+    if (option->scope == Scope::kWindow && !window_option) window_option = option;
+    if (option->scope == Scope::kFigure && !figure_option) figure_option = option;
     given.push_back(option);
   }
+  if (window_option && figure_option) {
+    return Refuse(program,
+                  FillText(KitText().options_conflict,
+                           {Quoted(window_option->long_name), Quoted(figure_option->long_name)}));
+  }
 
-  // Environment values fill in what the command line left out.
+  // Environment values fill in what the command line left out; a window's
+  // variables only when no figure is asked for.
   for (const CommandLineOption& option : options) {
     if (option.environment.empty() || !option.apply || !environment) continue;
+    if (option.scope == Scope::kWindow && figure_option) continue;
     if (std::find(given.begin(), given.end(), &option) != given.end()) continue;
     const std::optional<std::string> value = environment(option.environment);
     // Set but empty counts as unset, as the shell's VAR= reads.
     if (!value || value->empty()) continue;
     if (const std::string error = option.apply(*value); !error.empty()) {
-      return Refuse(program, options,
-                    FillText(KitText().variable_refused, {option.environment, error}));
+      return Refuse(program, FillText(KitText().variable_refused, {option.environment, error}));
     }
   }
   return {};
@@ -242,8 +269,10 @@ std::optional<int> HandleCommandLine(const ProgramIdentity& program,
       });
   if (!outcome.output.empty()) {
     // A help or version text that cannot be written is a failure, not a 0.
+    errno = 0;
     if (std::fputs(outcome.output.c_str(), stdout) == EOF || std::fflush(stdout) != 0) {
-      const std::string message = FillText(KitText().cannot_write_output, {program.name});
+      const std::string message = FillText(KitText().cannot_write_output,
+                                           {program.name, ErrorReasonText(errno ? errno : EIO)});
       std::fprintf(stderr, "%s\n", message.c_str());
       return 1;
     }

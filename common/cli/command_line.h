@@ -16,12 +16,23 @@
 //    --version "<program> <version>", both ending the program with 0; what
 //    follows them is not read. "--" ends the options; the programs take no
 //    operands, so anything after it is a stray argument.
+//  - A value-taking option takes the next argument as its value, unless that
+//    argument starts with "--" or is one of the short options: then the
+//    value is missing ("--set --export x.png" is --set without its value; a
+//    value that starts with "--" is given as "--name=--value"). "-" and
+//    "-1" are values.
+//  - An option of a window (Scope::kWindow: --zoom, --classroom) and one of a
+//    figure written without a window (Scope::kFigure: --set, --export, ...)
+//    cannot be given together. The variable of a window's option is read
+//    only when no figure option is given: a figure needs no zoom.
 //  - An unknown option, a stray argument, a flag given a value, a missing
-//    value or a value the entry refuses ends the program with 2: one line
-//    "<program>: <what is wrong>" and the usage, both on stderr. The line
-//    quotes the argument with control characters and bytes that are not
-//    UTF-8 escaped (\xHH), a quote or backslash with a backslash, and cut
-//    after its first 64 characters, marked by "..." after the closing quote.
+//    value, a value the entry refuses or two options that cannot go together
+//    end the program with 2: one line "<program>: <what is wrong>" and one
+//    line "Try '<program> --help'." (RefusalText), both on stderr, in the
+//    user's language. The first line quotes the argument with control
+//    characters and bytes that are not UTF-8 escaped (\xHH), a quote or
+//    backslash with a backslash, and cut after its first 64 characters,
+//    marked by "..." after the closing quote.
 //  - Otherwise the program runs; the entries have stored their values.
 #include <functional>
 #include <optional>
@@ -47,12 +58,16 @@ struct CommandLineOption {
     kVersion,  // prints the version and ends the program
     kSetting,  // hands its value (empty for a flag) to apply
   };
+  // Where the option applies: anywhere, only where a window opens, or only
+  // to a figure written without a window (the rules above).
+  enum class Scope { kAny, kWindow, kFigure };
   Kind kind = Kind::kSetting;
+  Scope scope = Scope::kAny;
   std::string_view long_name;    // "--help"
   std::string_view short_name;   // "-h", or empty
   std::string_view value_name;   // "N" when the option takes a value; empty for a flag
   std::string_view environment;  // variable supplying the value, or empty
-  std::string_view help;         // its line in the usage
+  std::string help;              // its line in the usage
   // Stores the value. Returns an empty string when the value is accepted,
   // otherwise what is wrong with it ("must be a whole number from 1 to 4").
   std::function<std::string(std::string_view value)> apply;
@@ -65,6 +80,10 @@ CommandLineOption SettingOption(std::string_view long_name, std::string_view val
                                 std::string_view environment, std::string_view help,
                                 std::function<std::string(std::string_view value)> apply);
 
+// What a refused command line prints on stderr: "<program>: <what>", then
+// "Try '<program> --help'.", each ending in a newline.
+std::string RefusalText(std::string_view program, std::string_view what);
+
 // An argument as an error line shows it: quoted and escaped as the rules
 // above say.
 std::string QuotedArgument(std::string_view text);
@@ -74,13 +93,13 @@ std::vector<CommandLineOption> StandardOptions();
 
 // --zoom N|fit, or the variable DEMOS_ZOOM: the zoom for projectors, any
 // factor from 1 to kMaxZoom or the largest that fits (common/base/zoom.h),
-// stored in `zoom`.
+// stored in `zoom`. A window's option (Scope::kWindow).
 inline constexpr std::string_view kZoomVariable = "DEMOS_ZOOM";
 CommandLineOption ZoomOption(ZoomRequest& zoom);
 
 // --classroom, or the variable DEMOS_CLASSROOM=1 (a desktop entry action
 // sets it): the main window gets the menu "Lekcja". The variable set to 0
-// leaves it off; another value is refused.
+// leaves it off; another value is refused. A window's option.
 inline constexpr std::string_view kClassroomVariable = "DEMOS_CLASSROOM";
 CommandLineOption ClassroomOption(bool& classroom);
 

@@ -20,6 +20,22 @@ constexpr FaceAlias kAliases[] = {
     {"symbol", "DejaVu Sans Condensed"},
 };
 
+constexpr std::string_view kFreeFamilies[] = {"DejaVu Sans", "DejaVu Sans Condensed",
+                                              "Liberation Sans", "Liberation Serif"};
+
+struct FamilyPackage {
+  std::string_view family;  // lower case
+  std::string_view package;
+};
+
+// Debian 12's packages: the condensed faces are DejaVu's "extra" ones.
+constexpr FamilyPackage kPackages[] = {
+    {"dejavu sans", "fonts-dejavu-core"},
+    {"dejavu sans condensed", "fonts-dejavu-extra"},
+    {"liberation sans", "fonts-liberation"},
+    {"liberation serif", "fonts-liberation"},
+};
+
 // The Greek letters the Symbol face shows for the Latin letters A..Z, a..z.
 constexpr char32_t kSymbolUpper[26] = {0x0391, 0x0392, 0x03A7, 0x0394, 0x0395, 0x03A6, 0x0393,
                                        0x0397, 0x0399, 0x03D1, 0x039A, 0x039B, 0x039C, 0x039D,
@@ -46,6 +62,16 @@ std::string SubstituteFace(std::string_view name) {
     if (alias.name == lower) return std::string(alias.family);
   }
   return std::string(name);
+}
+
+std::span<const std::string_view> FreeFamilies() { return kFreeFamilies; }
+
+std::string_view FontPackage(std::string_view family) {
+  const std::string lower = LowerAscii(family);
+  for (const FamilyPackage& p : kPackages) {
+    if (p.family == lower) return p.package;
+  }
+  return {};
 }
 
 bool IsSymbolFace(std::string_view name) { return LowerAscii(name) == "symbol"; }

@@ -9,6 +9,7 @@
 //   "Symbol": its Latin letters become the Greek letters they show
 //             (W -> Ω, m -> µ, w -> ω, j -> ϕ, ...) in the default face.
 // Names compare without regard to ASCII case.
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,12 @@ inline constexpr std::string_view kDefaultFamily = "DejaVu Sans";
 
 // The free family that stands for a face name; unknown names pass through.
 std::string SubstituteFace(std::string_view name);
+// Every free family the face names stand for, the default family among them:
+// the faces the programs draw with.
+std::span<const std::string_view> FreeFamilies();
+// The Debian package that installs a free family ("fonts-dejavu-extra" for
+// DejaVu Sans Condensed), or empty for another family.
+std::string_view FontPackage(std::string_view family);
 bool IsSymbolFace(std::string_view name);
 // The generic family (CSS) nearest to the face a name stands for: "serif"
 // for a serif family (Times New Roman's Liberation Serif), "sans-serif" for

@@ -82,6 +82,7 @@ struct ResolvedFace {
   FT_Face face = nullptr;
   bool synth_bold = false;
   bool synth_italic = false;
+  bool exact = false;  // the family asked for, not a stand-in
 };
 
 }  // namespace
@@ -98,6 +99,8 @@ struct TextEngine::Impl {
   std::map<std::tuple<FT_Face, bool, bool, long>, std::unique_ptr<GlyphSet>> glyph_sets;
   std::unordered_map<FontKey, std::unique_ptr<FontEntry>, FontKeyHash> fonts;
   std::set<std::string> warned;
+  // The families asked for and not found: lower case -> as asked.
+  std::map<std::string, std::string> missing;
   // The last font looked up: most texts of a frame share a font.
   FontKey last_key;
   FontEntry* last_entry = nullptr;
@@ -172,17 +175,17 @@ struct TextEngine::Impl {
         break;
       }
     }
+    rf.exact = used && used == &candidates.front() && used->exact && found && asked.exact;
     if (!used) {
       Warn(name, (candidates.empty() ? std::string("no font file found")
                                      : "cannot load " + Describe(candidates.front())) +
                      "; its text is not drawn");
     } else {
-      if (!(used == &candidates.front() && used->exact && found && asked.exact)) {
-        Warn(name, "not found, using \"" + used->family + "\" instead");
-      }
+      if (!rf.exact) Warn(name, "not found, using \"" + used->family + "\" instead");
       rf.synth_bold = bold && !used->bold;
       rf.synth_italic = italic && !used->italic;
     }
+    if (!rf.exact) missing.emplace(LowerAscii(family), family);
     resolved.emplace(key, rf);
     return rf;
   }
@@ -473,6 +476,32 @@ TextOutline TextEngine::Outline(const TFont& font, std::string_view utf8) {
   return out;
 }
 
+namespace {
+
+std::vector<MissingFace> ListOf(const std::map<std::string, std::string>& families) {
+  std::vector<MissingFace> list;
+  for (const auto& [lower, family] : families) list.push_back({family, FontPackage(family)});
+  return list;
+}
+
+}  // namespace
+
+std::vector<MissingFace> TextEngine::MissingFaces() const {
+  std::lock_guard lock(impl_->mutex);
+  return ListOf(impl_->missing);
+}
+
+std::vector<MissingFace> TextEngine::CheckFaces(std::span<const std::string_view> names) {
+  std::lock_guard lock(impl_->mutex);
+  std::map<std::string, std::string> found;
+  for (const std::string_view name : names) {
+    const std::string family = SubstituteFace(name);
+    if (!impl_->library || !impl_->Resolve(std::string(name), false, false).exact)
+      found.emplace(LowerAscii(family), family);
+  }
+  return ListOf(found);
+}
+
 std::size_t TextEngine::RenderedGlyphs() const {
   std::lock_guard lock(impl_->mutex);
   return impl_->rendered;
@@ -489,6 +518,12 @@ TextMetrics FontMetrics(const TFont& font) { return detail::SystemTextEngine().M
 
 TextOutline OutlineText(const TFont& font, std::string_view utf8) {
   return detail::SystemTextEngine().Outline(font, utf8);
+}
+
+std::vector<MissingFace> MissingFaces() { return detail::SystemTextEngine().MissingFaces(); }
+
+std::vector<MissingFace> CheckFaces(std::span<const std::string_view> names) {
+  return detail::SystemTextEngine().CheckFaces(names);
 }
 
 int TextWidth(const TFont& font, std::string_view utf8) {

@@ -5,9 +5,11 @@
 // free faces (face_names.h).
 // A face that cannot be found gives one warning in the log (common/base/log.h) and
 // a fallback face; with no usable face at all, text is measured as empty and
-// draws nothing.
+// draws nothing. MissingFaces tells which were missing, for a figure that
+// must not be written in another face and a window that says so.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,5 +71,21 @@ struct TextOutline {
   std::vector<Rect> rules;  // underline and strike-out, in the cell
 };
 TextOutline OutlineText(const TFont& font, std::string_view utf8);
+
+// A free family (face_names.h) that a text asked for and the font source
+// does not have: the text is drawn in the nearest face there is instead
+// (the default family, or whatever the source offers).
+struct MissingFace {
+  std::string family;        // "DejaVu Sans Condensed"
+  std::string_view package;  // the Debian package that installs it (FontPackage), or empty
+  friend bool operator==(const MissingFace&, const MissingFace&) = default;
+};
+
+// The families missing among those the texts measured, drawn or outlined so
+// far asked for, in the order of their names, each once.
+std::vector<MissingFace> MissingFaces();
+// Looks up the families the face names stand for (in their regular style)
+// and returns those missing, in the order of their names, each once.
+std::vector<MissingFace> CheckFaces(std::span<const std::string_view> names);
 
 }  // namespace common

@@ -17,6 +17,7 @@
 // point), so repeated texts rasterise nothing new.
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,10 @@ class TextEngine {
            const TColor* background, Rect* drawn = nullptr);
   // OutlineText of text.h.
   TextOutline Outline(const TFont& font, std::string_view utf8);
+
+  // MissingFaces and CheckFaces of text.h.
+  std::vector<MissingFace> MissingFaces() const;
+  std::vector<MissingFace> CheckFaces(std::span<const std::string_view> names);
 
   // How many glyph images have been rasterised so far (the cache's misses).
   std::size_t RenderedGlyphs() const;

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "motion/app/figure_export.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/app/figure.h"
+#include "common/base/numbers.h"
 #include "common/cli/command_line.h"
 #include "common/i18n/kit_texts.h"
 
@@ -14,8 +16,8 @@ namespace {
 using common::app::SettingBar;
 
 const SettingBar kSettingBars[] = {
-    {"a", "suwak1", -5, 5, -5, 1},
-    {"v0", "suwak2", -10, 10, -10, 1},
+    {"a", "suwak1", -5, 5, -5, 1, "m/s²"},
+    {"v0", "suwak2", -10, 10, -10, 1, "m/s"},
 };
 
 }  // namespace
@@ -30,17 +32,21 @@ std::string RunUntil(App& app, std::string_view time) {
   for (char& c : text)
     if (c == ',') c = '.';
   double value = 0;
-  if (!common::app::ParseDecimal(text, value) || !std::isfinite(value) || value < 0 || value > 1e6)
+  if (!common::app::ParseDecimal(text, value) || !std::isfinite(value) || value < 0)
     return common::FillText(t.time_malformed, {common::QuotedArgument(time)});
   if (app.Position("suwak1") == 0 && app.Position("suwak2") == 0)
     return std::string(t.time_without_motion);
-  const long ticks = std::lround(value / kDt);
+  // Every run ends within 14 s, long before this many ticks: a larger time
+  // is one the run does not reach, however large.
+  constexpr double kTickLimit = 1e9;
+  const long ticks = std::lround(std::min(value / kDt, kTickLimit));
   app.Command("Start1");
   for (long tick = 0; tick < ticks; ++tick) {
     if (!app.Timer().enabled) {
       return common::FillText(
           t.time_unreachable,
-          {common::QuotedArgument(time), common::app::PlainNumber(app.ShownState().t, 4)});
+          {common::QuotedArgument(time),
+           common::app::PlainNumber(app.ShownState().t, 4, common::DecimalSeparator())});
     }
     app.Tick();
   }

@@ -13,13 +13,17 @@
 
 namespace motion {
 
+// The example of --set in --help.
+inline constexpr std::string_view kSetExample = "v0=5, a=-2";
+
 // Moves the bars the settings name, in order, on an app whose window has
 // been shown. Returns the first setting's error line, or empty.
 std::string ApplySettings(App& app, const std::vector<std::string>& settings);
 
 // Starts a run and ticks until `time` (seconds, as given) is reached:
 // round(time / kDt) ticks. Refused when a and v0 are both 0, or when the
-// run ends before that tick. Returns the error line, or empty.
+// run ends before that tick (any time past its end, 1e300 too: the line
+// names the last frame's time). Returns the error line, or empty.
 std::string RunUntil(App& app, std::string_view time);
 
 // --export: the exit status (common::app::RunFigure).

@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
                                            DEMOS_DESKTOP_ID,
                                            QSize{794, 552 + 22},
                                            motion::ExportFigure,
-                                           true};
+                                           true,
+                                           motion::kSetExample};
   return common::qt::RunProgram(argc, argv, program, motion::CreateMainWindow);
 }

@@ -19,6 +19,7 @@
 
 #include "common/app/figure.h"
 #include "common/app/lesson.h"
+#include "common/base/file_write.h"
 #include "common/base/zoom.h"
 #include "common/gfx/playback.h"
 #include "common/gfx/recording.h"
@@ -210,13 +211,13 @@ void AppWindow::SaveDrawing(const QString& suggested_name) {
       common::app::SaveChoiceFor(choices[static_cast<std::size_t>(index)], file.toStdString());
   const std::vector<std::uint8_t> bytes =
       common::app::EncodeFigure(app_.Figure(), choice.svg, choice.scale);
-  QFile out(file);
-  const bool written =
-      out.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-      out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) ==
-          static_cast<qint64>(bytes.size()) &&
-      out.flush();
-  if (!written) MessageDlg(Q(FillText(KitText().save_failed, {file.toStdString()})));
+  // Beside the file and renamed over it when whole: a failure keeps the old
+  // file, and the message says why.
+  const int error = common::WriteFileSafely(QFile::encodeName(file).toStdString(), bytes);
+  if (error != 0) {
+    MessageDlg(
+        Q(FillText(KitText().save_failed, {file.toStdString(), common::ErrorReasonText(error)})));
+  }
 }
 
 void AppWindow::Describe(const common::app::Form& form) {

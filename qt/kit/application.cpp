@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/kit/application.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -15,7 +18,9 @@
 #include "common/base/numbers.h"
 #include "common/cli/language_option.h"
 #include "common/i18n/kit_texts.h"
+#include "common/text/face_names.h"
 #include "common/text/font.h"
+#include "common/text/text.h"
 #include "qt/kit/notice.h"
 #include "qt/kit/qt_bridge.h"
 #include "qt/kit/style.h"
@@ -31,27 +36,45 @@ void PrintLine(const std::string& line) {
   std::fflush(stderr);
 }
 
+// Whether Qt has a Wayland platform plugin in any of its plugin folders; read
+// before the application object exists.
+bool HasWaylandPlugin() {
+  for (const QString& folder : QCoreApplication::libraryPaths()) {
+    const QDir platforms(folder + QStringLiteral("/platforms"));
+    if (!platforms.entryList({QStringLiteral("*wayland*")}, QDir::Files).isEmpty()) return true;
+  }
+  return false;
+}
+
+bool g_wayland_plugin = false;
+
 // While the application object is being created: a platform that cannot be
-// initialised ends the program with one plain line instead of an abort, and
-// the platform plugin's own chatter is kept off the terminal.
-void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context,
-                           const QString& message) {
+// initialised ends the program with one line of ours instead of Qt's advice
+// ("Reinstalling the application may fix this problem.") and an abort, and
+// the platform's own chatter is kept off the terminal (QT_LOGGING_RULES or
+// QT_DEBUG_PLUGINS, set by someone looking into it, lets it through).
+void StartupMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type == QtFatalMsg) {
     const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    const KitTexts& t = KitText();
     if (!platform.isEmpty()) {
-      PrintLine(FillText(KitText().no_platform, {g_program, platform.constData()}));
+      PrintLine(FillText(t.no_platform, {g_program, platform.constData()}));
     } else if (!display.isEmpty()) {
-      PrintLine(FillText(KitText().no_display_named, {g_program, display.constData()}));
+      PrintLine(FillText(t.no_display_named, {g_program, display.constData()}));
+    } else if (!wayland.isEmpty()) {
+      PrintLine(FillText(g_wayland_plugin ? t.no_wayland_display : t.no_wayland_support,
+                         {g_program, wayland.constData()}));
     } else {
-      PrintLine(FillText(KitText().no_display_because,
-                         {g_program, message.section('\n', 0, 0).toStdString()}));
+      PrintLine(FillText(t.no_display, {g_program}));
     }
     std::fflush(stderr);
     std::_Exit(1);
   }
-  if (context.category && QByteArray(context.category).startsWith("qt.qpa")) return;
-  std::fprintf(stderr, "%s\n", qPrintable(message));
+  if (qEnvironmentVariableIsSet("QT_LOGGING_RULES") ||
+      qEnvironmentVariableIsSet("QT_DEBUG_PLUGINS"))
+    std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
 }  // namespace
@@ -131,6 +154,8 @@ std::unique_ptr<DemoApplication> CreateApplication(int& argc, char** argv,
     const double base = own.isEmpty() ? 1.0 : own.toDouble();
     qputenv("QT_SCALE_FACTOR", QByteArray::number((base > 0 ? base : 1.0) * factor, 'g', 10));
   }
+  g_wayland_plugin = qEnvironmentVariableIsEmpty("DISPLAY") &&
+                     !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && HasWaylandPlugin();
   const QtMessageHandler previous = qInstallMessageHandler(StartupMessageHandler);
   auto app = std::make_unique<DemoApplication>(argc, argv, program_name);
   qInstallMessageHandler(previous);
@@ -187,11 +212,19 @@ int RunDemo(int& argc, char** argv, const QString& program_name,
     QMessageBox::critical(nullptr, program_name, QString::fromUtf8(error.what()));
     return 1;
   }
-  if (used_scale < asked_scale && main_window) {
-    ShowNotice(main_window.get(), FromText(FillText(KitText().zoom_notice,
-                                                    {FactorText(asked_scale, DecimalSeparator()),
-                                                     FactorText(used_scale, DecimalSeparator())})));
+  QStringList notices;
+  if (used_scale < asked_scale) {
+    notices << FromText(FillText(
+        KitText().zoom_notice,
+        {FactorText(asked_scale, DecimalSeparator()), FactorText(used_scale, DecimalSeparator())}));
   }
+  // A face the windows draw with is missing: they draw with the nearest one
+  // there is, and say so once.
+  if (const std::vector<MissingFace> missing = CheckFaces(FreeFamilies()); !missing.empty()) {
+    const auto [families, packages] = common::app::MissingFaceNames(missing);
+    notices << FromText(FillText(KitText().faces_notice, {families, packages}));
+  }
+  if (!notices.isEmpty() && main_window) ShowNotice(main_window.get(), notices.join('\n'));
   return app.exec();
 }
 
@@ -207,18 +240,20 @@ int RunProgram(int argc, char** argv, const DemoProgram& program,
   Language language = CurrentLanguage();
   options.push_back(LanguageOption(language));
   if (program.export_figure) {
-    for (CommandLineOption& option : common::app::FigureOptions(figure, program.figure_time))
+    for (CommandLineOption& option :
+         common::app::FigureOptions(figure, program.figure_time, program.set_example))
       options.push_back(std::move(option));
   }
+  // The errors write numbers as the locale does (no application object is
+  // needed to read it); so does a figure's readout, as the window's does.
+  ReadDecimalSeparator();
   if (const auto exit_code = HandleCommandLine(program.identity, options, argc, argv)) {
     return *exit_code;
   }
   if (program.export_figure && (!figure.file.empty() || !figure.settings.empty() || figure.time ||
                                 !figure.format.empty() || figure.scale_given)) {
-    // No application object: a figure needs no display. The readout takes
-    // the locale's decimal separator, as the window's does.
+    // No application object: a figure needs no display.
     common::SetLogSink(common::StderrLogSink());
-    ReadDecimalSeparator();
     return program.export_figure(program.identity.name, figure);
   }
   QGuiApplication::setDesktopFileName(QString::fromUtf8(program.desktop_id));

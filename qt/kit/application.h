@@ -61,7 +61,9 @@ double FittingScale(const Zoom& zoom, double screen_scale, QSize area);
 // scale FittingScale gives (when the window does not fit the screen at the
 // scale asked for, it says so once on stderr and, for a few seconds, in a
 // line at the foot of the main window), calls create_main (which builds and
-// shows the main window), runs the loop and returns its exit code.
+// shows the main window), runs the loop and returns its exit code. A face
+// the windows draw with that is missing (CheckFaces over FreeFamilies) is
+// named in the same line, with its package.
 // Returns 1 with one line on stderr when no display can be opened.
 int RunDemo(int& argc, char** argv, const QString& program_name,
             const std::function<std::unique_ptr<QWidget>()>& create_main, Zoom zoom = {});
@@ -75,7 +77,8 @@ struct DemoProgram {
   // returns the exit status (none: the program takes no such options).
   std::function<int(std::string_view program, const common::app::FigureRequest& request)>
       export_figure;
-  bool figure_time = false;  // whether --time is one of them
+  bool figure_time = false;      // whether --time is one of them
+  std::string_view set_example;  // --set's example in --help ("f=50.3")
 };
 
 // The whole of a program's main(): reads the command line before anything

@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
   const common::qt::DemoProgram program = {{"ohmwave", circuit::Texts().command_summary},
                                            DEMOS_DESKTOP_ID,
                                            QSize{794, 551 + 22},
-                                           circuit::ExportFigure};
+                                           circuit::ExportFigure,
+                                           false,
+                                           circuit::kSetExample};
   return common::qt::RunProgram(argc, argv, program, circuit::CreateMainWindow);
 }

@@ -18,8 +18,10 @@ int main() {
   common::SetLanguage(win32::StartLanguage(args));
   // The figures and the windows are drawn in the faces built in.
   win32::RegisterFaces();
-  const win32::DemoProgram program = {
-      {"kinetrak", motion::Texts().command_summary}, motion::ExportFigure, true};
+  const win32::DemoProgram program = {{"kinetrak", motion::Texts().command_summary},
+                                      motion::ExportFigure,
+                                      true,
+                                      motion::kSetExample};
   return win32::RunProgram(args, program, [](bool classroom) {
     motion::App app(classroom);
     win32::AppWindow window(app, "kinetrak", motion::ProgramIcon());

@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 
 #include "common/app/figure.h"
 #include "common/app/lesson.h"
+#include "common/base/file_write.h"
 #include "common/i18n/kit_texts.h"
 #include "common/text/face_names.h"
 #include "common/text/text.h"
@@ -730,24 +730,10 @@ void AppWindow::SaveDrawing(const std::string& suggested_name) {
   const bool svg = index == 3 || extension == L".svg";
   const int scale = svg ? 1 : std::clamp(index + 1, 1, 3);
   const std::vector<std::uint8_t> bytes = common::app::EncodeFigure(app_.Figure(), svg, scale);
-  // Written beside the file and put in its place when complete.
-  std::filesystem::path partial = path;
-  partial += L".part";
-  bool written = false;
-  {
-    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    written = static_cast<bool>(out);
-  }
-  if (written) {
-    written = MoveFileExW(partial.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
-  }
-  if (!written) {
-    DeleteFileW(partial.c_str());
-    MessageDlg(common::FillText(t.save_failed, {Utf8(file)}));
-  }
+  // Beside the file and renamed over it when whole: a failure keeps the old
+  // file, and the message says why.
+  if (const int error = common::WriteFileSafely(Utf8(file), bytes); error != 0)
+    MessageDlg(common::FillText(t.save_failed, {Utf8(file), common::ErrorReasonText(error)}));
 }
 
 LRESULT CALLBACK AppWindow::FrameProcedure(HWND window, UINT message, WPARAM wparam,

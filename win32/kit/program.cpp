@@ -125,7 +125,7 @@ int RunProgram(const std::vector<std::string>& args, const DemoProgram& program,
   options.push_back(common::LanguageOption(language));
   if (program.export_figure) {
     for (common::CommandLineOption& option :
-         common::app::FigureOptions(figure, program.figure_time))
+         common::app::FigureOptions(figure, program.figure_time, program.set_example))
       options.push_back(std::move(option));
   }
   std::string name(program.identity.name);
@@ -133,11 +133,12 @@ int RunProgram(const std::vector<std::string>& args, const DemoProgram& program,
   std::vector<std::string> copies = args;
   for (std::string& arg : copies) argv.push_back(arg.data());
   argv.push_back(nullptr);
+  // The errors write numbers as the user's regional settings do.
+  ReadDecimalSeparator();
   if (const auto exit_code = common::HandleCommandLine(
           program.identity, options, static_cast<int>(argv.size() - 1), argv.data())) {
     return *exit_code;
   }
-  ReadDecimalSeparator();
   if (program.export_figure && (!figure.file.empty() || !figure.settings.empty() || figure.time ||
                                 !figure.format.empty() || figure.scale_given)) {
     // The figure's bytes go to the standard output as they are; a stream in

@@ -52,7 +52,8 @@ struct DemoProgram {
   // returns the exit status.
   std::function<int(std::string_view program, const common::app::FigureRequest& request)>
       export_figure;
-  bool figure_time = false;  // whether --time is one of them
+  bool figure_time = false;      // whether --time is one of them
+  std::string_view set_example;  // --set's example in --help ("f=50.3")
 };
 
 // The whole of a program's main() after its language is chosen: reads the

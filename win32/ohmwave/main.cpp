@@ -18,7 +18,9 @@ int main() {
   // The figures and the windows are drawn in the faces built in.
   win32::RegisterFaces();
   const win32::DemoProgram program = {{"ohmwave", circuit::Texts().command_summary},
-                                      circuit::ExportFigure};
+                                      circuit::ExportFigure,
+                                      false,
+                                      circuit::kSetExample};
   return win32::RunProgram(args, program, [](bool classroom) {
     circuit::App app(classroom);
     win32::AppWindow window(app, "ohmwave", circuit::ProgramIcon());

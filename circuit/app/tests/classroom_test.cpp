@@ -243,12 +243,15 @@ TEST(CircuitFigureTest, SettingsMoveTheBarsTheyName) {
     const char* error;
   };
   const Refused refused[] = {
-      {"f=50.35", "--set 'f=50.35': the bar reaches 30 to 110 in steps of 0.1"},
-      {"f=29.9", "--set 'f=29.9': the bar reaches 30 to 110 in steps of 0.1"},
-      {"R=12.2", "--set 'R=12.2': the bar reaches 10 to 20 in steps of 0.5"},
-      {"L=201", "--set 'L=201': the bar reaches 50 to 200 in steps of 1"},
-      {"C=49", "--set 'C=49': the bar reaches 50 to 200 in steps of 1"},
-      {"C=abc", "--set 'C=abc': the bar reaches 50 to 200 in steps of 1"},
+      // The line names the bar's unit, range and step.
+      {"f=50.35", "--set 'f=50.35': f in Hz: 30 to 110 in steps of 0.1"},
+      {"f=29.9", "--set 'f=29.9': f in Hz: 30 to 110 in steps of 0.1"},
+      {"R=12.2", "--set 'R=12.2': R in Ω: 10 to 20 in steps of 0.5"},
+      {"L=201", "--set 'L=201': L in mH: 50 to 200 in steps of 1"},
+      {"L=0.1", "--set 'L=0.1': L in mH: 50 to 200 in steps of 1"},
+      {"C=49", "--set 'C=49': C in µF: 50 to 200 in steps of 1"},
+      {"C=100µF", "--set 'C=100µF': C in µF: 50 to 200 in steps of 1"},
+      {"C=abc", "--set 'C=abc': C in µF: 50 to 200 in steps of 1"},
       {"U0=5", "--set: unknown name 'U0' (known: f, R, L, C)"},
       {"f", "--set 'f': must be NAME=VALUE"},
   };
@@ -257,6 +260,17 @@ TEST(CircuitFigureTest, SettingsMoveTheBarsTheyName) {
     a.FormCreate();
     EXPECT_EQ(ApplySettings(a, {r.setting}), r.error);
   }
+
+  // The numbers in the line are the locale's; the Polish line too.
+  common::SetDecimalSeparator(",");
+  App a;
+  a.FormCreate();
+  EXPECT_EQ(ApplySettings(a, {"f=50,35"}), "--set 'f=50,35': f in Hz: 30 to 110 in steps of 0,1");
+  {
+    const common::testing::ScopedLanguage polish("pl");
+    EXPECT_EQ(ApplySettings(a, {"R=9"}), "--set 'R=9': R w Ω: od 10 do 20 co 0,5");
+  }
+  common::SetDecimalSeparator(".");
 }
 
 // The PNG file of --export and "Zapisz rysunek..." holds the playback's

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/base/numbers.h"
 #include "common/base/version.h"
 #include "common/i18n/kit_texts.h"
 #include "common/testing/languages.h"
@@ -89,7 +90,9 @@ TEST_F(CommandLineTest, HelpAndVersionEndTheProgramWithZero) {
   EXPECT_TRUE(Version().find('.') != std::string_view::npos) << Version();
 }
 
-TEST_F(CommandLineTest, BadArgumentsEndTheProgramWithTwoAndOneLineBeforeTheUsage) {
+// A refusal is one line saying what is wrong and one pointing to --help,
+// never the whole usage.
+TEST_F(CommandLineTest, BadArgumentsEndTheProgramWithTwoAndOneLineAndAHint) {
   struct Case {
     std::vector<std::string_view> args;
     std::map<std::string, std::string> environment;
@@ -107,7 +110,14 @@ TEST_F(CommandLineTest, BadArgumentsEndTheProgramWithTwoAndOneLineBeforeTheUsage
       {{"--help=yes"}, {}, "option '--help' takes no value"},
       {{"--size"}, {}, "option '--size' needs a value (N)"},
       {{"--size=9"}, {}, "option '--size': must be from 1 to 4"},
-      {{"--size", "--help"}, {}, "option '--size': must be from 1 to 4"},
+      // A value is never taken from the option after it.
+      {{"--size", "--help"}, {}, "option '--size' needs a value (N)"},
+      {{"--size", "-h"}, {}, "option '--size' needs a value (N)"},
+      {{"--size", "--"}, {}, "option '--size' needs a value (N)"},
+      {{"--size", "--bogus"}, {}, "option '--size' needs a value (N)"},
+      {{"--size", "-"}, {}, "option '--size': must be from 1 to 4"},
+      {{"--size", "-1"}, {}, "option '--size': must be from 1 to 4"},
+      {{"--size", ""}, {}, "option '--size': must be from 1 to 4"},
       // Read left to right: the bad one comes before --help.
       {{"--bogus", "--help"}, {}, "unknown option '--bogus'"},
       {{}, {{"DEMO_SIZE", "0"}}, "variable DEMO_SIZE: must be from 1 to 4"},
@@ -124,7 +134,7 @@ TEST_F(CommandLineTest, BadArgumentsEndTheProgramWithTwoAndOneLineBeforeTheUsage
     EXPECT_FALSE(outcome.run) << name;
     EXPECT_EQ(outcome.exit_code, 2) << name;
     EXPECT_EQ(outcome.output, "") << name;
-    EXPECT_EQ(outcome.errors, "demo: " + std::string(c.line) + "\n" + UsageText()) << name;
+    EXPECT_EQ(outcome.errors, "demo: " + std::string(c.line) + "\nTry 'demo --help'.\n") << name;
   }
 }
 
@@ -155,6 +165,65 @@ TEST_F(CommandLineTest, ValuesComeFromTheCommandLineBeforeTheEnvironment) {
     EXPECT_TRUE(outcome.run);
     EXPECT_EQ(outcome.output + outcome.errors, "");
     EXPECT_EQ(size_, c.size) << (c.args.empty() ? "(no arguments)" : c.args[0]);
+  }
+}
+
+// A window's options (--zoom, --classroom) and a figure's do not mix: given
+// together they are refused, and with a figure the window's variables are
+// not read at all (a zoom plays no part in a file).
+TEST(ScopeTest, AWindowsOptionsAndAFiguresDoNotMix) {
+  const testing::ScopedLanguage english("en");
+  struct Case {
+    std::vector<std::string_view> args;
+    std::map<std::string, std::string> environment;
+    const char* error;  // the first line, or empty when the program runs
+    double zoom = 1;
+    std::string out = "";
+  };
+  const Case cases[] = {
+      {{"--zoom", "2", "--out", "x"}, {}, "option '--zoom' cannot be used with '--out'"},
+      {{"--out=x", "--classroom", "--zoom=2"},
+       {},
+       "option '--classroom' cannot be used with '--out'"},
+      {{"--out", "x"}, {{"DEMOS_ZOOM", "bogus"}, {"DEMOS_CLASSROOM", "yes"}}, "", 1, "x"},
+      {{"--out", "x"}, {{"DEMOS_ZOOM", "2"}}, "", 1, "x"},
+      {{}, {{"DEMOS_ZOOM", "2"}}, "", 2},
+      {{},
+       {{"DEMOS_ZOOM", "bogus"}},
+       "variable DEMOS_ZOOM: must be a number from 1 to 4 (such as 1.5) or fit"},
+      // A value that starts with "--" is given with "=".
+      {{"--out=--x"}, {}, "", 1, "--x"},
+      {{"--out", "--x"}, {}, "option '--out' needs a value (FILE)"},
+  };
+  for (const Case& c : cases) {
+    ZoomRequest zoom;
+    bool classroom = false;
+    std::string out;
+    std::vector<CommandLineOption> options = StandardOptions();
+    options.push_back(ZoomOption(zoom));
+    options.push_back(ClassroomOption(classroom));
+    CommandLineOption figure = SettingOption("--out", "FILE", "", "write a file", [&out](auto v) {
+      out = std::string(v);
+      return std::string();
+    });
+    figure.scope = CommandLineOption::Scope::kFigure;
+    options.push_back(figure);
+    const CommandLineOutcome outcome =
+        ParseCommandLine(kDemo, options, c.args, [&](std::string_view name) {
+          const auto it = c.environment.find(std::string(name));
+          return it == c.environment.end() ? std::nullopt : std::optional(it->second);
+        });
+    const std::string trace = c.args.empty() ? "(environment)" : std::string(c.args.back());
+    if (*c.error) {
+      EXPECT_EQ(outcome.exit_code, 2) << trace;
+      EXPECT_EQ(outcome.errors, "demo: " + std::string(c.error) + "\nTry 'demo --help'.\n")
+          << trace;
+    } else {
+      EXPECT_TRUE(outcome.run) << trace << ": " << outcome.errors;
+      EXPECT_EQ(zoom.factor, c.zoom) << trace;
+      EXPECT_EQ(out, c.out) << trace;
+      EXPECT_FALSE(classroom) << trace;
+    }
   }
 }
 
@@ -266,6 +335,21 @@ TEST(ZoomOptionTest, FactorsFromOneToFourOrFit) {
       EXPECT_EQ(zoom.fit, c.fit) << trace;
     }
   }
+}
+
+// The example in the zoom's error is written as the locale writes numbers.
+TEST(ZoomOptionTest, TheErrorWritesTheLocalesDecimalSeparator) {
+  const testing::ScopedLanguage english("en");
+  const std::string saved = DecimalSeparator();
+  SetDecimalSeparator(",");
+  ZoomRequest zoom;
+  std::vector<CommandLineOption> options = StandardOptions();
+  options.push_back(ZoomOption(zoom));
+  const std::vector<std::string_view> args = {"--zoom=9"};
+  const CommandLineOutcome outcome = ParseCommandLine(kDemo, options, args, nullptr);
+  SetDecimalSeparator(saved);
+  EXPECT_EQ(outcome.errors.substr(0, outcome.errors.find('\n')),
+            "demo: option '--zoom': must be a number from 1 to 4 (such as 1,5) or fit");
 }
 
 // The command line speaks the language of the run, whichever it is when it

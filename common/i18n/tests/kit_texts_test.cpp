@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +60,22 @@ TEST(KitTextsTest, PolishTableByDefaultWithTheKitsTexts) {
   EXPECT_EQ(kKitTextsPl.vertical_scrolling, "Przewijanie w pionie");
   EXPECT_EQ(kKitTextsPl.horizontal_scrolling, "Przewijanie w poziomie");
   EXPECT_EQ(kKitTextsPl.ok_button, "OK");
+}
+
+// A failed write names its reason in the table's language, or, for an error
+// the table has no text of, in the system's own words.
+TEST(KitTextsTest, ErrorReasonsSpeakTheTablesLanguage) {
+  EXPECT_EQ(ErrorReasonText(ENOSPC), "Brak miejsca na urządzeniu");
+  EXPECT_EQ(ErrorReasonText(ENOENT), "Nie ma takiego pliku ani katalogu");
+  {
+    const testing::ScopedLanguage ukrainian("uk");
+    EXPECT_EQ(ErrorReasonText(EACCES), "Відмовлено у доступі");
+  }
+  {
+    const testing::ScopedLanguage english("en");
+    EXPECT_EQ(ErrorReasonText(EROFS), "Read-only file system");
+  }
+  EXPECT_EQ(ErrorReasonText(EXDEV), std::strerror(EXDEV));
 }
 
 // The tables of the other languages come from the catalogs, whole.

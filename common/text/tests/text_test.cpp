@@ -578,6 +578,47 @@ TEST(TextTest, FontFolderWithOneFaceServesEveryName) {
   EXPECT_EQ(err.find("Tahoma"), std::string::npos) << err;
 }
 
+// A folder with DejaVu Sans only: Tahoma's DejaVu Sans Condensed is missing
+// and its text is drawn in DejaVu Sans, the nearest face there is; the
+// engine tells which families it lacked, with the package of each, once.
+TEST(TextTest, MissingFacesAreToldWithTheirPackages) {
+  const std::string source = SystemFontFile("DejaVu Sans");
+  if (source.empty()) GTEST_SKIP() << "DejaVu Sans is not installed";
+  TempDir dir;
+  std::filesystem::copy_file(source, dir.path() / "face.ttf");
+  TextEngine engine({dir.path().string()});
+  TextEngine system;
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(engine.MissingFaces(), std::vector<MissingFace>{});
+  EXPECT_EQ(engine.Width(Font("Verdana"), "abc"), system.Width(Font("Verdana"), "abc"));
+  EXPECT_EQ(engine.MissingFaces(), std::vector<MissingFace>{});
+  EXPECT_TRUE(SamePixels(Render(engine, Font("Tahoma"), "U0 = 10 V"),
+                         Render(system, Font("DejaVu Sans"), "U0 = 10 V")));
+  engine.Width(Font("Symbol"), "W");
+  engine.Width(Font("Tahoma", -11, fsBold), "abc");
+  const std::vector<MissingFace> condensed = {{"DejaVu Sans Condensed", "fonts-dejavu-extra"}};
+  EXPECT_EQ(engine.MissingFaces(), condensed);
+
+  // The check looks up what it is given, now.
+  const std::string_view names[] = {"Times New Roman", "Verdana", "Arial", "Tahoma"};
+  const std::vector<MissingFace> checked = {{"DejaVu Sans Condensed", "fonts-dejavu-extra"},
+                                            {"Liberation Sans", "fonts-liberation"},
+                                            {"Liberation Serif", "fonts-liberation"}};
+  EXPECT_EQ(engine.CheckFaces(names), checked);
+  EXPECT_EQ(engine.CheckFaces(FreeFamilies()), checked);
+  EXPECT_EQ(system.CheckFaces(FreeFamilies()), std::vector<MissingFace>{})
+      << "the system lacks a face the programs draw with";
+  ::testing::internal::GetCapturedStderr();
+
+  // Without any font at all every family is missing.
+  const std::filesystem::path empty = dir.path() / "empty";
+  std::filesystem::create_directories(empty);
+  TextEngine none({empty.string()});
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(none.CheckFaces(FreeFamilies()).size(), 4u);
+  ::testing::internal::GetCapturedStderr();
+}
+
 // ---------------------------------------------------------------- cache
 
 TEST(TextTest, GlyphCacheRendersEachGlyphOnce) {

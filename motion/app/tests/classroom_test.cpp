@@ -351,17 +351,27 @@ TEST(MotionFigureTest, ValuesTheBarsCannotReachAreRefused) {
     const char* error;
   };
   const Refused refused[] = {
-      {{"a=6"}, nullptr, "--set 'a=6': the bar reaches -5 to 5 in steps of 1"},
-      {{"v0=2.5"}, nullptr, "--set 'v0=2.5': the bar reaches -10 to 10 in steps of 1"},
-      {{"v0=-11"}, nullptr, "--set 'v0=-11': the bar reaches -10 to 10 in steps of 1"},
+      {{"a=6"}, nullptr, "--set 'a=6': a in m/s²: -5 to 5 in steps of 1"},
+      {{"v0=2.5"}, nullptr, "--set 'v0=2.5': v0 in m/s: -10 to 10 in steps of 1"},
+      {{"v0=-11"}, nullptr, "--set 'v0=-11': v0 in m/s: -10 to 10 in steps of 1"},
       {{"x=1"}, nullptr, "--set: unknown name 'x' (known: a, v0)"},
       {{"=1"}, nullptr, "--set '=1': must be NAME=VALUE"},
       {{}, "2", "--time: a run needs v0 or a other than 0"},
       {{"v0=1"}, "-1", "--time '-1': must be a number of seconds from 0"},
       {{"v0=1"}, "soon", "--time 'soon': must be a number of seconds from 0"},
+      {{"v0=1"}, "inf", "--time 'inf': must be a number of seconds from 0"},
       {{"v0=1"},
        "15",
        "--time '15': the run ends before that time (its last frame is at "
+       "14.0054 s)"},
+      // However far past the end: the same line, not a malformed number.
+      {{"v0=1"},
+       "1e300",
+       "--time '1e300': the run ends before that time (its last frame is at "
+       "14.0054 s)"},
+      {{"v0=1"},
+       "1000001",
+       "--time '1000001': the run ends before that time (its last frame is at "
        "14.0054 s)"},
   };
   for (const Refused& r : refused) {
@@ -371,6 +381,16 @@ TEST(MotionFigureTest, ValuesTheBarsCannotReachAreRefused) {
     if (error.empty() && r.time) error = RunUntil(a, r.time);
     EXPECT_EQ(error, r.error);
   }
+
+  // The numbers in the lines are the locale's.
+  const std::string saved = common::DecimalSeparator();
+  common::SetDecimalSeparator(",");
+  App a;
+  a.FormCreate();
+  ApplySettings(a, {"v0=1"});
+  const std::string error = RunUntil(a, "20,5");
+  common::SetDecimalSeparator(saved);
+  EXPECT_EQ(error, "--time '20,5': the run ends before that time (its last frame is at 14,0054 s)");
 }
 
 }  // namespace

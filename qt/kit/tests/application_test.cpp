@@ -5,17 +5,21 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <tuple>
 #include <vector>
 
 #include "common/base/numbers.h"
+#include "common/text/font_source.h"
 #include "qt/kit/testing/gui_test.h"
 #include "qt/kit/window_setup.h"
 
@@ -53,6 +57,32 @@ TEST(DisplayTest, NoDisplayIsOnePlainLine) {
   const std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(err,
             "demo: nie można otworzyć ekranu: nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY\n");
+}
+
+// A Wayland display without an X one, and no platform asked for: whatever
+// Qt makes of it, the user reads one line of ours, never Qt's own advice.
+int WaylandOnlyChild(int& argc, char** argv, const QString& arg) {
+  qunsetenv("QT_QPA_PLATFORM");
+  qunsetenv("DISPLAY");
+  qputenv("WAYLAND_DISPLAY", "wayland-test-0");
+  qputenv("XDG_RUNTIME_DIR", arg.toUtf8());
+  return RunDemo(argc, argv, "demo", [] { return std::make_unique<QWidget>(); });
+}
+const bool kWaylandOnlyChild = testing::RegisterChild("wayland", &WaylandOnlyChild);
+
+TEST(DisplayTest, AWaylandDisplayThatCannotBeOpenedIsOneLineOfOurs) {
+  QTemporaryDir runtime;
+  ASSERT_TRUE(runtime.isValid());
+  const testing::ChildRun run = testing::RunChild("wayland", runtime.path());
+  ASSERT_TRUE(run.finished);
+  EXPECT_EQ(run.exit_code, 1);
+  const QString line =
+      QString::fromUtf8("demo: nie można otworzyć ekranu Wayland \"wayland-test-0\"");
+  EXPECT_TRUE(run.err == line + "\n" ||
+              run.err ==
+                  line + QString::fromUtf8(": brak obsługi Wayland w Qt (pakiet qt6-wayland), a "
+                                           "DISPLAY nie jest ustawione\n"))
+      << run.err.toStdString();
 }
 
 TEST(DisplayTest, AnExplicitPlatformOrDisplayIsTried) {
@@ -119,6 +149,51 @@ int ZoomedProgramChild(int& argc, char** argv, const QString& arg) {
       Zoom{*common::ParseZoom(parts[0].toStdString()), QSize(300, 200)});
 }
 const bool kZoomedProgramChild = testing::RegisterChild("zoomed", &ZoomedProgramChild);
+
+// Runs a program through RunDemo with the fonts of the fontconfig file
+// `arg` only; its window reports the notice it shows and closes.
+int FontlessProgramChild(int& argc, char** argv, const QString& arg) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("FONTCONFIG_FILE", arg.toUtf8());
+  return RunDemo(argc, argv, "demo", [] {
+    auto window = std::make_unique<QWidget>();
+    window->resize(600, 300);
+    window->show();
+    QTimer::singleShot(0, window.get(), [w = window.get()] {
+      const auto* notice = w->findChild<QLabel*>("notice");
+      std::printf("notice: %s\n",
+                  notice && notice->isVisible() ? qPrintable(notice->text()) : "none");
+      std::fflush(stdout);
+      QCoreApplication::quit();
+    });
+    return window;
+  });
+}
+const bool kFontlessProgramChild = testing::RegisterChild("fontless", &FontlessProgramChild);
+
+// With DejaVu Sans only, the window says once in its notice line which
+// faces it lacks and which packages bring them; with every face, nothing.
+TEST(FacesTest, AWindowWithoutItsFacesSaysSoInItsNoticeLine) {
+  const std::optional<FaceFile> face = MakeFontconfigSource()->Find({"DejaVu Sans"});
+  if (!face || !face->exact || face->path.empty()) GTEST_SKIP() << "no DejaVu Sans";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(QFile::copy(QString::fromStdString(face->path), dir.filePath("face.ttf")));
+  QFile conf(dir.filePath("fonts.conf"));
+  ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+  conf.write(("<?xml version=\"1.0\"?><fontconfig><dir>" + dir.path() + "</dir><cachedir>" +
+              dir.filePath("cache") + "</cachedir></fontconfig>")
+                 .toUtf8());
+  conf.close();
+  const testing::ChildRun run = testing::RunChild("fontless", conf.fileName());
+  ASSERT_TRUE(run.finished);
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_TRUE(run.out.contains(QString::fromUtf8(
+      "notice: Brak kroju pisma \"DejaVu Sans Condensed\", \"Liberation Sans\", \"Liberation "
+      "Serif\" (pakiet Debiana fonts-dejavu-extra, fonts-liberation): napisy są w najbliższym "
+      "kroju, jaki jest.\n")))
+      << run.out.toStdString();
+}
 
 // A window larger than the screen stands at the work area's top-left corner
 // in that direction (its title and menu bar, with "Koniec", stay on the

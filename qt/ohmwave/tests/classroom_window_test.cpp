@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window in classroom mode: the menu "Lekcja" and its commands.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <memory>
 
 #include "common/base/numbers.h"
@@ -93,6 +96,50 @@ TEST(ClassroomWindowTest, ResetCopyAndSaveWorkFromTheMenu) {
   EXPECT_TRUE(
       SamePixels(form->rysunek->Picture(), static_cast<TForm1*>(fresh.get())->rysunek->Picture()));
   EXPECT_EQ(form->Timer1->Interval(), 1000);
+}
+
+// "Zapisz rysunek…" onto a disk that fills up half-way (a file size limit
+// fails the write as a full disk does) keeps the old file whole, leaves
+// nothing beside it and says why; so does a folder that is not there.
+TEST(ClassroomWindowTest, ASaveThatFailsKeepsTheOldFileAndSaysWhy) {
+  const std::unique_ptr<QWidget> window = CreateMainWindow(true);
+  auto* form = static_cast<TForm1*>(window.get());
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QFile old(dir.filePath("figure.png"));
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("the old figure");
+  old.close();
+  QString target;
+  form->AskSaveFile = [&](const QString&, const QStringList& kinds, QString* kind) {
+    *kind = kinds.at(2);  // PNG, three times as large: far over the limit
+    return target;
+  };
+  QStringList messages;
+  form->MessageDlg = [&](const QString& text) { messages << text; };
+
+  target = dir.filePath("figure.png");
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit limited = saved;
+  limited.rlim_cur = 1000;
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+  form->Action("SaveDrawing")->trigger();
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
+
+  target = dir.filePath("missing/figure.png");
+  form->Action("SaveDrawing")->trigger();
+
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), "the old figure");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"figure.png"});
+  EXPECT_EQ(
+      messages,
+      (QStringList{"Nie można zapisać pliku " + dir.filePath("figure.png") + ": Plik jest za duży",
+                   "Nie można zapisać pliku " + target + ": Nie ma takiego pliku ani katalogu"}));
 }
 
 // The described window keeps its fixed size; in classroom mode it can be
