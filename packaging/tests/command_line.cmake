@@ -318,6 +318,11 @@ expect("a refusal under pl_PL" "${code}:${err}" "2:${NAME}: ${line}\nSpróbuj '$
 # A PNG is never written onto a terminal; an SVG, which is text, is.
 find_program(SCRIPT_COMMAND script)
 if(SCRIPT_COMMAND)
+  # The program's words (an emulator's among them) quoted for script's shell.
+  set(shell_program "")
+  foreach(word ${PROGRAM})
+    string(APPEND shell_program " '${word}'")
+  endforeach()
   foreach(case "png|2|the standard output is a terminal" "svg|0|<svg")
     string(REPLACE "|" ";" case "${case}")
     list(GET case 0 format)
@@ -325,7 +330,7 @@ if(SCRIPT_COMMAND)
     list(GET case 2 expected_text)
     execute_process(
       COMMAND ${CMAKE_COMMAND} -E env ${unset_languages} DEMOS_LANG=en --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
-              ${SCRIPT_COMMAND} -qec "'${PROGRAM}' --export - --format ${format}" /dev/null
+              ${SCRIPT_COMMAND} -qec "${shell_program} --export - --format ${format}" /dev/null
       RESULT_VARIABLE code OUTPUT_VARIABLE out TIMEOUT 60)
     string(FIND "${out}" "${expected_text}" at)
     if(NOT code EQUAL expected_code OR at EQUAL -1)
