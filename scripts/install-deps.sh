@@ -39,6 +39,9 @@ source "$(dirname "$0")/lib/apt.sh"
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  # Qt's own catalogs (the file dialog's texts in the programs' languages),
+  # which the GUI tests read and the package depends on.
+  qt6-translations-l10n
   libfreetype-dev libfontconfig-dev libjpeg62-turbo-dev zlib1g-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation
   libgtest-dev libgmock-dev googletest libbenchmark-dev

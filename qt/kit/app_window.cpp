@@ -84,8 +84,17 @@ AppWindow::AppWindow(common::app::Program& app) : app_(app) {
   }
 
   AskSaveFile = [this](const QString& suggested, const QStringList& kinds, QString* kind) {
-    return QFileDialog::getSaveFileName(this, Q(std::string(KitText().save_title)), suggested,
-                                        kinds.join(QStringLiteral(";;")), kind);
+    QFileDialog dialog(this, Q(std::string(KitText().save_title)), QString(),
+                       kinds.join(QStringLiteral(";;")));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The programs' own word, as in "Zapisz rysunek…" (Qt's Polish says
+    // "Zachowaj").
+    dialog.setLabelText(QFileDialog::Accept, Q(std::string(KitText().save_button)));
+    dialog.selectNameFilter(*kind);
+    dialog.selectFile(suggested);
+    if (dialog.exec() != QDialog::Accepted) return QString();
+    *kind = dialog.selectedNameFilter();
+    return dialog.selectedFiles().value(0);
   };
   MessageDlg = [this](const QString& text) {
     QMessageBox box(QMessageBox::Critical, Q(app_.MainForm().message_title), text, QMessageBox::Ok,

@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/kit/application.h"
 
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
+#include <QTranslator>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include "common/base/log.h"
@@ -82,6 +87,27 @@ void ReadDecimalSeparator() { SetDecimalSeparator(QLocale::system().decimalPoint
 void ApplyApplicationDefaults() {
   ReadDecimalSeparator();
   QApplication::setFont(ToQFont(TFont{}));
+}
+
+QString QtTranslationsFolder() { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); }
+
+bool LoadQtTexts(common::Language language, const QString& folder) {
+  // One catalog at a time, owned by the application object.
+  static QPointer<QTranslator> loaded;
+  if (loaded) {
+    QCoreApplication::removeTranslator(loaded);
+    delete loaded;
+  }
+  auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+  const std::string_view code = common::LanguageCode(language);
+  const QString name = QStringLiteral("qtbase_") +
+                       QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size()));
+  if (!translator->load(name, folder)) return false;
+  // English's catalog is empty (Qt's texts are English), and installing an
+  // empty one answers false: loaded all the same.
+  QCoreApplication::installTranslator(translator.get());
+  loaded = translator.release();
+  return true;
 }
 
 bool DisplayAvailable(const char* program) {
@@ -180,6 +206,7 @@ int RunDemo(int& argc, char** argv, const QString& program_name,
   DemoApplication& app = *app_object;
 
   ApplyApplicationDefaults();
+  LoadQtTexts(CurrentLanguage());
   std::unique_ptr<QWidget> main_window;
   try {
     main_window = create_main();

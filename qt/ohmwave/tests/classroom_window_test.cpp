@@ -3,16 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "common/base/numbers.h"
+#include "common/i18n/language.h"
+#include "qt/kit/application.h"
 #include "qt/kit/scaling.h"
 #include "qt/kit/testing/full_screen_check.h"
 #include "qt/kit/testing/gui_test.h"
@@ -123,6 +130,55 @@ TEST(ClassroomWindowTest, OnlyTheClassroomWindowCanBeMaximisedAndItsContentGrows
   // The shown window has the keyboard focus on a bar, which draws its frame.
   if (QWidget* focus = form->focusWidget()) focus->clearFocus();
   EXPECT_EQ(form->Client()->grab().toImage(), described);
+}
+
+// The texts of the buttons of the dialog "Zapisz rysunek…" opens, read
+// while it is open; the dialog is then cancelled.
+QStringList SaveDialogButtons(TForm1* form) {
+  QStringList texts;
+  QTimer::singleShot(0, form, [&texts] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    for (const QAbstractButton* button : dialog->findChild<QDialogButtonBox*>()->buttons())
+      texts << button->text().remove('&');
+    dialog->reject();
+  });
+  form->Action("SaveDrawing")->trigger();
+  return texts;
+}
+
+// Qt's own texts speak the program's language: its catalogs from Qt's
+// translations folder (the button that saves is the programs' own word);
+// without them (an empty folder) Qt's English stays and nothing is said.
+TEST(ClassroomWindowTest, TheSaveDialogSpeaksTheProgramsLanguage) {
+  if (!QFile::exists(common::qt::QtTranslationsFolder() + "/qtbase_pl.qm"))
+    GTEST_SKIP() << "Qt's catalogs (qt6-translations-l10n) are not installed";
+  QTemporaryDir empty;
+  ASSERT_TRUE(empty.isValid());
+  struct Case {
+    const char* code;
+    QString folder;
+    bool loaded;
+    QStringList buttons;
+  };
+  const Case cases[] = {
+      {"pl", common::qt::QtTranslationsFolder(), true, {"Zapisz", "Anuluj"}},
+      {"uk", common::qt::QtTranslationsFolder(), true, {"Зберегти", "Скасувати"}},
+      {"en", common::qt::QtTranslationsFolder(), true, {"Save", "Cancel"}},
+      {"pl", empty.path(), false, {"Zapisz", "Cancel"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    const common::Language language = *common::ParseLanguageCode(c.code);
+    common::SetLanguage(language);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(common::qt::LoadQtTexts(language, c.folder), c.loaded);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    const std::unique_ptr<QWidget> window = CreateMainWindow(true);
+    EXPECT_EQ(SaveDialogButtons(static_cast<TForm1*>(window.get())), c.buttons);
+  }
+  common::SetLanguage(common::kPolish);
+  common::qt::LoadQtTexts(common::kPolish, empty.path());  // Qt's English again
 }
 
 int FullScreenChild(int& argc, char** argv, const QString& screen) {
