@@ -92,6 +92,10 @@ AppWindow::AppWindow(common::app::Program& app) : app_(app) {
     dialog.setLabelText(QFileDialog::Accept, Q(std::string(KitText().save_button)));
     dialog.selectNameFilter(*kind);
     dialog.selectFile(suggested);
+    // In a scaled window the dialog is Qt's own, scaled with it: a
+    // desktop's dialog would open at the desktop's size.
+    if (ContentScale(this) != 1.0) dialog.setOption(QFileDialog::DontUseNativeDialog);
+    ScaleDialog(&dialog, this);
     if (dialog.exec() != QDialog::Accepted) return QString();
     *kind = dialog.selectedNameFilter();
     return dialog.selectedFiles().value(0);
@@ -99,6 +103,7 @@ AppWindow::AppWindow(common::app::Program& app) : app_(app) {
   MessageDlg = [this](const QString& text) {
     QMessageBox box(QMessageBox::Critical, Q(app_.MainForm().message_title), text, QMessageBox::Ok,
                     this);
+    ScaleDialog(&box, this);
     box.exec();
   };
 

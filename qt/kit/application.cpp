@@ -23,6 +23,7 @@
 #include "common/text/font.h"
 #include "qt/kit/notice.h"
 #include "qt/kit/qt_bridge.h"
+#include "qt/kit/scaling.h"
 #include "qt/kit/style.h"
 
 namespace common::qt {
@@ -73,10 +74,12 @@ bool DemoApplication::notify(QObject* receiver, QEvent* event) {
   } catch (const std::exception& error) {
     QMessageBox box(QMessageBox::Critical, program_name_, QString::fromUtf8(error.what()),
                     QMessageBox::Ok);
+    ScaleDialog(&box, activeWindow());
     box.exec();
   } catch (...) {
     QMessageBox box(QMessageBox::Critical, program_name_, FromText(KitText().unknown_error),
                     QMessageBox::Ok);
+    ScaleDialog(&box, activeWindow());
     box.exec();
   }
   return false;
