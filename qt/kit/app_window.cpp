@@ -78,7 +78,10 @@ AppWindow::AppWindow(common::app::Program& app) : app_(app) {
     client_->show();
     setCentralWidget(stage_);
     stage_->installEventFilter(this);
-    layout()->setSizeConstraint(QLayout::SetMinimumSize);
+    // The window grows no smaller than at factor 1 (set below), whatever
+    // the menu bar's height at a larger factor: a window manager holds a
+    // window leaving full screen to the minimum size it had there.
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     menu_height_ = menuBar()->sizeHint().height();
   }
@@ -107,7 +110,9 @@ AppWindow::AppWindow(common::app::Program& app) : app_(app) {
     box.exec();
   };
 
-  // Fixed size: the client area plus the menu bar; centred on the desktop.
+  // Fixed size: the client area plus the menu bar (in classroom mode the
+  // least size); centred on the desktop.
+  if (stage_) setMinimumSize(minimumSizeHint());
   adjustSize();
   CentreOnScreen(this);
 }
