@@ -39,12 +39,15 @@ source "$(dirname "$0")/lib/apt.sh"
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  # Qt's own catalogs (the file dialog's texts in the programs' languages),
-  # which the GUI tests read and the package depends on.
-  qt6-translations-l10n
   libfreetype-dev libfontconfig-dev libjpeg62-turbo-dev zlib1g-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  # libxcb: the Qt kit asks the X server whether the window manager makes
+  # windows full screen.
+  libxcb1-dev
+  # Qt's own catalogs (the file dialog's texts in the programs' languages),
+  # which the GUI tests read and the package depends on.
+  qt6-translations-l10n
   # The translation catalogs: gettext's xgettext, msgcmp and msgfmt check and
   # compile them at build time (msgfmt --xml translates the AppStream
   # metadata with the ITS rules appstream installs, below).
@@ -73,7 +76,7 @@ cross_packages=(
   # qemu runs the programs with the loader and libraries of libc6:arm64 (the
   # toolchain file's "-L /"), not the cross toolchain's copies.
   libc6:arm64
-  qt6-base-dev:arm64 qt6-base-dev-tools libgl-dev:arm64
+  qt6-base-dev:arm64 qt6-base-dev-tools libgl-dev:arm64 libxcb1-dev:arm64
   libfreetype-dev:arm64 libfontconfig-dev:arm64 libjpeg62-turbo-dev:arm64 zlib1g-dev:arm64
   libgtest-dev:arm64 libgmock-dev:arm64 libbenchmark-dev:arm64
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation

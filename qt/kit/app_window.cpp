@@ -207,9 +207,7 @@ void AppWindow::BuildMenu(const common::app::Form& form) {
       for (std::string_view key : common::app::kLeaveFullScreenKeys)
         keys << QKeySequence(Q(std::string(key)));
       leave->setShortcuts(keys);
-      connect(leave, &QAction::triggered, this, [this] {
-        if (isFullScreen()) showNormal();
-      });
+      connect(leave, &QAction::triggered, this, [this] { full_screen_.Leave(); });
       addAction(leave);
     }
   }
@@ -365,11 +363,7 @@ void AppWindow::Apply(const common::app::Changes& changes) {
         QGuiApplication::clipboard()->setText(Q(c.text));
         break;
       case Change::Kind::kFullScreen:
-        if (isFullScreen()) {
-          showNormal();
-        } else {
-          showFullScreen();
-        }
+        full_screen_.Toggle();
         break;
       case Change::Kind::kSaveDrawing:
         SaveDrawing(Q(c.text));

@@ -17,6 +17,7 @@
 
 #include "common/app/program.h"
 #include "qt/kit/controls.h"
+#include "qt/kit/full_screen.h"
 #include "qt/kit/image_control.h"
 #include "qt/kit/timer.h"
 
@@ -39,6 +40,8 @@ class AppWindow : public QMainWindow {
   // Classroom mode: the window can be maximised and put in full screen, and
   // its content then grows to the largest factor that fits, centred.
   bool Classroom() const { return stage_ != nullptr; }
+  // Full screen ("Pełny ekran"), with or without the window manager's help.
+  const FullScreen& FullScreenState() const { return full_screen_; }
   QWidget* Control(std::string_view name) const;
   // The control as the widget class the kit made it of (ScrollBar,
   // TrackBar, StaticText, ImageControl, QPlainTextEdit).
@@ -84,6 +87,7 @@ class AppWindow : public QMainWindow {
   // and the menu bar's height at factor 1.
   QWidget* stage_ = nullptr;
   int menu_height_ = 0;
+  FullScreen full_screen_{this};
   std::map<std::string, QWidget*, std::less<>> controls_;
   std::map<std::string, QAction*, std::less<>> actions_;
   std::map<std::string, QMenu*, std::less<>> menus_;
