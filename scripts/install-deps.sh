@@ -26,7 +26,9 @@
 #     package    git for a fresh clone and lintian, for scripts/package.sh
 #     tools      an X server, xdotool, the X utilities and the AT-SPI bus with
 #                its Python bindings, for tools/cpu-watch.sh and
-#                tools/a11y-tree.sh
+#                tools/a11y-tree.sh; the window managers twm and xfwm4 (with
+#                dbus-run-session for its settings) for the full-screen tests
+#                on an X server (ctest label x11, scripts/test.sh release)
 #     web        emscripten and what scripts/web.sh builds the pages with
 #     web-tests  Chromium and npm, for the browser tests (scripts/test.sh web)
 #     windows    MinGW-w64 and wine64, for scripts/windows.sh
@@ -85,6 +87,7 @@ package_packages=(git lintian)
 tools_packages=(
   xvfb xauth xdotool x11-utils
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi
+  twm xfwm4 dbus-daemon
 )
 # node-acorn: Debian's emscripten runs its optimizer under node, which needs
 # acorn; python3-fonttools cuts the fonts that fontconfig (fc-match) finds;
