@@ -40,8 +40,6 @@ class AppWindow : public QMainWindow {
   // Classroom mode: the window can be maximised and put in full screen, and
   // its content then grows to the largest factor that fits, centred.
   bool Classroom() const { return stage_ != nullptr; }
-  // Full screen ("Pełny ekran"), with or without the window manager's help.
-  const FullScreen& FullScreenState() const { return full_screen_; }
   QWidget* Control(std::string_view name) const;
   // The control as the widget class the kit made it of (ScrollBar,
   // TrackBar, StaticText, ImageControl, QPlainTextEdit).
@@ -87,6 +85,7 @@ class AppWindow : public QMainWindow {
   // and the menu bar's height at factor 1.
   QWidget* stage_ = nullptr;
   int menu_height_ = 0;
+  // Full screen ("Pełny ekran"), with or without the window manager's help.
   FullScreen full_screen_{this};
   std::map<std::string, QWidget*, std::less<>> controls_;
   std::map<std::string, QAction*, std::less<>> actions_;

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <chrono>
 #include <cstdlib>
@@ -103,52 +104,66 @@ bool X11WindowManagerOffersFullScreen(xcb_connection_t* x, xcb_window_t window) 
 
 #endif
 
-// Gives the window the keyboard once it is on the screen again. Asked for
-// at once, while the X server has not yet unmapped it (the window flags
-// changed), it is refused, and the window's keys (F11, Escape) would not
-// reach it.
-class ActivateWhenExposed : public QObject {
+// Gives `window` the keyboard, at the X server's present time: Qt's own
+// request bears the time of the last event it saw, which the X server
+// refuses when the focus moved since (a window hidden, a window manager's
+// doing).
+void ClaimKeyboard(QWidget* window) {
+#ifdef DEMOS_WITH_XCB
+  if (auto* x11 = X11()) {
+    xcb_set_input_focus(x11->connection(), XCB_INPUT_FOCUS_PARENT,
+                        static_cast<xcb_window_t>(window->winId()), XCB_CURRENT_TIME);
+    xcb_flush(x11->connection());
+  }
+#endif
+  QWindow* handle = window->windowHandle();
+  if (!handle) return;
+  handle->requestActivate();
+  // Hiding the window made it inactive while Qt kept it as the window with
+  // the focus (the focus came back before Qt let it go): nothing else would
+  // make it active again.
+  if (QGuiApplication::focusWindow() == handle && QApplication::activeWindow() != window)
+    QApplication::setActiveWindow(window);
+}
+
+// Keeps the keyboard with a window shown by itself, out of the window
+// manager's hands: claims it once the window is on the screen (asked for
+// before, while the X server has not yet unmapped the window whose flags
+// changed, it is refused), and, while `keep`, again whenever a window opened
+// from it (a dialog) closes, which no window manager does for it.
+class KeyboardKeeper : public QObject {
  public:
-  explicit ActivateWhenExposed(QWidget* widget)
-      : QObject(widget->windowHandle()), widget_(widget), window_(widget->windowHandle()) {
-    window_->installEventFilter(this);
+  KeyboardKeeper(QWidget* window, bool keep) : QObject(window), window_(window), keep_(keep) {
+    if (window->windowHandle()) window->windowHandle()->installEventFilter(this);
+    if (keep_) qApp->installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != window_ || event->type() != QEvent::Expose || !window_->isExposed())
-      return false;
-#ifdef DEMOS_WITH_XCB
-    if (auto* x11 = X11()) {
-      // At the present time: Qt's request bears the time of the last event
-      // it saw, which the X server refuses when a window manager moved the
-      // focus since.
-      xcb_set_input_focus(x11->connection(), XCB_INPUT_FOCUS_PARENT,
-                          static_cast<xcb_window_t>(window_->winId()), XCB_CURRENT_TIME);
-      xcb_flush(x11->connection());
+    QWindow* handle = window_ ? window_->windowHandle() : nullptr;
+    if (handle && watched == handle && event->type() == QEvent::Expose && handle->isExposed() &&
+        !exposed_) {
+      exposed_ = true;
+      ClaimKeyboard(window_);
+      if (!keep_) deleteLater();
+    } else if (keep_ && event->type() == QEvent::Hide && watched->isWidgetType()) {
+      auto* closed = static_cast<QWidget*>(watched);
+      if (closed != window_ && closed->isWindow() && closed->parentWidget() &&
+          closed->parentWidget()->window() == window_) {
+        QTimer::singleShot(0, this, [this] {
+          if (window_ && window_->isVisible() && !QApplication::activeModalWidget())
+            ClaimKeyboard(window_);
+        });
+      }
     }
-#endif
-    window_->requestActivate();
-    // Hiding the window made it inactive, while Qt kept it as the window
-    // with the focus (the focus came back before Qt let it go): nothing
-    // would make it active again.
-    if (widget_ && QGuiApplication::focusWindow() == window_ &&
-        QApplication::activeWindow() != widget_) {
-      QApplication::setActiveWindow(widget_);
-    }
-    deleteLater();
     return false;
   }
 
  private:
-  QPointer<QWidget> widget_;
-  QWindow* window_;
+  QPointer<QWidget> window_;
+  bool keep_;
+  bool exposed_ = false;
 };
-
-void Activate(QWidget* window) {
-  window->activateWindow();
-  if (window->windowHandle()) new ActivateWhenExposed(window);
-}
 
 }  // namespace
 
@@ -197,7 +212,8 @@ void FullScreen::Enter() {
   window->setGeometry(screen->geometry());
   window->show();
   window->raise();
-  Activate(window);
+  window->activateWindow();
+  keeper_ = new KeyboardKeeper(window, true);
 }
 
 void FullScreen::Leave() {
@@ -206,6 +222,7 @@ void FullScreen::Leave() {
   const bool own = own_;
   if (own_) {
     own_ = false;
+    delete keeper_;
     window->setWindowFlags(flags_);  // hides the window
   }
   if (was_maximized_) {
@@ -217,11 +234,8 @@ void FullScreen::Leave() {
     window->setGeometry(normal_);
     window->show();
   }
-  if (own) {
-    Activate(window);
-  } else {
-    window->activateWindow();
-  }
+  window->activateWindow();
+  if (own) new KeyboardKeeper(window, false);
 }
 
 }  // namespace common::qt

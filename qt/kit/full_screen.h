@@ -7,6 +7,7 @@
 // at all), the window takes its screen's geometry itself, without a frame
 // and out of the window manager's hands. Leaving full screen either way
 // gives back the window's exact size and place.
+#include <QObject>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
@@ -26,17 +27,14 @@ class FullScreen {
   void Enter();
   void Leave();
   bool Active() const;
-  // True while the window fills its screen by itself.
-  bool OwnGeometry() const { return own_; }
-  // The window's place and size (its geometry) before full screen.
-  QRect NormalGeometry() const { return normal_; }
 
  private:
   QPointer<QWidget> window_;
-  QRect normal_;
+  QRect normal_;  // the window's place and size (its geometry) before
   bool was_maximized_ = false;
   bool own_ = false;
-  Qt::WindowFlags flags_;  // the window's own, while it fills the screen by itself
+  Qt::WindowFlags flags_;     // the window's own, while it fills the screen by itself
+  QPointer<QObject> keeper_;  // keeps the keyboard with it meanwhile
 };
 
 }  // namespace common::qt

@@ -4,6 +4,7 @@
 #include <xcb/xcb.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <QRect>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
@@ -245,6 +247,12 @@ int WindowManagerChild(int& argc, char** argv, const QString& display,
   if (!WaitFor([window] { return ScreenShowsWindow(window); }, 3000))
     fault("the screen shows something other than the window (a frame?) in full screen");
   if (!keyboard()) fault("the window does not have the keyboard in full screen");
+  // A message box over it, closed once it is shown: the keyboard comes back.
+  QTimer::singleShot(300, window, [] {
+    if (QWidget* box = QApplication::activeModalWidget()) box->close();
+  });
+  window->MessageDlg(QStringLiteral("Nie można zapisać pliku figure.png"));
+  if (!keyboard()) fault("the window does not get the keyboard back after a message box");
 
   full_screen->trigger();
   WaitFor([&] { return window->geometry() == normal; }, 5000);

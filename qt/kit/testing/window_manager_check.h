@@ -47,13 +47,15 @@ class X11Session {
 // Qt's X11 platform and the window with `create`, pauses it (the menu item
 // "Pauza1", when there is one: nothing moves between the pictures), waits
 // until the window manager frames it and puts it in full screen and back
-// with the lesson command. Prints on stdout
+// with the lesson command, with a message box opened and closed in full
+// screen. Prints on stdout
 //   "before WxH+X+Y frame WxH+X+Y", "full ...", "after ..."
 // (the window's geometry and its frame's on the X server) and "FAULT ..."
 // for each of: full screen not the screen's geometry, a frame or anything
 // else over the window in full screen (what the screen shows there is the
 // window's picture), after leaving a size, place or picture other than
-// before, and the window without the keyboard at any of the three.
+// before, and the window without the keyboard at any of the three or after
+// the message box.
 // Returns 0 when there is no fault, else 1.
 int WindowManagerChild(int& argc, char** argv, const QString& display,
                        const std::function<std::unique_ptr<QWidget>()>& create);
