@@ -26,7 +26,9 @@
 #     package    git for a fresh clone and lintian, for scripts/package.sh
 #     tools      an X server, xdotool, the X utilities and the AT-SPI bus with
 #                its Python bindings, for tools/cpu-watch.sh and
-#                tools/a11y-tree.sh
+#                tools/a11y-tree.sh; the window managers twm and xfwm4 (with
+#                dbus-run-session for its settings) for the full-screen tests
+#                on an X server (ctest label x11, scripts/test.sh release)
 #     web        emscripten and what scripts/web.sh builds the pages with
 #     web-tests  Chromium and npm, for the browser tests (scripts/test.sh web)
 #     windows    MinGW-w64 and wine64, for scripts/windows.sh
@@ -42,6 +44,12 @@ packages=(
   libfreetype-dev libfontconfig-dev libjpeg62-turbo-dev zlib1g-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  # libxcb: the Qt kit asks the X server whether the window manager makes
+  # windows full screen.
+  libxcb1-dev
+  # Qt's own catalogs (the file dialog's texts in the programs' languages),
+  # which the GUI tests read and the package depends on.
+  qt6-translations-l10n
   # The translation catalogs: gettext's xgettext, msgcmp and msgfmt check and
   # compile them at build time (msgfmt --xml translates the AppStream
   # metadata with the ITS rules appstream installs, below).
@@ -70,7 +78,7 @@ cross_packages=(
   # qemu runs the programs with the loader and libraries of libc6:arm64 (the
   # toolchain file's "-L /"), not the cross toolchain's copies.
   libc6:arm64
-  qt6-base-dev:arm64 qt6-base-dev-tools libgl-dev:arm64
+  qt6-base-dev:arm64 qt6-base-dev-tools libgl-dev:arm64 libxcb1-dev:arm64
   libfreetype-dev:arm64 libfontconfig-dev:arm64 libjpeg62-turbo-dev:arm64 zlib1g-dev:arm64
   libgtest-dev:arm64 libgmock-dev:arm64 libbenchmark-dev:arm64
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation
@@ -79,6 +87,7 @@ package_packages=(git lintian)
 tools_packages=(
   xvfb xauth xdotool x11-utils
   dbus at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi
+  twm xfwm4 dbus-daemon
 )
 # node-acorn: Debian's emscripten runs its optimizer under node, which needs
 # acorn; python3-fonttools cuts the fonts that fontconfig (fc-match) finds;

@@ -12,7 +12,9 @@
 #            on the Python files (the same files as format: tracked, or found
 #            in the tree); then, as root, the test that a script waits for
 #            the package manager's lock (scripts/tests/apt_lock_test.sh)
-#   release  optimised build (preset ci) with warnings as errors, every test
+#   release  optimised build (preset ci) with warnings as errors, every test;
+#            then the tests of label x11: full screen under twm and xfwm4,
+#            each on an Xvfb server of its own (the tools set installs them)
 #   asan     AddressSanitizer + UBSan + LeakSanitizer build (preset ci-asan)
 #            with warnings as errors, every test, the GUI ones included
 #   aarch64  the whole project, Qt included, cross-built for aarch64 (preset
@@ -39,7 +41,9 @@
 #
 # The builds live in build/ci* so that warnings are errors here and never in a
 # developer's own builds (build/release, build/asan, ...). GUI tests run on
-# Qt's offscreen platform, so no display is needed. The last line counts the
+# Qt's offscreen platform, so no display is needed; those of label x11 start
+# X servers and window managers of their own and run in the release stage
+# only, after the others. The last line counts the
 # tests that passed in all stages: "ctest: N passed, 0 failed". Packages come
 # from scripts/install-deps.sh, which waits while another process holds the
 # package manager's lock (as unattended upgrades do after a machine boots).
@@ -232,15 +236,15 @@ with_xvfb() {
   return $status
 }
 
-# Configures and builds PRESET, then runs its tests: a preset without tests
-# fails (--no-tests=error). The tests that passed are counted from ctest's
-# JUnit report; those ctest skipped are named and not counted.
-build_and_test() {
+# Runs the tests of PRESET that ctest's further arguments select: a
+# selection without tests fails (--no-tests=error). The tests that passed
+# are counted from ctest's JUnit report; those ctest skipped are named and
+# not counted.
+run_tests() {
   local preset=$1 report passed skipped
-  cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" -j "$jobs"
+  shift
   report=$(mktemp)
-  ctest --preset "$preset" -j "$jobs" --no-tests=error --output-junit "$report"
+  ctest --preset "$preset" -j "$jobs" --no-tests=error --output-junit "$report" "$@"
   passed=$(grep -c '<testcase .*status="run"' "$report" || true)
   skipped=$(grep -c '<testcase .*status="\(notrun\|disabled\)"' "$report" || true)
   rm -f "$report"
@@ -248,6 +252,14 @@ build_and_test() {
     echo "preset $preset: $passed passed, $skipped did not run (see above)"
   fi
   tests_run=$((tests_run + passed))
+}
+
+# Configures and builds PRESET, then runs its tests but those of label x11.
+build_and_test() {
+  local preset=$1
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$jobs"
+  run_tests "$preset" -LE x11
 }
 
 if [[ $selected == *" format "* ]]; then
@@ -292,8 +304,10 @@ if [ ${#sets[@]} -gt 0 ]; then
 fi
 
 if [[ $selected == *" release "* ]]; then
-  banner release "optimised build, warnings are errors, every test"
+  banner release "optimised build, warnings are errors, every test, full screen under twm and xfwm4"
   build_and_test ci
+  bash scripts/install-deps.sh tools
+  run_tests ci -L x11 --output-on-failure
   stage_done
 fi
 

@@ -87,6 +87,9 @@ const KitTexts kKitTextsPl = {
     .save_drawing = N_("Zapisz rysunek…"),
     .copy_values = N_("Kopiuj wartości"),
     .save_title = N_("Zapisz rysunek"),
+    // TRANSLATORS: the save dialog's button that saves the file; "&" marks
+    // the letter that presses it together with Alt.
+    .save_button = N_("&Zapisz"),
     .save_png_1 = N_("Obraz PNG (*.png)"),
     .save_png_2 = N_("Obraz PNG, 2× większy (*.png)"),
     .save_png_3 = N_("Obraz PNG, 3× większy (*.png)"),

@@ -78,7 +78,8 @@ struct KitTexts {
   std::string_view tempo_1, tempo_half, tempo_quarter;
   std::string_view save_drawing;
   std::string_view copy_values;
-  std::string_view save_title;                                    // the save dialog's title
+  std::string_view save_title;   // the save dialog's title
+  std::string_view save_button;  // its button that saves ("&" before the Alt key's letter)
   std::string_view save_png_1, save_png_2, save_png_3, save_svg;  // its file kinds
   std::string_view save_failed;  // {0} the file, {1} why (ErrorReasonText)
 

@@ -2,7 +2,7 @@
 # Builds the Debian package from the build tree BUILD_DIR into OUT with CPack
 # and checks it with dpkg-deb: its files are those of the list EXPECTED under
 # /usr, the programs are executable, and Depends holds the libraries the
-# programs link, Qt's platform plugins and the fonts.
+# programs link, Qt's platform plugins and catalogs, and the fonts.
 include(${CMAKE_CURRENT_LIST_DIR}/file_lists.cmake)
 
 find_program(DPKG_DEB dpkg-deb)
@@ -41,8 +41,8 @@ if(NOT fields MATCHES "Architecture: ${ARCHITECTURE}\n"
 endif()
 string(REGEX MATCH "Depends: [^\n]*" depends "${fields}")
 foreach(needed libc6 libstdc[+][+]6 libqt6core6 libqt6gui6 libqt6widgets6 libfreetype6
-               libfontconfig1 libjpeg62-turbo zlib1g qt6-qpa-plugins fonts-dejavu-core
-               fonts-dejavu-extra fonts-liberation)
+               libfontconfig1 libjpeg62-turbo zlib1g qt6-qpa-plugins qt6-translations-l10n
+               fonts-dejavu-core fonts-dejavu-extra fonts-liberation)
   if(NOT depends MATCHES "(: |, )${needed}( |,|$)")
     message(SEND_ERROR "Depends lacks ${needed}: ${depends}")
   endif()

@@ -79,22 +79,41 @@ AppWindow::AppWindow(common::app::Program& app) : app_(app) {
     client_->show();
     setCentralWidget(stage_);
     stage_->installEventFilter(this);
-    layout()->setSizeConstraint(QLayout::SetMinimumSize);
+    // The window grows no smaller than at factor 1 (set below), whatever
+    // the menu bar's height at a larger factor: a window manager holds a
+    // window leaving full screen to the minimum size it had there.
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     menu_height_ = menuBar()->sizeHint().height();
   }
 
   AskSaveFile = [this](const QString& suggested, const QStringList& kinds, QString* kind) {
-    return QFileDialog::getSaveFileName(this, Q(std::string(KitText().save_title)), suggested,
-                                        kinds.join(QStringLiteral(";;")), kind);
+    QFileDialog dialog(this, Q(std::string(KitText().save_title)), QString(),
+                       kinds.join(QStringLiteral(";;")));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The programs' own word, as in "Zapisz rysunek…" (Qt's Polish says
+    // "Zachowaj").
+    dialog.setLabelText(QFileDialog::Accept, Q(std::string(KitText().save_button)));
+    dialog.selectNameFilter(*kind);
+    dialog.selectFile(suggested);
+    // In a scaled window the dialog is Qt's own, scaled with it: a
+    // desktop's dialog would open at the desktop's size.
+    if (ContentScale(this) != 1.0) dialog.setOption(QFileDialog::DontUseNativeDialog);
+    ScaleDialog(&dialog, this);
+    if (dialog.exec() != QDialog::Accepted) return QString();
+    *kind = dialog.selectedNameFilter();
+    return dialog.selectedFiles().value(0);
   };
   MessageDlg = [this](const QString& text) {
     QMessageBox box(QMessageBox::Critical, Q(app_.MainForm().message_title), text, QMessageBox::Ok,
                     this);
+    ScaleDialog(&box, this);
     box.exec();
   };
 
-  // Fixed size: the client area plus the menu bar; centred on the desktop.
+  // Fixed size: the client area plus the menu bar (in classroom mode the
+  // least size); centred on the desktop.
+  if (stage_) setMinimumSize(minimumSizeHint());
   adjustSize();
   CentreOnScreen(this);
 }
@@ -189,9 +208,7 @@ void AppWindow::BuildMenu(const common::app::Form& form) {
       for (std::string_view key : common::app::kLeaveFullScreenKeys)
         keys << QKeySequence(Q(std::string(key)));
       leave->setShortcuts(keys);
-      connect(leave, &QAction::triggered, this, [this] {
-        if (isFullScreen()) showNormal();
-      });
+      connect(leave, &QAction::triggered, this, [this] { full_screen_.Leave(); });
       addAction(leave);
     }
   }
@@ -347,11 +364,7 @@ void AppWindow::Apply(const common::app::Changes& changes) {
         QGuiApplication::clipboard()->setText(Q(c.text));
         break;
       case Change::Kind::kFullScreen:
-        if (isFullScreen()) {
-          showNormal();
-        } else {
-          showFullScreen();
-        }
+        full_screen_.Toggle();
         break;
       case Change::Kind::kSaveDrawing:
         SaveDrawing(Q(c.text));

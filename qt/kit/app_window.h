@@ -17,6 +17,7 @@
 
 #include "common/app/program.h"
 #include "qt/kit/controls.h"
+#include "qt/kit/full_screen.h"
 #include "qt/kit/image_control.h"
 #include "qt/kit/timer.h"
 
@@ -84,6 +85,8 @@ class AppWindow : public QMainWindow {
   // and the menu bar's height at factor 1.
   QWidget* stage_ = nullptr;
   int menu_height_ = 0;
+  // Full screen ("Pełny ekran"), with or without the window manager's help.
+  FullScreen full_screen_{this};
   std::map<std::string, QWidget*, std::less<>> controls_;
   std::map<std::string, QAction*, std::less<>> actions_;
   std::map<std::string, QMenu*, std::less<>> menus_;

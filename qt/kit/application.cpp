@@ -3,15 +3,20 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QStringList>
+#include <QTranslator>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include "common/base/log.h"
@@ -23,6 +28,7 @@
 #include "common/text/text.h"
 #include "qt/kit/notice.h"
 #include "qt/kit/qt_bridge.h"
+#include "qt/kit/scaling.h"
 #include "qt/kit/style.h"
 
 namespace common::qt {
@@ -91,10 +97,12 @@ bool DemoApplication::notify(QObject* receiver, QEvent* event) {
   } catch (const std::exception& error) {
     QMessageBox box(QMessageBox::Critical, program_name_, QString::fromUtf8(error.what()),
                     QMessageBox::Ok);
+    ScaleDialog(&box, activeWindow());
     box.exec();
   } catch (...) {
     QMessageBox box(QMessageBox::Critical, program_name_, FromText(KitText().unknown_error),
                     QMessageBox::Ok);
+    ScaleDialog(&box, activeWindow());
     box.exec();
   }
   return false;
@@ -105,6 +113,27 @@ void ReadDecimalSeparator() { SetDecimalSeparator(QLocale::system().decimalPoint
 void ApplyApplicationDefaults() {
   ReadDecimalSeparator();
   QApplication::setFont(ToQFont(TFont{}));
+}
+
+QString QtTranslationsFolder() { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); }
+
+bool LoadQtTexts(common::Language language, const QString& folder) {
+  // One catalog at a time, owned by the application object.
+  static QPointer<QTranslator> loaded;
+  if (loaded) {
+    QCoreApplication::removeTranslator(loaded);
+    delete loaded;
+  }
+  auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+  const std::string_view code = common::LanguageCode(language);
+  const QString name = QStringLiteral("qtbase_") +
+                       QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size()));
+  if (!translator->load(name, folder)) return false;
+  // English's catalog is empty (Qt's texts are English), and installing an
+  // empty one answers false: loaded all the same.
+  QCoreApplication::installTranslator(translator.get());
+  loaded = translator.release();
+  return true;
 }
 
 bool DisplayAvailable(const char* program) {
@@ -205,6 +234,7 @@ int RunDemo(int& argc, char** argv, const QString& program_name,
   DemoApplication& app = *app_object;
 
   ApplyApplicationDefaults();
+  LoadQtTexts(CurrentLanguage());
   std::unique_ptr<QWidget> main_window;
   try {
     main_window = create_main();

@@ -13,6 +13,7 @@
 #include "common/app/figure.h"
 #include "common/base/zoom.h"
 #include "common/cli/command_line.h"
+#include "common/i18n/language.h"
 
 namespace common::qt {
 
@@ -33,6 +34,16 @@ void ReadDecimalSeparator();
 // What every program sets once its application object exists: the decimal
 // separator and the default control font ("Tahoma", height -11).
 void ApplyApplicationDefaults();
+
+// Where Qt's own catalogs are (Debian's qt6-translations-l10n installs them
+// there): Qt's translations folder.
+QString QtTranslationsFolder();
+
+// Qt's own texts (the file dialog's, the message boxes' buttons, the text
+// boxes' context menu) in `language`: the catalog qtbase_<code>.qm of
+// `folder`, in place of any loaded before. Without it Qt speaks English and
+// nothing is said (returns false). RunDemo loads the run's language.
+bool LoadQtTexts(common::Language language, const QString& folder = QtTranslationsFolder());
 
 // True when a Qt platform can be opened (a display, or an explicit
 // QT_QPA_PLATFORM such as offscreen). Otherwise prints one line on stderr.
@@ -60,10 +71,11 @@ double FittingScale(const Zoom& zoom, double screen_scale, QSize area);
 // Runs the program: checks the display, creates the application at the
 // scale FittingScale gives (when the window does not fit the screen at the
 // scale asked for, it says so once on stderr and, for a few seconds, in a
-// line at the foot of the main window), calls create_main (which builds and
-// shows the main window), runs the loop and returns its exit code. A face
-// the windows draw with that is missing (CheckFaces over FreeFamilies) is
-// named in the same line, with its package.
+// line at the foot of the main window), loads Qt's texts in the run's
+// language (LoadQtTexts), calls create_main (which builds and shows the main
+// window), runs the loop and returns its exit code. A face the windows draw
+// with that is missing (CheckFaces over FreeFamilies) is named in the same
+// line, with its package.
 // Returns 1 with one line on stderr when no display can be opened.
 int RunDemo(int& argc, char** argv, const QString& program_name,
             const std::function<std::unique_ptr<QWidget>()>& create_main, Zoom zoom = {});

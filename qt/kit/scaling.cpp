@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qt/kit/scaling.h"
 
+#include <QAbstractButton>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
@@ -18,6 +22,7 @@
 #include "common/base/zoom.h"
 #include "qt/kit/controls.h"
 #include "qt/kit/image_control.h"
+#include "qt/kit/style.h"
 
 namespace common::qt {
 namespace {
@@ -155,6 +160,70 @@ void ScaleText(const FactorOne::Text& text, double factor) {
   document->setUndoRedoEnabled(undo);
 }
 
+// An icon of pictures of a few sizes, which an icon does not enlarge: each
+// of them enlarged smoothly by `factor` (an icon drawn at any size as it is).
+QIcon Enlarged(const QIcon& icon, double factor) {
+  const QList<QSize> sizes = icon.availableSizes();
+  if (sizes.isEmpty()) return icon;
+  QIcon larger;
+  for (const QSize& size : sizes) {
+    larger.addPixmap(icon.pixmap(size).scaled(Times(size, factor), Qt::IgnoreAspectRatio,
+                                              Qt::SmoothTransformation));
+  }
+  return larger;
+}
+
+// The kit's style with every length it gives times a factor, and its
+// icons and its least button width with them; kept with the window the
+// dialogs it scales are opened from, one per factor.
+class ScaledStyle : public DemoStyle {
+ public:
+  static ScaledStyle* For(QWidget* window, double factor) {
+    for (QObject* child : window->children()) {
+      auto* style = dynamic_cast<ScaledStyle*>(child);
+      if (style && style->factor_ == factor) return style;
+    }
+    return new ScaledStyle(window, factor);
+  }
+
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    return Length(DemoStyle::pixelMetric(metric, option, widget));
+  }
+
+  int layoutSpacing(QSizePolicy::ControlType first, QSizePolicy::ControlType second,
+                    Qt::Orientation orientation, const QStyleOption* option,
+                    const QWidget* widget) const override {
+    return Length(DemoStyle::layoutSpacing(first, second, orientation, option, widget));
+  }
+
+  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                         const QWidget* widget) const override {
+    QSize size = DemoStyle::sizeFromContents(type, option, contents, widget);
+    if (type == CT_PushButton) {
+      // A style gives a button with a short text a least width of its own
+      // (Fusion 80): that too times the factor.
+      const QSize least = plain_.sizeFromContents(type, option, {0, contents.height()}, widget);
+      size.setWidth(std::max(size.width(), Times(least.width(), factor_)));
+    }
+    return size;
+  }
+
+  QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                     const QWidget* widget) const override {
+    return Enlarged(DemoStyle::standardIcon(which, option, widget), factor_);
+  }
+
+ private:
+  ScaledStyle(QWidget* window, double factor) : factor_(factor) { setParent(window); }
+
+  // A negative length means "ask layoutSpacing", 0 none.
+  int Length(int length) const { return length > 0 ? std::max(1, Times(length, factor_)) : length; }
+
+  double factor_;
+  DemoStyle plain_;  // the same style at factor 1
+};
+
 }  // namespace
 
 void ScaleContent(QWidget* window, QWidget* content, double factor) {
@@ -221,6 +290,52 @@ void ScaleLikeOwner(QWidget* dialog) {
         {static_cast<double>(area.width()), static_cast<double>(area.height())}, wanted);
   }
   ScaleContent(dialog, dialog, factor);
+}
+
+double ScaleDialog(QWidget* dialog, const QWidget* owner) {
+  QWidget* window = owner ? owner->window() : nullptr;
+  const double wanted = window ? ContentScale(window) : 1.0;
+  if (wanted == 1.0) return 1.0;
+  const QSize before = dialog->sizeHint().expandedTo(dialog->size());
+  double factor = wanted;
+  const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  const QSize area = screen ? screen->availableGeometry().size() : QSize();
+  if (!area.isEmpty()) {
+    factor = FittingFactor(
+        {static_cast<double>(before.width()), static_cast<double>(before.height())}, {16, 40},
+        {static_cast<double>(area.width()), static_cast<double>(area.height())}, wanted);
+  }
+  if (factor == 1.0) return 1.0;
+
+  QList<QWidget*> all = dialog->findChildren<QWidget*>();
+  all.prepend(dialog);
+  // The buttons' icon sizes at factor 1 (their own, or the style's).
+  std::vector<std::pair<QPointer<QAbstractButton>, QSize>> icons;
+  for (QWidget* w : all) {
+    if (auto* button = qobject_cast<QAbstractButton*>(w))
+      icons.emplace_back(button, button->iconSize());
+  }
+  dialog->setFont(Times(dialog->font(), factor));
+  ScaledStyle* style = ScaledStyle::For(window, factor);
+  for (QWidget* w : all) w->setStyle(style);
+  for (const auto& [button, size] : icons) {
+    if (!button) continue;
+    button->setIconSize(Times(size, factor));
+    if (!button->icon().isNull()) button->setIcon(Enlarged(button->icon(), factor));
+  }
+  // Columns sized to their texts at factor 1 (the file dialog's details).
+  for (auto* header : dialog->findChildren<QHeaderView*>()) {
+    for (int i = 0; i < header->count(); ++i)
+      header->resizeSection(i, Times(header->sectionSize(i), factor));
+  }
+  // A message box sizes itself when shown; another dialog takes its new
+  // size hint, at least its old size times the factor, within the screen.
+  if (!qobject_cast<QMessageBox*>(dialog)) {
+    QSize size = dialog->sizeHint().expandedTo(Times(before, factor));
+    if (!area.isEmpty()) size = size.boundedTo(area);
+    dialog->resize(size);
+  }
+  return factor;
 }
 
 }  // namespace common::qt

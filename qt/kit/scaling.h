@@ -25,4 +25,15 @@ double ContentScale(const QWidget* window);
 // Nothing happens when the other window is not scaled.
 void ScaleLikeOwner(QWidget* dialog);
 
+// For a dialog Qt lays out itself (the file dialog, a message box) opened
+// from `owner`: at the factor of the owner's window, or the largest smaller
+// one at which the dialog with a frame fits the screen. Its font is that
+// much larger, and so are the lengths its style gives (margins, spacing,
+// scroll bars, check boxes, a button's least width), its icons (enlarged
+// smoothly) and its columns, through a style kept with the owner's window;
+// the dialog takes the size its larger content asks for. Returns the
+// factor; nothing happens at 1 (the owner is not scaled). Call it once the
+// dialog has its controls, before it is shown.
+double ScaleDialog(QWidget* dialog, const QWidget* owner);
+
 }  // namespace common::qt

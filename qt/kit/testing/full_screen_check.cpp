@@ -2,13 +2,19 @@
 #include "qt/kit/testing/full_screen_check.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontInfo>
 #include <QImage>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <set>
@@ -29,15 +35,12 @@ void Settle(const std::function<bool()>& done) {
   QCoreApplication::processEvents();
 }
 
-}  // namespace
-
-int FullScreenChild(int& argc, char** argv, QSize screen,
-                    const std::function<std::unique_ptr<QWidget>()>& create,
-                    const QStringList& areas) {
-  QTemporaryDir dir;
+// Sets the offscreen platform up with one screen of `screen` pixels,
+// described in a file in `dir`.
+bool UseOffscreenScreen(const QTemporaryDir& dir, QSize screen) {
   const QString config = dir.filePath("screen.json");
   QFile file(config);
-  if (!file.open(QIODevice::WriteOnly)) return 2;
+  if (!file.open(QIODevice::WriteOnly)) return false;
   file.write(QStringLiteral("{\"screens\": [{\"name\": \"projector\", \"x\": 0, \"y\": 0, "
                             "\"width\": %1, \"height\": %2, \"logicalDpi\": 96, "
                             "\"logicalBaseDpi\": 96, \"dpr\": 1}]}")
@@ -46,6 +49,36 @@ int FullScreenChild(int& argc, char** argv, QSize screen,
                  .toUtf8());
   file.close();
   qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
+  return true;
+}
+
+// What the modal dialog open now shows, for DialogsChild; then it is closed.
+void PrintDialog(const char* name, double factor) {
+  QWidget* dialog = QApplication::activeModalWidget();
+  if (!dialog) {
+    std::printf("FAULT no %s dialog\n", name);
+    return;
+  }
+  const QPushButton* button = nullptr;
+  if (const auto* box = dialog->findChild<QDialogButtonBox*>()) {
+    if (!box->buttons().isEmpty()) button = qobject_cast<QPushButton*>(box->buttons().front());
+  }
+  const auto* icon = dialog->findChild<QLabel*>("qt_msgboxex_icon_label");
+  const int picture = icon ? icon->pixmap().deviceIndependentSize().toSize().height() : 0;
+  std::printf("%s %.3f: font %d, size %dx%d, button %dx%d, icon %d\n", name, factor,
+              QFontInfo(dialog->font()).pixelSize(), dialog->width(), dialog->height(),
+              button ? button->width() : 0, button ? button->height() : 0, picture);
+  std::fflush(stdout);
+  dialog->close();
+}
+
+}  // namespace
+
+int FullScreenChild(int& argc, char** argv, QSize screen,
+                    const std::function<std::unique_ptr<QWidget>()>& create,
+                    const QStringList& areas) {
+  QTemporaryDir dir;
+  if (!UseOffscreenScreen(dir, screen)) return 2;
   DemoApplication app(argc, argv, "demo");
   ApplyApplicationDefaults();
   const std::unique_ptr<QWidget> created = create();
@@ -100,6 +133,31 @@ int FullScreenChild(int& argc, char** argv, QSize screen,
   if (window->size() != normal || after != before) fault(QStringLiteral("not restored exactly"));
   std::fflush(stdout);
   return faults ? 1 : 0;
+}
+
+int DialogsChild(int& argc, char** argv, QSize screen,
+                 const std::function<std::unique_ptr<QWidget>()>& create) {
+  QTemporaryDir dir;
+  if (!UseOffscreenScreen(dir, screen)) return 2;
+  DemoApplication app(argc, argv, "demo");
+  ApplyApplicationDefaults();
+  const std::unique_ptr<QWidget> created = create();
+  auto* window = dynamic_cast<AppWindow*>(created.get());
+  if (!window) return 2;
+  Settle([window] { return window->isVisible(); });
+  auto open_both = [window] {
+    const double factor = ContentScale(window);
+    QString kind = QStringLiteral("PNG (*.png)");
+    QTimer::singleShot(0, window, [factor] { PrintDialog("save", factor); });
+    window->AskSaveFile(QStringLiteral("figure.png"), {kind}, &kind);
+    QTimer::singleShot(0, window, [factor] { PrintDialog("message", factor); });
+    window->MessageDlg(QStringLiteral("Nie można zapisać pliku figure.png"));
+  };
+  open_both();
+  window->Action(common::app::kFullScreenItem)->trigger();
+  Settle([&] { return window->size() == screen; });
+  open_both();
+  return 0;
 }
 
 }  // namespace common::qt::testing

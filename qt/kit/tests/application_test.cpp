@@ -16,9 +16,11 @@
 #include <optional>
 #include <stdexcept>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "common/base/numbers.h"
+#include "common/i18n/language.h"
 #include "common/text/font_source.h"
 #include "qt/kit/testing/gui_test.h"
 #include "qt/kit/window_setup.h"
@@ -256,6 +258,40 @@ TEST(ZoomTest, TheProgramAsksAndTheScreenDecides) {
     } else {
       EXPECT_FALSE(run.err.contains("skal")) << run.err.toStdString();
     }
+  }
+}
+
+// Runs a program through RunDemo in the language given; its window prints
+// how Qt's message boxes name their button "Cancel" and closes.
+int QtTextsChild(int& argc, char** argv, const QString& code) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  common::SetLanguage(*common::ParseLanguageCode(code.toStdString()));
+  return RunDemo(argc, argv, "demo", [] {
+    auto window = std::make_unique<QWidget>();
+    window->show();
+    QTimer::singleShot(0, window.get(), [] {
+      std::printf("cancel: %s\n",
+                  qPrintable(QCoreApplication::translate("QPlatformTheme", "Cancel")));
+      std::fflush(stdout);
+      QCoreApplication::quit();
+    });
+    return window;
+  });
+}
+const bool kQtTextsChild = testing::RegisterChild("qt_texts", &QtTextsChild);
+
+// A program's Qt texts speak its language from the start.
+TEST(QtTextsTest, TheProgramLoadsQtsCatalogOfItsLanguage) {
+  if (!QFile::exists(QtTranslationsFolder() + "/qtbase_uk.qm"))
+    GTEST_SKIP() << "Qt's catalogs (qt6-translations-l10n) are not installed";
+  for (const auto& [code, cancel] :
+       {std::pair{"pl", "Anuluj"}, std::pair{"uk", "Скасувати"}, std::pair{"en", "Cancel"}}) {
+    SCOPED_TRACE(code);
+    const testing::ChildRun run = testing::RunChild("qt_texts", code);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QString::fromUtf8("cancel: ") + QString::fromUtf8(cancel)))
+        << run.out.toStdString();
   }
 }
 

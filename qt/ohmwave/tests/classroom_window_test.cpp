@@ -4,18 +4,27 @@
 #include <sys/resource.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <csignal>
 #include <memory>
+#include <optional>
 
 #include "common/base/numbers.h"
+#include "common/i18n/language.h"
+#include "qt/kit/application.h"
 #include "qt/kit/scaling.h"
 #include "qt/kit/testing/full_screen_check.h"
 #include "qt/kit/testing/gui_test.h"
@@ -172,6 +181,55 @@ TEST(ClassroomWindowTest, OnlyTheClassroomWindowCanBeMaximisedAndItsContentGrows
   EXPECT_EQ(form->Client()->grab().toImage(), described);
 }
 
+// The texts of the buttons of the dialog "Zapisz rysunek…" opens, read
+// while it is open; the dialog is then cancelled.
+QStringList SaveDialogButtons(TForm1* form) {
+  QStringList texts;
+  QTimer::singleShot(0, form, [&texts] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    for (const QAbstractButton* button : dialog->findChild<QDialogButtonBox*>()->buttons())
+      texts << button->text().remove('&');
+    dialog->reject();
+  });
+  form->Action("SaveDrawing")->trigger();
+  return texts;
+}
+
+// Qt's own texts speak the program's language: its catalogs from Qt's
+// translations folder (the button that saves is the programs' own word);
+// without them (an empty folder) Qt's English stays and nothing is said.
+TEST(ClassroomWindowTest, TheSaveDialogSpeaksTheProgramsLanguage) {
+  if (!QFile::exists(common::qt::QtTranslationsFolder() + "/qtbase_pl.qm"))
+    GTEST_SKIP() << "Qt's catalogs (qt6-translations-l10n) are not installed";
+  QTemporaryDir empty;
+  ASSERT_TRUE(empty.isValid());
+  struct Case {
+    const char* code;
+    QString folder;
+    bool loaded;
+    QStringList buttons;
+  };
+  const Case cases[] = {
+      {"pl", common::qt::QtTranslationsFolder(), true, {"Zapisz", "Anuluj"}},
+      {"uk", common::qt::QtTranslationsFolder(), true, {"Зберегти", "Скасувати"}},
+      {"en", common::qt::QtTranslationsFolder(), true, {"Save", "Cancel"}},
+      {"pl", empty.path(), false, {"Zapisz", "Cancel"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    const common::Language language = *common::ParseLanguageCode(c.code);
+    common::SetLanguage(language);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(common::qt::LoadQtTexts(language, c.folder), c.loaded);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    const std::unique_ptr<QWidget> window = CreateMainWindow(true);
+    EXPECT_EQ(SaveDialogButtons(static_cast<TForm1*>(window.get())), c.buttons);
+  }
+  common::SetLanguage(common::kPolish);
+  common::qt::LoadQtTexts(common::kPolish, empty.path());  // Qt's English again
+}
+
 int FullScreenChild(int& argc, char** argv, const QString& screen) {
   const QStringList size = screen.split('x');
   return common::qt::testing::FullScreenChild(argc, argv,
@@ -193,6 +251,65 @@ TEST(ClassroomWindowTest, FullScreenFillsTheScreenCrisplyAndComesBackExactly) {
     const qsizetype at = run.out.indexOf("fill ");
     ASSERT_GE(at, 0) << run.out.toStdString();
     EXPECT_GE(run.out.mid(at + 5, 5).toDouble(), 0.95) << run.out.toStdString();
+  }
+}
+
+int DialogsChild(int& argc, char** argv, const QString& /*arg*/) {
+  return common::qt::testing::DialogsChild(argc, argv, QSize(1920, 1080),
+                                           [] { return CreateMainWindow(true); });
+}
+const bool kDialogsChild = common::qt::testing::RegisterChild("dialogs", &DialogsChild);
+
+// What DialogsChild printed of one dialog at one factor.
+struct DialogLook {
+  double factor = 0;
+  int font = 0;
+  QSize size, button;
+  int icon = 0;
+};
+
+std::optional<DialogLook> ReadDialog(const QString& out, const QString& name, bool scaled) {
+  static const QRegularExpression line(
+      "^(\\w+) ([0-9.]+): font (\\d+), size (\\d+)x(\\d+), button (\\d+)x(\\d+), icon (\\d+)$",
+      QRegularExpression::MultilineOption);
+  for (auto it = line.globalMatch(out); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    const double factor = m.captured(2).toDouble();
+    if (m.captured(1) != name || (factor > 1.0) != scaled) continue;
+    return DialogLook{factor,
+                      m.captured(3).toInt(),
+                      {m.captured(4).toInt(), m.captured(5).toInt()},
+                      {m.captured(6).toInt(), m.captured(7).toInt()},
+                      m.captured(8).toInt()};
+  }
+  return std::nullopt;
+}
+
+// The save dialog and the error box open at the window's factor in full
+// screen on 1920 x 1080 (1.89): their text, buttons, icon and the dialog
+// itself that much larger, give or take a pixel's rounding (a message box
+// sizes itself to its text).
+TEST(ClassroomWindowTest, DialogsOpenAtTheWindowsFactor) {
+  const common::qt::testing::ChildRun run = common::qt::testing::RunChild("dialogs");
+  ASSERT_TRUE(run.finished);
+  ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
+  const std::string out = run.out.toStdString();
+  EXPECT_FALSE(run.out.contains("FAULT")) << out;
+  for (const char* name : {"save", "message"}) {
+    SCOPED_TRACE(name);
+    const std::optional<DialogLook> plain = ReadDialog(run.out, name, false);
+    const std::optional<DialogLook> scaled = ReadDialog(run.out, name, true);
+    ASSERT_TRUE(plain && scaled) << out;
+    const double f = scaled->factor;
+    EXPECT_GT(f, 1.8) << out;
+    EXPECT_NEAR(scaled->font, plain->font * f, 1.0) << out;
+    EXPECT_GE(scaled->button.height(), plain->button.height() * f - 2) << out;
+    EXPECT_GE(scaled->button.width(), plain->button.width() * f - 2) << out;
+    EXPECT_GE(scaled->size.width(), plain->size.width() * f * 0.9) << out;
+    EXPECT_GE(scaled->size.height(), plain->size.height() * f * 0.9) << out;
+    if (plain->icon > 0) {
+      EXPECT_NEAR(scaled->icon, plain->icon * f, 1.0) << out;
+    }
   }
 }
 
