@@ -550,6 +550,8 @@ test("ohmwave: with a dialog open, Ctrl+S is left to the browser", async (t) => 
 // ---- touch --------------------------------------------------------------------
 test("kinetrak on a phone: the velocity bar by a finger", async (t) => {
   const page = await openFor(t, "kinetrak", { query: "?clock=manual", width: 390, height: 844, touch: true });
+  // On a phone the bar is below the drawings: scrolled to, as a finger would.
+  await page.locator("#suwak2").scrollIntoViewIfNeeded();
   const box = await page.locator("#suwak2").boundingBox();
   const cdp = await page.context().newCDPSession(page);
   const y = box.y + box.height / 2;
