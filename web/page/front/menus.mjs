@@ -81,7 +81,9 @@ export function openMenu(item, list) {
   closeMenus();
   if (open) return;
   list.classList.add("open");
+  // Under its item, also where the bar wraps into rows (a small screen).
   list.style.left = px(item.offsetLeft);
+  list.style.top = px(item.offsetTop + item.offsetHeight);
   item.setAttribute("aria-expanded", "true");
   const first = list.querySelector("[role=menuitem]:not([disabled])");
   if (first) first.focus();
