@@ -41,6 +41,11 @@ const box = (list) => {
     height: Math.max(...list.map((c) => c.top + c.height)) - top };
 };
 
+// The viewport's size in CSS pixels: the page's own box (on a phone the
+// layout viewport the page was laid out for, which innerWidth is not while
+// wider content makes the browser zoom out).
+export const viewport = () => ({ width: document.documentElement.clientWidth, height: document.documentElement.clientHeight });
+
 // The arrangement for a window that would be shown at `zoom` (`asked`: the
 // address fixed it): ?layout=window or compact chooses; otherwise the
 // window as designed where it is shown at kCompactBelow or more, or where
@@ -49,7 +54,7 @@ export function chooseLayout(zoom, asked) {
   const wanted = params.get("layout");
   if (wanted === "window") return "window";
   if (wanted !== "compact" && (asked || zoom >= kCompactBelow)) return "window";
-  if (innerWidth <= innerHeight) return "portrait";
+  if (viewport().width <= viewport().height) return "portrait";
   const right = Math.max(...visibleAreas().map((c) => c.left + c.width));
   const beside = state.form.controls.filter((c) => isBar(c) || c.kind === "memo").every((c) => c.left >= right);
   return beside ? "beside" : "below";
@@ -79,6 +84,15 @@ function areaUnder(c, areas) {
 // Shows `layout`; nothing changes when it is the one shown.
 export function arrange(layout) {
   if (layout === state.layout && (layout === "window" || parts)) return;
+  // The focus stays where it was: an element moved loses it.
+  const focused = document.activeElement;
+  try {
+    rearrange(layout);
+  } finally {
+    if (focused && focused !== document.activeElement && focused.isConnected) focused.focus({ preventScroll: true });
+  }
+}
+function rearrange(layout) {
   unarrange();
   state.layout = layout;
   if (layout === "window") return;
@@ -200,13 +214,13 @@ export function unarrange() {
 export function sizeParts() {
   if (!parts) return;
   const dpr = devicePixelRatio;
-  const width = document.documentElement.clientWidth - 2 * kGap;
+  const width = viewport().width - 2 * kGap;
   const round = (s) => Math.round(s * 1000) / 1000;
   scales.clear();
   let column = width;
   if (state.layout === "beside") {
     const b = parts.groups[0].box;
-    const k = Math.min((innerHeight - 2 * kGap) / b.height, (width - kSideMin - kGap) / b.width);
+    const k = Math.min((viewport().height - 2 * kGap) / b.height, (width - kSideMin - kGap) / b.width);
     column = Math.max(1, Math.floor(b.width * k));
   }
   for (const g of parts.groups) {
@@ -298,5 +312,6 @@ export function arrangeLabels() {
 // the arrangement's text size; never so large that it leaves the viewport.
 export function dialogFactor(width, height) {
   const wanted = state.layout === "window" ? state.zoom : kTextZoom;
-  return Math.max(0.25, Math.min(wanted, (innerWidth - 16) / (width + 2), (innerHeight - 16) / (height + 24)));
+  const { width: w, height: h } = viewport();
+  return Math.max(0.25, Math.min(wanted, (w - 16) / (width + 2), (h - 16) / (height + 24)));
 }

@@ -5,7 +5,7 @@
 // window would be shown at under 0.8 times its size (a phone, a small
 // tablet), the page arranges its controls for the screen instead
 // (arrange.mjs), each area and label at a scale of its own.
-import { arrange, chooseLayout, sizeParts } from "./arrange.mjs";
+import { arrange, chooseLayout, sizeParts, viewport } from "./arrange.mjs";
 import { repaintAll } from "./canvases.mjs";
 import { px } from "./dom.mjs";
 import { controls, params, scales, state } from "./state.mjs";
@@ -18,7 +18,8 @@ let drawnFor = null; // and the form they were drawn for (a new one is built afr
 // The window's zoom for the viewport, with the toolbar's buttons at that
 // zoom (at least their own size) above it.
 function fittingZoom(toolbar) {
-  const zoomAt = (tb) => Math.max(0.25, Math.min((innerWidth - 8) / designed.w, (innerHeight - tb - 8) / designed.h));
+  const { width, height } = viewport();
+  const zoomAt = (tb) => Math.max(0.25, Math.min((width - 8) / designed.w, (height - tb - 8) / designed.h));
   toolbar.style.setProperty("--zoom", "1");
   const zoom = zoomAt(toolbar.offsetHeight);
   if (zoom <= 1) return zoom;
