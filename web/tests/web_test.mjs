@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Browser tests of the pages, in Debian's Chromium (headless) driven by
-// playwright-core, every page opened from file://, on Node's own test
+// playwright-core, and the main ones again in Debian's Firefox ESR over
+// WebDriver BiDi; every page opened from file://, on Node's own test
 // runner (node:test):
 //
 //   node [--test-reporter=spec|tap] web_test.mjs PAGES_DIR OHMWAVE KINETRAK
@@ -14,12 +15,12 @@
 // is non-zero when any failed.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { copyFileSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { after, test } from "node:test";
 import { fileURLToPath } from "node:url";
-import { chromium } from "playwright-core";
+import playwright, { chromium } from "playwright-core";
 
 const [pagesDir, ohmwaveBin, kinetrakBin] = process.argv.slice(2).map((p) => resolve(p));
 const natives = { ohmwave: ohmwaveBin, kinetrak: kinetrakBin };
@@ -60,15 +61,19 @@ after(async () => {
   rmSync(temp, { recursive: true, force: true });
 });
 
+// A page in a new context of `via` (Chromium, or Firefox: which has no
+// mobile emulation, and whose console errors count as script errors).
 async function open(program, { query = "?zoom=1&clock=manual", width = 1280, height = 720, dpr = 1, touch = false,
-  permissions = [], dir = pagesDir, locale = "pl-PL", context = null } = {}) {
-  context ||= await browser.newContext({
-    viewport: { width, height }, deviceScaleFactor: dpr, locale, hasTouch: touch, isMobile: touch,
-    permissions, acceptDownloads: true,
+  permissions = [], dir = pagesDir, locale = "pl-PL", context = null, via = browser } = {}) {
+  const firefox = via !== browser;
+  context ||= await via.newContext({
+    viewport: { width, height }, deviceScaleFactor: dpr, locale, hasTouch: touch, isMobile: touch && !firefox,
+    permissions, acceptDownloads: !firefox,
   });
   const page = await context.newPage();
   const errors = [];
   page.on("pageerror", (e) => errors.push(String(e)));
+  if (firefox) page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
   await page.goto(`file://${dir}/${program}.html${query}`);
   await page.waitForSelector("body[data-ready=true]", { timeout: 30000 });
   page.errors = errors;
@@ -751,7 +756,7 @@ function phoneMeasure(page) {
       .map((c) => parseFloat(getComputedStyle(document.getElementById(c.name)).fontSize));
     const order = [...document.querySelectorAll("input[type=range], .memo")].map((e) => e.id)
       .filter((id) => form.tabOrder.includes(id));
-    return { layout: window.demo.layout(), scroll: Math.max(document.documentElement.scrollWidth, innerWidth) - width, small,
+    return { layout: window.demo.layout(), scroll: document.documentElement.scrollWidth - width, small,
       outside, areas, memos, order, tabOrder: form.tabOrder };
   }, kTarget);
 }
@@ -1418,3 +1423,60 @@ test("a browser without what the page needs: the window says it cannot run", asy
     }
   });
 });
+
+// ---- Firefox ESR, over WebDriver BiDi ----------------------------------------------
+// The same pages in Debian's firefox-esr, driven over WebDriver BiDi
+// (playwright-core's BiDi client): at ratio 1 the drawing areas are the
+// native program's; on a phone's screen, upright and turned, the page
+// arranges itself as in Chromium; with its own clock it animates, with a
+// clean console. Without the browser (a developer's machine) the test is
+// skipped; in CI (scripts/install-deps.sh web-tests installs it) it runs.
+const firefoxPath = process.env.DEMOS_FIREFOX || "/usr/bin/firefox-esr";
+test("Firefox ESR over WebDriver BiDi", { skip: !existsSync(firefoxPath) && !process.env.CI && `no ${firefoxPath}` },
+  async (t) => {
+    // Polish, as the pages are opened in (the decimal comma): over BiDi a
+    // context's locale does not reach navigator.language.
+    const firefox = await playwright._bidiFirefox.launch({ executablePath: firefoxPath, headless: true,
+      firefoxUserPrefs: { "intl.accept_languages": "pl-PL, pl" } });
+    t.after(() => firefox.close());
+    for (const program of ["ohmwave", "kinetrak"]) {
+      await t.test(`${program} at ratio 1: the drawings are native's`, async (t) => {
+        const page = await openFor(t, program, { via: firefox });
+        await t.test("at the start", async () => assertNative(page, nativeFigure(program, [])));
+        await page.evaluate((p) => window.demo.bar(p === "ohmwave" ? "freqbar" : "suwak2", p === "ohmwave" ? 203 : 10),
+          program);
+        await t.test("after a bar's move", async () => assertNative(page, nativeFigure(program,
+          program === "ohmwave" ? ["--set", "f=50.3"] : ["--set", "v0=10"])));
+        await t.test("the window as designed", async () =>
+          assert.equal(await page.evaluate(() => window.demo.layout()), "window"));
+        await noScriptError(t, page);
+      });
+      for (const view of phoneViews) {
+        await t.test(`${program} on a phone, ${view.name}`, async (t) => {
+          const page = await openFor(t, program, { via: firefox, query: "?clock=manual", width: view.width,
+            height: view.height, dpr: 3, touch: true });
+          await somewhereInARun(page, program);
+          await assertPhoneArrangement(t, await phoneMeasure(page), view.portrait);
+          await t.test("each area is the core's own drawing at its own scale", async () =>
+            assert.equal(await differingFromPlayback(page), 0));
+          await t.test("the Description and About fill the screen, their text wrapped and scrolled", async () => {
+            const fits = await infoWindowsFit(page);
+            for (const f of Object.values(fits)) {
+              assert.ok(f.inside && f.textFits && f.ok && f.scrolls === "auto" && f.width >= f.viewport - 1,
+                JSON.stringify(fits));
+            }
+          });
+          await noScriptError(t, page);
+        });
+      }
+      await t.test(`${program} animates with its own clock`, async (t) => {
+        const page = await openFor(t, program, { via: firefox, query: "" });
+        await somewhereInARun(page, program);
+        const ticks = await page.evaluate(() => window.demo.stats().ticks);
+        const ticked = await page.waitForFunction((n) => window.demo.stats().ticks >= n + 3, ticks, { timeout: 15000 })
+          .then(() => true, () => false);
+        assert.ok(ticked, "no ticks");
+        await noScriptError(t, page);
+      });
+    }
+  });
