@@ -858,10 +858,34 @@ test("on a phone the page arranges the controls for the screen", async (t) => {
             assert.ok(f.inside && f.textFits && f.ok && f.scrolls === "auto" && f.width >= f.viewport - 1, JSON.stringify(fits));
           }
         });
+        await t.test(`the drop-downs' items at least ${kTarget} CSS px, inside the screen`, async () => {
+          const small = [];
+          for (const opener of ["#Pomoc1", "#language"]) {
+            await page.locator(opener).scrollIntoViewIfNeeded();
+            await page.tap(opener);
+            small.push(...await page.evaluate((kTarget) => [...document.querySelectorAll(".dropdown.open button")]
+              .map((e) => [e.textContent, e.getBoundingClientRect()])
+              .filter(([, r]) => r.height < kTarget || r.width < kTarget || r.left < 0 ||
+                r.right > document.documentElement.clientWidth)
+              .map(([text, r]) => `${text}: ${r.width}x${r.height} at ${r.left}`), kTarget));
+            await page.keyboard.press("Escape");
+          }
+          assert.deepEqual(small, []);
+        });
         await noScriptError(t, page);
       });
     }
   }
+});
+// A tablet large enough for the window as designed: the window, and the
+// toolbar's buttons large enough for a finger.
+test("on a touch tablet the window as designed, with the toolbar's buttons for a finger", async (t) => {
+  const page = await openFor(t, "kinetrak", { query: "?clock=manual", width: 1024, height: 768, dpr: 2, touch: true });
+  const m = await page.evaluate(() => ({ layout: window.demo.layout(),
+    small: [...document.querySelectorAll("#toolbar button")].filter((e) => !e.closest(".dropdown"))
+      .map((e) => e.getBoundingClientRect()).filter((r) => r.height < 44 || r.width < 44).length,
+    fits: document.getElementById("window").getBoundingClientRect().bottom <= innerHeight + 0.5 }));
+  assert.deepEqual(m, { layout: "window", small: 0, fits: true });
 });
 test("kinetrak on a phone turned: the arrangement follows, what the user set stays", async (t) => {
   const page = await openFor(t, "kinetrak", { query: "?clock=manual", width: 390, height: 844, dpr: 3, touch: true });
