@@ -30,7 +30,8 @@
 #                dbus-run-session for its settings) for the full-screen tests
 #                on an X server (ctest label x11, scripts/test.sh release)
 #     web        emscripten and what scripts/web.sh builds the pages with
-#     web-tests  Chromium and npm, for the browser tests (scripts/test.sh web)
+#     web-tests  Chromium, Firefox ESR and npm, for the browser tests
+#                (scripts/test.sh web)
 #     windows    MinGW-w64 and wine64, for scripts/windows.sh
 #     windows-tests  Xvfb, xdotool and ImageMagick, for scripts/test.sh windows
 #     fresh-root debootstrap, for tools/fresh-root-test.sh
@@ -96,7 +97,9 @@ tools_packages=(
 # gettext compiles the catalogs.
 web_packages=(emscripten node-acorn python3-fonttools dpkg-dev cmake ninja-build pkg-config gettext
   fontconfig fonts-dejavu-core fonts-dejavu-extra fonts-liberation libjpeg62-turbo libfreetype6 zlib1g)
-web_tests_packages=(chromium npm)
+# firefox-esr: the same pages in Firefox over WebDriver BiDi (it pulls no
+# font package that chromium does not).
+web_tests_packages=(chromium firefox-esr npm)
 # The Windows edition: the posix-thread MinGW compilers and wine64 without
 # its Recommends (no fonts-wine: the programs bring their own faces, and no
 # 32-bit wine); the rest as for the browser's libraries.

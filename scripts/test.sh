@@ -28,9 +28,9 @@
 #            any finding fails it
 #   web      the browser edition (scripts/web.sh --tests): the core and
 #            app-layer suites built for WebAssembly and run under node, the
-#            page writer's tests, then the pages in headless Chromium
-#            (web/tests/web_test.mjs, on node:test) against the native
-#            programs' figures (built in build/ci when missing)
+#            page writer's tests, then the pages in headless Chromium and
+#            Firefox ESR (web/tests/web_test.mjs, on node:test) against the
+#            native programs' figures (built in build/ci when missing)
 #   windows  the Windows edition (scripts/windows.sh): cross-built with
 #            MinGW-w64, warnings as errors (preset ci-windows), every suite
 #            under wine; the Windows figures against the Linux ones byte for

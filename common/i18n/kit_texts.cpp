@@ -129,6 +129,35 @@ const KitTexts kKitTextsPl = {
     // TRANSLATORS: the name of the browser page's menu that switches between
     // "Polski", "English" and "Українська".
     .language_menu = N_("Język"),
+    // TRANSLATORS: shown for a few seconds after the values went to the
+    // clipboard.
+    .values_copied = N_("Skopiowano wartości."),
+    // TRANSLATORS: above a box with the values, selected, when the browser
+    // does not let the page use the clipboard.
+    .copy_by_hand = N_("Przeglądarka nie daje tej stronie dostępu do schowka. "
+                       "Wartości są zaznaczone poniżej: skopiuj je (Ctrl+C)."),
+    // TRANSLATORS: the page after the menu command "Koniec" ended the program.
+    .program_ended = N_("Program zakończył działanie."),
+    .start_again = N_("Uruchom ponownie"),
+    .index_summary = N_("Dwa interaktywne pokazy z fizyki. Każda strona to jeden plik, który "
+                        "działa bez sieci: zapisz go i otwórz z dysku albo umieść na szkolnej "
+                        "platformie."),
+    .index_ohmwave =
+        N_("Drgania wymuszone w szeregowym obwodzie RLC: rezonans, przesunięcie "
+           "fazowe między prądem a napięciem oraz napięcia na cewce i kondensatorze "
+           "większe od napięcia zasilania. Ustaw suwak częstotliwości na około 50 Hz."),
+    .index_kinetrak = N_("Ruch prostoliniowy ze stałym przyspieszeniem: położenie, przebyta "
+                         "droga i prędkość w funkcji czasu oraz to, co się dzieje, gdy prędkość "
+                         "i przyspieszenie mają przeciwne zwroty. Ustaw v0 = 5 m/s i "
+                         "a = -2 m/s², potem wybierz Start."),
+    // TRANSLATORS: {0} "?zoom=1", {1} "?zoom=2", {2} "?layout=window", {3}
+    // the languages' "?lang=pl, ?lang=en, ?lang=uk".
+    .index_options = N_("Dopisz {0} do adresu strony, aby zobaczyć okno w jego własnym "
+                        "rozmiarze, albo {1}, aby zobaczyć je dwa razy większe. Na telefonie "
+                        "strona układa okno dla ekranu; {2} zawsze pokazuje je takie, jak je "
+                        "zaprojektowano. Język wybierzesz w menu na końcu paska narzędzi albo "
+                        "dopisując {3}; bez tego strona mówi pierwszym z języków przeglądarki, "
+                        "który zna."),
 
     // TRANSLATORS: the name of this catalog's language in that language
     // ("English", "Українська"): the browser page's language menu and

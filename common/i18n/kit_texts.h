@@ -119,6 +119,22 @@ struct KitTexts {
   // The browser page: the accessible name of its language menu (whose
   // items name each language in that language).
   std::string_view language_menu;
+  // After "Kopiuj wartości": a short confirmation; where the browser gives
+  // the page no clipboard (a page over plain HTTP), the line above a box
+  // holding the values, selected.
+  std::string_view values_copied;
+  std::string_view copy_by_hand;
+  // After "Koniec": the line saying the program has ended, and the button
+  // that starts it again.
+  std::string_view program_ended;
+  std::string_view start_again;
+  // The index page of the two programs' pages: what the pages are, each
+  // program's summary, and the address's options ({0} the window at its
+  // own size, {1} twice, {2} the window as designed, {3} the languages).
+  std::string_view index_summary;
+  std::string_view index_ohmwave;
+  std::string_view index_kinetrak;
+  std::string_view index_options;
 
   // The name of the table's language in that language ("Polski"): the
   // language menu and --help name each language by it.

@@ -151,7 +151,8 @@ std::vector<std::uint8_t> EncodePng(const Bitmap& bitmap, const PngOptions& opti
   if (options.level < 0 || options.level > 9)
     throw std::invalid_argument("EncodePng: zlib's levels are 0 to 9");
 
-  const std::vector<TColor> palette = options.palette ? PaletteOf(bitmap) : std::vector<TColor>{};
+  const std::vector<TColor> palette =
+      options.palette && !options.alpha ? PaletteOf(bitmap) : std::vector<TColor>{};
   const bool indexed = !palette.empty();
   // Indexed: 1, 2, 4 or 8 bits to a pixel, as few as the colours allow.
   int bits = 8;
@@ -161,9 +162,10 @@ std::vector<std::uint8_t> EncodePng(const Bitmap& bitmap, const PngOptions& opti
   std::unordered_map<TColor, std::uint8_t> index;
   for (std::size_t i = 0; i < palette.size(); ++i)
     index.emplace(palette[i], static_cast<std::uint8_t>(i));
-  const std::size_t bpp = indexed ? 1 : 3;  // the filters' bytes to a pixel
+  // The filters' bytes to a pixel.
+  const std::size_t bpp = indexed ? 1 : options.alpha ? 4 : 3;
   const std::size_t stride = indexed ? (static_cast<std::size_t>(width) * bits + 7) / 8
-                                     : 3 * static_cast<std::size_t>(width);
+                                     : bpp * static_cast<std::size_t>(width);
 
   Deflater deflater(options.level);
   std::vector<std::uint8_t> row(stride);
@@ -187,9 +189,11 @@ std::vector<std::uint8_t> EncodePng(const Bitmap& bitmap, const PngOptions& opti
       }
     } else {
       for (int x = 0; x < width; ++x) {
-        row[3 * x] = RedOf(pixels[x]);
-        row[3 * x + 1] = GreenOf(pixels[x]);
-        row[3 * x + 2] = BlueOf(pixels[x]);
+        std::uint8_t* p = row.data() + bpp * x;
+        p[0] = RedOf(pixels[x]);
+        p[1] = GreenOf(pixels[x]);
+        p[2] = BlueOf(pixels[x]);
+        if (options.alpha) p[3] = static_cast<std::uint8_t>(pixels[x] >> 24);
       }
     }
     if (options.filter == PngFilter::kAdaptive) {
@@ -216,10 +220,11 @@ std::vector<std::uint8_t> EncodePng(const Bitmap& bitmap, const PngOptions& opti
   std::vector<std::uint8_t> header;
   PutBig32(header, static_cast<std::uint32_t>(width));
   PutBig32(header, static_cast<std::uint32_t>(height));
-  // Bit depth, colour type (3 indexed, 2 RGB), deflate, filter method 0, no
-  // interlace.
-  header.insert(header.end(), {static_cast<std::uint8_t>(bits),
-                               static_cast<std::uint8_t>(indexed ? 3 : 2), 0, 0, 0});
+  // Bit depth, colour type (3 indexed, 2 RGB, 6 RGB with alpha), deflate,
+  // filter method 0, no interlace.
+  const int colour_type = indexed ? 3 : options.alpha ? 6 : 2;
+  header.insert(header.end(),
+                {static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(colour_type), 0, 0, 0});
   PutChunk(png, "IHDR", header);
   if (indexed) {
     std::vector<std::uint8_t> entries;

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A PNG writer: 8-bit RGB, or indexed colour for a picture of at most 256
-// colours (the figures have a dozen), no interlace, the rows deflated with
-// zlib. Any PNG reader gives back exactly the bitmap's colours.
+// colours (the figures have a dozen), or 8-bit RGB with alpha for a picture
+// with transparency (the icons), no interlace, the rows deflated with zlib.
+// Any PNG reader gives back exactly the bitmap's colours.
 #include <cstdint>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct PngOptions {
   int level = 9;                        // zlib's level: 0 (stored) to 9
   PngFilter filter = PngFilter::kNone;  // for every row
   bool palette = true;                  // indexed colour where the colours allow
+  // RGB with alpha: each pixel's top byte is its opacity (0 transparent,
+  // 255 opaque, not premultiplied); then no palette.
+  bool alpha = false;
 };
 
 // The PNG file of the bitmap; throws std::invalid_argument for an empty one

@@ -23,7 +23,7 @@ struct PngHeader {
   int width = 0;
   int height = 0;
   int bit_depth = 0;
-  int colour_type = 0;  // 2 RGB, 3 indexed
+  int colour_type = 0;  // 2 RGB, 3 indexed, 6 RGB with alpha
   std::size_t palette_size = 0;
   int idat_chunks = 0;
 };
@@ -88,7 +88,7 @@ inline bool ReadPng(std::span<const std::uint8_t> png, Bitmap& picture, std::str
       h.height = static_cast<int>(ht);
       h.bit_depth = data[8];
       h.colour_type = data[9];
-      const bool rgb = h.colour_type == 2 && h.bit_depth == 8;
+      const bool rgb = (h.colour_type == 2 || h.colour_type == 6) && h.bit_depth == 8;
       const bool indexed = h.colour_type == 3 && (h.bit_depth == 1 || h.bit_depth == 2 ||
                                                   h.bit_depth == 4 || h.bit_depth == 8);
       if (!rgb && !indexed) {
@@ -132,10 +132,10 @@ inline bool ReadPng(std::span<const std::uint8_t> png, Bitmap& picture, std::str
     return false;
   }
 
-  const std::size_t bpp = h.colour_type == 2 ? 3 : 1;
-  const std::size_t stride = h.colour_type == 2
-                                 ? 3 * static_cast<std::size_t>(h.width)
-                                 : (static_cast<std::size_t>(h.width) * h.bit_depth + 7) / 8;
+  const std::size_t bpp = h.colour_type == 2 ? 3 : h.colour_type == 6 ? 4 : 1;
+  const std::size_t stride = h.colour_type == 3
+                                 ? (static_cast<std::size_t>(h.width) * h.bit_depth + 7) / 8
+                                 : bpp * static_cast<std::size_t>(h.width);
   std::vector<std::uint8_t> raw((stride + 1) * h.height + 1);  // one byte more: none may be left
   uLongf raw_size = raw.size();
   if (uncompress(raw.data(), &raw_size, compressed.data(), compressed.size()) != Z_OK) {
@@ -177,6 +177,11 @@ inline bool ReadPng(std::span<const std::uint8_t> png, Bitmap& picture, std::str
     for (int x = 0; x < h.width; ++x) {
       if (h.colour_type == 2) {
         out[x] = RGB(row[3 * x], row[3 * x + 1], row[3 * x + 2]);
+        continue;
+      }
+      if (h.colour_type == 6) {  // the opacity in the top byte
+        const std::uint8_t* p = row.data() + 4 * x;
+        out[x] = (RGB(p[0], p[1], p[2]) & 0xFFFFFFu) | static_cast<TColor>(p[3]) << 24;
         continue;
       }
       const std::size_t bit = static_cast<std::size_t>(x) * h.bit_depth;

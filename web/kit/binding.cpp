@@ -429,6 +429,21 @@ EMSCRIPTEN_KEEPALIVE const char* web_language_menu() {
   return web::text_result.c_str();
 }
 
+// The page's own texts in the present language: {"valuesCopied",
+// "copyByHand", "programEnded", "startAgain"} (common/i18n/kit_texts.h).
+EMSCRIPTEN_KEEPALIVE const char* web_page_texts() {
+  const common::KitTexts& t = common::KitText();
+  web::Json j;
+  j.BeginObject();
+  j.Key("valuesCopied").String(t.values_copied);
+  j.Key("copyByHand").String(t.copy_by_hand);
+  j.Key("programEnded").String(t.program_ended);
+  j.Key("startAgain").String(t.start_again);
+  j.EndObject();
+  web::text_result = j.Take();
+  return web::text_result.c_str();
+}
+
 // The languages of the menu, those of the build (po/LINGUAS) in its order,
 // each as [code, its name in itself]: [["pl", "Polski"], ["en", "English"], ...].
 EMSCRIPTEN_KEEPALIVE const char* web_languages() {

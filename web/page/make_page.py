@@ -5,8 +5,14 @@ WebAssembly (gzip-compressed, in base64), the page's script modules and the
 program's name put in, one file that needs nothing else; or, with --index,
 the index page.
 
-  make_page.py --program NAME --module NAME_web.js --wasm NAME_web.wasm --source web/page --out NAME.html
-  make_page.py --index --source web/page --out index.html
+  make_page.py --program NAME --module NAME_web.js --wasm NAME_web.wasm [--data DIR] --source web/page --out NAME.html
+  make_page.py --index [--data DIR] --source web/page --out index.html
+
+--data names the folder web/kit/page_data.cpp wrote: each page's favicon
+(NAME-32.png, NAME-64.png, put in as data: URLs) and the index page's texts
+in every language (index_texts.json: the page is written in the first, and
+its script switches to the one chosen). Without it a page has no favicon
+and the index page no texts.
 
 The page's script is the ES modules of front/, from front/main.mjs along
 their relative imports. They go into the page as an import map of data:
@@ -19,6 +25,7 @@ from files, cycles and live bindings included.
 import argparse
 import base64
 import gzip
+import html
 import json
 import os
 import posixpath
@@ -38,7 +45,11 @@ IMPORT = re.compile(
     re.MULTILINE)
 DYNAMIC_IMPORT = re.compile(r"\bimport\s*\(")
 # What page.html has put in.
-PLACEHOLDER = re.compile(r"@PROGRAM@|@WASM@|/\*@MODULE@\*/|@IMPORTMAP@|@ENTRY@")
+PLACEHOLDER = re.compile(r"@PROGRAM@|@WASM@|/\*@MODULE@\*/|@IMPORTMAP@|@ENTRY@|<!--@ICONS@-->")
+# What index.html has put in: the favicon, the texts for its script, and
+# each text in the first language, by the id of its element.
+INDEX_PLACEHOLDER = re.compile(r"<!--@ICONS@-->|/\*@TEXTS@\*/|<!--@TEXT (\w+)@-->")
+OPTION = re.compile(r"\{([0-3])\}")
 
 
 class BundleError(Exception):
@@ -104,6 +115,45 @@ def import_map(modules):
     return json.dumps({"imports": imports}, indent=1).replace("</", "<\\/")
 
 
+def icon_links(data, name):
+    """The favicon links of the page `name`, from the folder `data` (none
+    without it)."""
+    if not data:
+        return ""
+    links = []
+    for size in (32, 64):
+        with open(os.path.join(data, f"{name}-{size}.png"), "rb") as f:
+            url = "data:image/png;base64," + base64.b64encode(f.read()).decode("ascii")
+        links.append(f'<link rel="icon" type="image/png" sizes="{size}x{size}" href="{url}">')
+    return "\n".join(links)
+
+
+def index_page(template, data):
+    """index.html with its favicon, its texts in every language for its
+    script (JSON), and each text written in the first language."""
+    texts = {"languages": [], "texts": {}}
+    if data:
+        texts = json.loads(read(os.path.join(data, "index_texts.json")))
+    first = texts["texts"].get(texts["languages"][0][0], {}) if texts["languages"] else {}
+    # What the options text's {0}, {1}, ... stand for: the address's options,
+    # each in code.
+    texts["optionValues"] = [["?zoom=1"], ["?zoom=2"], ["?layout=window"],
+                             [f"?lang={code}" for code, _ in texts["languages"]]]
+
+    def put(match):
+        if match.group(0) == "<!--@ICONS@-->":
+            return icon_links(data, "index")
+        if match.group(0) == "/*@TEXTS@*/":
+            return json.dumps(texts, ensure_ascii=False).replace("</", "<\\/")
+        text = html.escape(first.get(match.group(1), ""), quote=False)
+        if match.group(1) == "options":
+            text = OPTION.sub(lambda m: ", ".join(f"<code>{html.escape(v)}</code>"
+                                                  for v in texts["optionValues"][int(m.group(1))]), text)
+        return text
+
+    return INDEX_PLACEHOLDER.sub(put, template)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program")
@@ -112,10 +162,11 @@ def main():
     parser.add_argument("--source", required=True)
     parser.add_argument("--out", required=True)
     parser.add_argument("--index", action="store_true")
+    parser.add_argument("--data")
     args = parser.parse_args()
 
     if args.index:
-        page = read(os.path.join(args.source, "index.html"))
+        page = index_page(read(os.path.join(args.source, "index.html")), args.data)
     else:
         try:
             modules = bundle(os.path.join(args.source, MODULES))
@@ -135,6 +186,7 @@ def main():
             "/*@MODULE@*/": module,
             "@IMPORTMAP@": import_map(modules),
             "@ENTRY@": posixpath.join(MODULES, ENTRY),
+            "<!--@ICONS@-->": icon_links(args.data, args.program),
         }
         # In one pass, so that nothing put in is read for a placeholder.
         page = PLACEHOLDER.sub(lambda m: values[m.group(0)], read(os.path.join(args.source, "page.html")))

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Browser tests of the pages, in Debian's Chromium (headless) driven by
-// playwright-core, every page opened from file://, on Node's own test
+// playwright-core, and the main ones again in Debian's Firefox ESR over
+// WebDriver BiDi; every page opened from file://, on Node's own test
 // runner (node:test):
 //
 //   node [--test-reporter=spec|tap] web_test.mjs PAGES_DIR OHMWAVE KINETRAK
@@ -14,12 +15,12 @@
 // is non-zero when any failed.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { copyFileSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { after, test } from "node:test";
 import { fileURLToPath } from "node:url";
-import { chromium } from "playwright-core";
+import playwright, { chromium } from "playwright-core";
 
 const [pagesDir, ohmwaveBin, kinetrakBin] = process.argv.slice(2).map((p) => resolve(p));
 const natives = { ohmwave: ohmwaveBin, kinetrak: kinetrakBin };
@@ -60,15 +61,19 @@ after(async () => {
   rmSync(temp, { recursive: true, force: true });
 });
 
+// A page in a new context of `via` (Chromium, or Firefox: which has no
+// mobile emulation, and whose console errors count as script errors).
 async function open(program, { query = "?zoom=1&clock=manual", width = 1280, height = 720, dpr = 1, touch = false,
-  permissions = [], dir = pagesDir, locale = "pl-PL", context = null } = {}) {
-  context ||= await browser.newContext({
-    viewport: { width, height }, deviceScaleFactor: dpr, locale, hasTouch: touch, isMobile: touch,
-    permissions, acceptDownloads: true,
+  permissions = [], dir = pagesDir, locale = "pl-PL", context = null, via = browser } = {}) {
+  const firefox = via !== browser;
+  context ||= await via.newContext({
+    viewport: { width, height }, deviceScaleFactor: dpr, locale, hasTouch: touch, isMobile: touch && !firefox,
+    permissions, acceptDownloads: !firefox,
   });
   const page = await context.newPage();
   const errors = [];
   page.on("pageerror", (e) => errors.push(String(e)));
+  if (firefox) page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
   await page.goto(`file://${dir}/${program}.html${query}`);
   await page.waitForSelector("body[data-ready=true]", { timeout: 30000 });
   page.errors = errors;
@@ -550,6 +555,8 @@ test("ohmwave: with a dialog open, Ctrl+S is left to the browser", async (t) => 
 // ---- touch --------------------------------------------------------------------
 test("kinetrak on a phone: the velocity bar by a finger", async (t) => {
   const page = await openFor(t, "kinetrak", { query: "?clock=manual", width: 390, height: 844, touch: true });
+  // On a phone the bar is below the drawings: scrolled to, as a finger would.
+  await page.locator("#suwak2").scrollIntoViewIfNeeded();
   const box = await page.locator("#suwak2").boundingBox();
   const cdp = await page.context().newCDPSession(page);
   const y = box.y + box.height / 2;
@@ -674,6 +681,8 @@ for (const program of ["ohmwave", "kinetrak"]) {
             return { left: w.left, top: w.top, right: w.right, bottom: w.bottom, vw: innerWidth, vh: innerHeight,
               backing: c.width, shownWidth: shown.width * devicePixelRatio };
           });
+          await t.test("the window as designed", async () =>
+            assert.equal(await page.evaluate(() => window.demo.layout()), "window"));
           await t.test("the window fits the viewport", () =>
             assert.ok(r.left >= 0 && r.top >= 0 && r.right <= r.vw + 0.5 && r.bottom <= r.vh + 0.5, JSON.stringify(r)));
           await t.test("drawings have a device pixel each", () =>
@@ -716,6 +725,431 @@ for (const program of ["ohmwave", "kinetrak"]) {
     }
   });
 }
+
+// ---- phones and tablets ------------------------------------------------------------
+// What a person on a small screen meets, measured in the page: the
+// arrangement, a horizontal scroll, the targets under 44 CSS pixels, the
+// readout's text size, each visible area's width against the viewport's,
+// the controls leaving the viewport, and the order of the bars and the
+// readout in the page against the form's tab order.
+const kTarget = 44; // CSS pixels a finger needs
+function phoneMeasure(page) {
+  return page.evaluate((kTarget) => {
+    const form = window.demo.form();
+    const shown = (e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility !== "hidden";
+    const targets = [...document.querySelectorAll(".menubar > button, #toolbar button, input[type=range]")]
+      .filter((e) => shown(e) && !e.closest(".dropdown"));
+    const rect = (e) => e.getBoundingClientRect();
+    const small = targets.filter((e) => rect(e).width < kTarget - 0.01 || rect(e).height < kTarget - 0.01)
+      .map((e) => `${e.id || e.textContent}: ${rect(e).width.toFixed(1)}x${rect(e).height.toFixed(1)}`);
+    // The page's own width: on a phone innerWidth grows with content wider
+    // than the screen (the browser zooms out).
+    const width = document.documentElement.clientWidth;
+    const outside = [...targets, ...document.querySelectorAll("canvas, .memo, .static")].filter(shown)
+      .filter((e) => rect(e).left < -0.5 || rect(e).right > width + 0.5).map((e) => e.id || e.parentElement.id);
+    const areas = form.controls.filter((c) => c.kind === "image" && c.visible).map((c) => {
+      const canvas = document.getElementById(c.name);
+      const r = rect(canvas);
+      return { name: c.name, share: r.width / width, backing: canvas.width, device: r.width * devicePixelRatio };
+    });
+    const memos = form.controls.filter((c) => c.kind === "memo")
+      .map((c) => parseFloat(getComputedStyle(document.getElementById(c.name)).fontSize));
+    const order = [...document.querySelectorAll("input[type=range], .memo")].map((e) => e.id)
+      .filter((id) => form.tabOrder.includes(id));
+    return { layout: window.demo.layout(), scroll: document.documentElement.scrollWidth - width, small,
+      outside, areas, memos, order, tabOrder: form.tabOrder };
+  }, kTarget);
+}
+// Asserts what a phone's arrangement must hold (`portrait`: every area at
+// nearly the full width).
+async function assertPhoneArrangement(t, m, portrait) {
+  const detail = JSON.stringify(m);
+  await t.test("arranged for the screen", () => assert.ok(m.layout !== "window", detail));
+  await t.test("no horizontal scrolling", () => assert.ok(m.scroll <= 0, detail));
+  await t.test(`every control's target at least ${kTarget} CSS px`, () => assert.deepEqual(m.small, []));
+  await t.test("nothing leaves the viewport's width", () => assert.deepEqual(m.outside, []));
+  await t.test("the readout at 14 CSS px or more", () => assert.ok(m.memos.every((size) => size >= 14), detail));
+  await t.test("the bars and the readout in the tab order", () => assert.deepEqual(m.order, m.tabOrder));
+  await t.test("each drawing area has a device pixel a pixel", () =>
+    assert.ok(m.areas.every((a) => Math.abs(a.backing - a.device) <= 1), detail));
+  if (portrait) {
+    await t.test("every drawing area at 90 % of the viewport's width or more", () =>
+      assert.ok(m.areas.every((a) => a.share >= 0.9), detail));
+  }
+}
+// How many pixels of the visible areas differ from the core's own drawing
+// at each area's scale, once the next frame has drawn them.
+function differingFromPlayback(page) {
+  return page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => {
+    let differing = 0;
+    for (const c of window.demo.form().controls.filter((c) => c.kind === "image" && c.visible)) {
+      const f = window.demo.playback(window.demo.scaleOf(c.name), c.name);
+      const canvas = document.getElementById(c.name);
+      if (canvas.width !== f.width || canvas.height !== f.height) {
+        differing += f.width * f.height;
+        continue;
+      }
+      const got = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+      for (let i = 0; i < got.length; i += 4) {
+        if (got[i] !== f.data[i] || got[i + 1] !== f.data[i + 1] || got[i + 2] !== f.data[i + 2]) differing++;
+      }
+    }
+    done(differing);
+  }))));
+}
+// The Description's and the About window's text inside its box, the
+// window inside the viewport.
+async function infoWindowsFit(page) {
+  const fits = {};
+  for (const [item, id] of [["Opisprogramu1", "description"], ["Oprogramie1", "about"]]) {
+    await page.evaluate((item) => window.demo.command(item), item);
+    fits[id] = await page.evaluate((id) => {
+      const d = document.getElementById(id);
+      const r = d.getBoundingClientRect();
+      const text = d.querySelector(".richtext, textarea");
+      const ok = d.querySelector("button.ok").getBoundingClientRect();
+      return { inside: r.left >= -0.5 && r.top >= -0.5 && r.right <= innerWidth + 0.5 && r.bottom <= innerHeight + 0.5,
+        textFits: text.scrollWidth <= text.clientWidth, scrolls: getComputedStyle(text).overflowY,
+        ok: ok.height >= 44 && ok.bottom <= innerHeight + 0.5, width: r.width, viewport: innerWidth };
+    }, id);
+    await page.click(`dialog#${id} button.ok`);
+    await gone(page.locator(`dialog#${id}`));
+  }
+  return fits;
+}
+const phoneViews = [
+  { name: "portrait 390x844", width: 390, height: 844, portrait: true },
+  { name: "landscape 844x390", width: 844, height: 390, portrait: false },
+];
+// A state worth looking at: ohmwave near resonance, kinetrak in a run.
+async function somewhereInARun(page, program) {
+  await page.evaluate((program) => {
+    if (program === "ohmwave") {
+      window.demo.bar("freqbar", 203);
+      window.demo.tick(3);
+    } else {
+      window.demo.bar("suwak1", -2);
+      window.demo.bar("suwak2", 5);
+      window.demo.command("Start1");
+      window.demo.tick(60);
+    }
+  }, program);
+}
+test("on a phone the page arranges the controls for the screen", async (t) => {
+  for (const program of ["ohmwave", "kinetrak"]) {
+    for (const view of phoneViews) {
+      await t.test(`${program} ${view.name}`, async (t) => {
+        const page = await openFor(t, program, { query: "?clock=manual", width: view.width, height: view.height,
+          dpr: 3, touch: true });
+        await somewhereInARun(page, program);
+        await assertPhoneArrangement(t, await phoneMeasure(page), view.portrait);
+        await t.test("each area is the core's own drawing at its own scale", async () =>
+          assert.equal(await differingFromPlayback(page), 0));
+        await t.test("each bar's labels are at the bar's scale of text, above or below it", async () => {
+          const labels = await page.evaluate(() => window.demo.form().controls
+            .filter((c) => c.kind === "static" && c.buddy)
+            .map((c) => ({ name: c.name, scale: window.demo.scaleOf(c.name), inRow: !!document.getElementById(c.name)
+              .closest(".c-bar")?.contains(document.getElementById(c.buddy)) })));
+          assert.ok(labels.every((l) => l.inRow && Math.abs(l.scale - 4.5) < 0.01), JSON.stringify(labels));
+        });
+        await t.test("the Description and About fill the screen, their text wrapped and scrolled", async () => {
+          const fits = await infoWindowsFit(page);
+          for (const f of Object.values(fits)) {
+            assert.ok(f.inside && f.textFits && f.ok && f.scrolls === "auto" && f.width >= f.viewport - 1, JSON.stringify(fits));
+          }
+        });
+        await t.test(`the drop-downs' items at least ${kTarget} CSS px, inside the screen`, async () => {
+          const small = [];
+          for (const opener of ["#Pomoc1", "#language"]) {
+            await page.locator(opener).scrollIntoViewIfNeeded();
+            await page.tap(opener);
+            small.push(...await page.evaluate((kTarget) => [...document.querySelectorAll(".dropdown.open button")]
+              .map((e) => [e.textContent, e.getBoundingClientRect()])
+              .filter(([, r]) => r.height < kTarget || r.width < kTarget || r.left < 0 ||
+                r.right > document.documentElement.clientWidth)
+              .map(([text, r]) => `${text}: ${r.width}x${r.height} at ${r.left}`), kTarget));
+            await page.keyboard.press("Escape");
+          }
+          assert.deepEqual(small, []);
+        });
+        await noScriptError(t, page);
+      });
+    }
+  }
+});
+// A tablet large enough for the window as designed: the window, and the
+// toolbar's buttons large enough for a finger.
+test("on a touch tablet the window as designed, with the toolbar's buttons for a finger", async (t) => {
+  const page = await openFor(t, "kinetrak", { query: "?clock=manual", width: 1024, height: 768, dpr: 2, touch: true });
+  const m = await page.evaluate(() => ({ layout: window.demo.layout(),
+    small: [...document.querySelectorAll("#toolbar button")].filter((e) => !e.closest(".dropdown"))
+      .map((e) => e.getBoundingClientRect()).filter((r) => r.height < 44 || r.width < 44).length,
+    fits: document.getElementById("window").getBoundingClientRect().bottom <= innerHeight + 0.5 }));
+  assert.deepEqual(m, { layout: "window", small: 0, fits: true });
+});
+test("kinetrak on a phone turned: the arrangement follows, what the user set stays", async (t) => {
+  const page = await openFor(t, "kinetrak", { query: "?clock=manual", width: 390, height: 844, dpr: 3, touch: true });
+  await page.locator("#suwak2").focus();
+  await page.evaluate(() => window.demo.bar("suwak2", 5));
+  const memo = await memoText(page);
+  for (const [width, height, portrait] of [[844, 390, false], [390, 844, true]]) {
+    await t.test(`to ${width}x${height}`, async (t) => {
+      await page.setViewportSize({ width, height });
+      await page.waitForFunction((w) => document.documentElement.clientWidth === w, width);
+      await page.evaluate(() => dispatchEvent(new Event("resize")));
+      const m = await phoneMeasure(page);
+      await assertPhoneArrangement(t, m, portrait);
+      await t.test("the bar, the readout and the focus stay", async () => {
+        assert.equal(await page.locator("#suwak2").inputValue(), "5");
+        assert.equal(await memoText(page), memo);
+        assert.equal(await page.evaluate(() => document.activeElement.id), "suwak2");
+      });
+      await t.test("the areas are drawn afresh at their new scales", async () =>
+        assert.equal(await differingFromPlayback(page), 0));
+    });
+  }
+  await noScriptError(t, page);
+});
+// The address chooses: ?layout=window keeps the designed window on a phone,
+// ?layout=compact arranges it on a desktop, ?zoom= keeps the window.
+test("?layout= and ?zoom= choose the arrangement", async (t) => {
+  for (const c of [
+    { query: "?clock=manual&layout=window", width: 390, height: 844, want: "window" },
+    { query: "?clock=manual&zoom=1", width: 390, height: 844, want: "window" },
+    { query: "?clock=manual&layout=compact", width: 1280, height: 720, want: "below" },
+    { query: "?clock=manual", width: 600, height: 960, want: "portrait" },
+    { query: "?clock=manual", width: 800, height: 1280, want: "window" },
+  ]) {
+    await t.test(`${c.query} at ${c.width}x${c.height}: ${c.want}`, async () => {
+      const page = await open("kinetrak", { query: c.query, width: c.width, height: c.height, touch: c.width < 1000 });
+      try {
+        assert.equal(await page.evaluate(() => window.demo.layout()), c.want);
+        assert.equal(await page.evaluate(() => document.body.dataset.layout ?? "window"), c.want);
+      } finally {
+        await page.context().close();
+      }
+    });
+  }
+});
+
+// ---- the page's extras ---------------------------------------------------------------
+test("the tempo buttons show the tempo the timer runs at", async (t) => {
+  const page = await openFor(t, "ohmwave");
+  const pressed = () => page.evaluate(() => Object.fromEntries(Object.keys(window.demo.frontEnd().tempos)
+    .map((name) => [name, document.getElementById(name).getAttribute("aria-pressed")])));
+  await t.test("tempo 1 at the start", async () =>
+    assert.deepEqual(await pressed(), { Tempo1: "true", TempoHalf: "false", TempoQuarter: "false" }));
+  await t.test("Ctrl+4 presses a quarter", async () => {
+    await press(page, "Control+Digit4");
+    assert.deepEqual(await pressed(), { Tempo1: "false", TempoHalf: "false", TempoQuarter: "true" });
+  });
+  await t.test("Ctrl+R keeps the tempo, and its button", async () => {
+    await press(page, "Control+KeyR");
+    assert.deepEqual(await pressed(), { Tempo1: "false", TempoHalf: "false", TempoQuarter: "true" });
+    assert.equal((await page.evaluate(() => window.demo.timer())).interval, 4000);
+  });
+  await t.test("a click on ½× presses it", async () => {
+    await page.click("#TempoHalf");
+    assert.deepEqual(await pressed(), { Tempo1: "false", TempoHalf: "true", TempoQuarter: "false" });
+  });
+  await t.test("after a change of language the tempo stays pressed", async () => {
+    await page.evaluate(() => window.demo.setLanguage("uk"));
+    assert.deepEqual(await pressed(), { Tempo1: "false", TempoHalf: "true", TempoQuarter: "false" });
+  });
+});
+test("Copy values: a confirmation, or the values in a box to copy by hand", async (t) => {
+  await t.test("with a clipboard the values go there and the page says so", async () => {
+    const page = await openFor(t, "kinetrak", { permissions: ["clipboard-read", "clipboard-write"] });
+    await page.click("#CopyValues");
+    const note = await page.waitForSelector("#copied[role=status]", { timeout: 5000 });
+    assert.equal(await note.textContent(), "Skopiowano wartości.");
+    assert.match(await page.evaluate(() => navigator.clipboard.readText()), /^v0 = 0 m\/s\n/);
+    assert.ok(await gone(page.locator("#copied")), "the confirmation stays");
+  });
+  // A page over plain HTTP from a school server has no navigator.clipboard;
+  // one whose browser refuses the clipboard is treated alike.
+  for (const [name, init] of [
+    ["without a clipboard", () => Object.defineProperty(Navigator.prototype, "clipboard", { get: () => undefined })],
+    ["with the clipboard refused", () => { Clipboard.prototype.writeText = () => Promise.reject(new Error("denied")); }],
+  ]) {
+    await t.test(`${name} a box holds the values, selected`, async () => {
+      const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3,
+        hasTouch: true, isMobile: true, locale: "pl-PL" });
+      try {
+        await context.addInitScript(init);
+        const page = await open("ohmwave", { context, query: "?clock=manual" });
+        await page.evaluate(() => window.demo.bar("freqbar", 203));
+        await page.click("#CopyValues");
+        await page.waitForSelector("dialog#copy-box[open]", { timeout: 5000 });
+        const box = await page.evaluate(() => {
+          const text = document.querySelector("#copy-box textarea");
+          const r = document.getElementById("copy-box").getBoundingClientRect();
+          return { focused: document.activeElement === text, selected: text.value.slice(text.selectionStart, text.selectionEnd),
+            value: text.value, line: document.getElementById("copy-box-text").textContent,
+            inside: r.left >= 0 && r.right <= innerWidth, errors: 0 };
+        });
+        assert.ok(box.focused && box.inside, JSON.stringify(box));
+        assert.equal(box.selected, box.value);
+        assert.match(box.value, /^f = 50,3 Hz\n/);
+        assert.match(box.line, /schowka/);
+        await page.click("#copy-box button.ok");
+        assert.ok(await gone(page.locator("#copy-box")));
+        assert.deepEqual(page.errors, []);
+      } finally {
+        await context.close();
+      }
+    });
+  }
+});
+test("Koniec: the page says the program has ended and starts it again", async (t) => {
+  for (const [program, code] of [["ohmwave", "1"], ["kinetrak", "0"]]) {
+    await t.test(program, async (t) => {
+      const page = await openFor(t, program);
+      await somewhereInARun(page, program);
+      await page.click("#Koniec1");
+      const ended = await page.evaluate(() => ({ line: document.querySelector("#ended[role=alert] p")?.textContent,
+        focused: document.activeElement.id, code: document.body.dataset.exitCode,
+        bars: [...document.querySelectorAll("#window input")].every((e) => e.disabled) }));
+      await t.test("a line says so, and the button to start again has the focus", () =>
+        assert.deepEqual(ended, { line: "Program zakończył działanie.", focused: "start-again", code, bars: true }));
+      await t.test("nothing goes in while it has ended", async () => {
+        await page.evaluate(() => window.demo.tick(3));
+        assert.equal(await page.evaluate(() => window.demo.stats().ticks), program === "ohmwave" ? 3 : 60);
+      });
+      await page.click("#start-again");
+      await t.test("the button starts the program as the page does", async () => {
+        const again = await page.evaluate(() => ({ ended: document.querySelectorAll("#ended").length,
+          grey: document.body.classList.contains("ended"), code: document.body.dataset.exitCode ?? null,
+          enabled: [...document.querySelectorAll("#window input, #toolbar button")].every((e) => !e.disabled),
+          focused: document.activeElement.id, focus: window.demo.form().focus }));
+        assert.deepEqual(again, { ended: 0, grey: false, code: null, enabled: true, focused: again.focus,
+          focus: again.focus });
+        await assertNative(page, nativeFigure(program, []));
+      });
+      await t.test("and it runs again", async () => {
+        const before = await pixelsOf(page, program === "ohmwave" ? "rysunek" : "rysunek1");
+        await somewhereInARun(page, program);
+        assert.ok(await page.evaluate(() => window.demo.timer().enabled));
+        assert.notEqual(await pixelsOf(page, program === "ohmwave" ? "rysunek" : "rysunek1"), before);
+      });
+      await noScriptError(t, page);
+    });
+  }
+});
+// On a large screen the window grows, and so do its toolbar's buttons and
+// its information windows.
+test("on a large screen the toolbar and the information windows grow with the window", async (t) => {
+  const sizes = {};
+  for (const query of ["?clock=manual&zoom=1", "?clock=manual"]) {
+    const page = await open("ohmwave", { query, width: 1920, height: 1080 });
+    try {
+      await page.evaluate(() => window.demo.command("Opisprogramu1"));
+      sizes[query] = await page.evaluate(() => {
+        const d = document.getElementById("description").getBoundingClientRect();
+        const w = document.getElementById("window").getBoundingClientRect();
+        const b = document.getElementById("Reset").getBoundingClientRect();
+        return { zoom: window.demo.stats().zoom, dialog: d.width, button: b.height,
+          fits: d.left >= 0 && d.top >= 0 && d.right <= innerWidth && d.bottom <= innerHeight, below: b.bottom <= w.top + 0.5 };
+      });
+    } finally {
+      await page.context().close();
+    }
+  }
+  const [one, fitted] = [sizes["?clock=manual&zoom=1"], sizes["?clock=manual"]];
+  const detail = JSON.stringify(sizes);
+  await t.test("the window is larger than at zoom 1", () => assert.ok(fitted.zoom > 1.5, detail));
+  await t.test("the Description opens at the window's factor, inside the screen", () => {
+    assert.ok(Math.abs(fitted.dialog / one.dialog - fitted.zoom) < 0.02, detail);
+    assert.ok(fitted.fits, detail);
+  });
+  await t.test("the toolbar's buttons grow with it, above the window", () => {
+    // (their borders stay a pixel wide)
+    assert.ok(fitted.button / one.button > 1 + 0.75 * (fitted.zoom - 1), detail);
+    assert.ok(fitted.below, detail);
+  });
+});
+
+// ---- the index page and the favicons --------------------------------------------------
+// Each page's favicon: the program's icon as a PNG, its corners transparent.
+test("every page has its favicon", async (t) => {
+  for (const name of ["index", "ohmwave", "kinetrak"]) {
+    await t.test(name, async () => {
+      const context = await browser.newContext();
+      try {
+        const page = await context.newPage();
+        await page.goto(`file://${pagesDir}/${name}.html?clock=manual`);
+        const icons = await page.evaluate(async () => Promise.all([...document.querySelectorAll("link[rel=icon]")]
+          .map(async (link) => {
+            const bitmap = await createImageBitmap(await (await fetch(link.href)).blob());
+            const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+            const ctx = canvas.getContext("2d");
+            ctx.drawImage(bitmap, 0, 0);
+            const d = ctx.getImageData(0, 0, bitmap.width, bitmap.height).data;
+            let opaque = 0;
+            for (let i = 3; i < d.length; i += 4) if (d[i] === 255) opaque++;
+            return { type: link.type, sizes: link.sizes.value, size: `${bitmap.width}x${bitmap.height}`,
+              corner: d[3], opaque, url: link.href.slice(0, 22) };
+          })));
+        assert.deepEqual(icons.map((i) => [i.type, i.sizes, i.size, i.corner, i.url]), [
+          ["image/png", "32x32", "32x32", 0, "data:image/png;base64,"],
+          ["image/png", "64x64", "64x64", 0, "data:image/png;base64,"]]);
+        assert.ok(icons.every((i) => i.opaque > 100), JSON.stringify(icons));
+      } finally {
+        await context.close();
+      }
+    });
+  }
+});
+test("index.html speaks the language the pages choose, with a language menu", async (t) => {
+  const indexText = (page) => page.evaluate(() => ({ lang: document.documentElement.lang,
+    summary: document.getElementById("summary").textContent, options: document.getElementById("options").textContent,
+    menu: document.getElementById("language").value, link: document.querySelector("a.open").getAttribute("href") }));
+  const context = await browser.newContext({ locale: "pl-PL" });
+  const polish = await indexText(await context.newPage().then(async (p) => { await p.goto(`file://${pagesDir}/index.html`); return p; }));
+  await context.close();
+  await t.test("Polish in a Polish browser, with the options in code", () => {
+    assert.equal(polish.lang, "pl");
+    assert.match(polish.summary, /^Dwa interaktywne pokazy/);
+    assert.match(polish.options, /\?zoom=1.*\?zoom=2.*\?layout=window.*\?lang=pl, \?lang=en, \?lang=uk/);
+  });
+  for (const c of [
+    { locale: "uk-UA", query: "", want: "uk", link: "ohmwave.html" },
+    { locale: "en-GB", query: "", want: "en", link: "ohmwave.html" },
+    { locale: "de-DE", query: "", want: "pl", link: "ohmwave.html" },
+    { locale: "uk-UA", query: "?lang=en", want: "en", link: "ohmwave.html?lang=en" },
+    { locale: "en-US", query: "?lang=xx", want: "en", link: "ohmwave.html" },
+  ]) {
+    await t.test(`${c.locale}${c.query}: ${c.want}, as the pages choose`, async () => {
+      const context = await browser.newContext({ locale: c.locale });
+      try {
+        const page = await context.newPage();
+        await page.goto(`file://${pagesDir}/index.html${c.query}`);
+        const got = await indexText(page);
+        const want = c.want === "pl" ? polish.summary : catalogs[`ohmwave ${c.want}`].get(polish.summary);
+        assert.deepEqual([got.lang, got.menu, got.summary, got.link], [c.want, c.want, want, c.link]);
+        const program = await open("ohmwave", { context, query: `?clock=manual&zoom=1${c.query.replace("?", "&")}` });
+        assert.equal(await program.evaluate(() => window.demo.language()), c.want);
+      } finally {
+        await context.close();
+      }
+    });
+  }
+  await t.test("a pick in its menu switches it and is remembered by the pages", async () => {
+    const context = await browser.newContext({ locale: "pl-PL" });
+    try {
+      const page = await context.newPage();
+      await page.goto(`file://${pagesDir}/index.html`);
+      await page.selectOption("#language", "uk");
+      const got = await indexText(page);
+      assert.equal(got.lang, "uk");
+      assert.equal(got.summary, catalogs["ohmwave uk"].get(polish.summary));
+      const program = await open("kinetrak", { context });
+      assert.equal(await program.evaluate(() => window.demo.language()), "uk");
+    } finally {
+      await context.close();
+    }
+  });
+});
 
 // ---- languages ------------------------------------------------------------------
 // The catalogs' translations (po/<domain>/<lang>.po): Polish text -> text.
@@ -1013,3 +1447,60 @@ test("a browser without what the page needs: the window says it cannot run", asy
     }
   });
 });
+
+// ---- Firefox ESR, over WebDriver BiDi ----------------------------------------------
+// The same pages in Debian's firefox-esr, driven over WebDriver BiDi
+// (playwright-core's BiDi client): at ratio 1 the drawing areas are the
+// native program's; on a phone's screen, upright and turned, the page
+// arranges itself as in Chromium; with its own clock it animates, with a
+// clean console. Without the browser (a developer's machine) the test is
+// skipped; in CI (scripts/install-deps.sh web-tests installs it) it runs.
+const firefoxPath = process.env.DEMOS_FIREFOX || "/usr/bin/firefox-esr";
+test("Firefox ESR over WebDriver BiDi", { skip: !existsSync(firefoxPath) && !process.env.CI && `no ${firefoxPath}` },
+  async (t) => {
+    // Polish, as the pages are opened in (the decimal comma): over BiDi a
+    // context's locale does not reach navigator.language.
+    const firefox = await playwright._bidiFirefox.launch({ executablePath: firefoxPath, headless: true,
+      firefoxUserPrefs: { "intl.accept_languages": "pl-PL, pl" } });
+    t.after(() => firefox.close());
+    for (const program of ["ohmwave", "kinetrak"]) {
+      await t.test(`${program} at ratio 1: the drawings are native's`, async (t) => {
+        const page = await openFor(t, program, { via: firefox });
+        await t.test("at the start", async () => assertNative(page, nativeFigure(program, [])));
+        await page.evaluate((p) => window.demo.bar(p === "ohmwave" ? "freqbar" : "suwak2", p === "ohmwave" ? 203 : 10),
+          program);
+        await t.test("after a bar's move", async () => assertNative(page, nativeFigure(program,
+          program === "ohmwave" ? ["--set", "f=50.3"] : ["--set", "v0=10"])));
+        await t.test("the window as designed", async () =>
+          assert.equal(await page.evaluate(() => window.demo.layout()), "window"));
+        await noScriptError(t, page);
+      });
+      for (const view of phoneViews) {
+        await t.test(`${program} on a phone, ${view.name}`, async (t) => {
+          const page = await openFor(t, program, { via: firefox, query: "?clock=manual", width: view.width,
+            height: view.height, dpr: 3, touch: true });
+          await somewhereInARun(page, program);
+          await assertPhoneArrangement(t, await phoneMeasure(page), view.portrait);
+          await t.test("each area is the core's own drawing at its own scale", async () =>
+            assert.equal(await differingFromPlayback(page), 0));
+          await t.test("the Description and About fill the screen, their text wrapped and scrolled", async () => {
+            const fits = await infoWindowsFit(page);
+            for (const f of Object.values(fits)) {
+              assert.ok(f.inside && f.textFits && f.ok && f.scrolls === "auto" && f.width >= f.viewport - 1,
+                JSON.stringify(fits));
+            }
+          });
+          await noScriptError(t, page);
+        });
+      }
+      await t.test(`${program} animates with its own clock`, async (t) => {
+        const page = await openFor(t, program, { via: firefox, query: "" });
+        await somewhereInARun(page, program);
+        const ticks = await page.evaluate(() => window.demo.stats().ticks);
+        const ticked = await page.waitForFunction((n) => window.demo.stats().ticks >= n + 3, ticks, { timeout: 15000 })
+          .then(() => true, () => false);
+        assert.ok(ticked, "no ticks");
+        await noScriptError(t, page);
+      });
+    }
+  });

@@ -98,6 +98,34 @@ TEST(PngTest, EveryOptionReadsBackAsTheSamePixels) {
   }
 }
 
+// A picture with transparency (an icon's) reads back with every pixel's
+// colour and opacity, whatever the filter; it is never indexed.
+TEST(PngTest, AlphaReadsBackAsTheSamePixelsAndOpacities) {
+  Bitmap b(23, 9);
+  for (int y = 0; y < b.Height(); ++y)
+    for (int x = 0; x < b.Width(); ++x)
+      b.SetPixel(x, y,
+                 (RGB(x * 11, y * 27, 200) & 0xFFFFFFu) | static_cast<TColor>((x * 37 + y) % 256)
+                                                              << 24);
+  b.SetPixel(0, 0, 0x00000000u);  // fully transparent
+  b.SetPixel(1, 0, 0xFF123456u);  // fully opaque
+  for (const PngFilter filter : kFilters) {
+    const std::string what = "filter " + std::to_string(static_cast<int>(filter));
+    PngOptions options;
+    options.filter = filter;
+    options.alpha = true;
+    Bitmap back;
+    std::string error;
+    PngHeader header;
+    ASSERT_TRUE(ReadPng(EncodePng(b, options), back, error, &header)) << what << ": " << error;
+    EXPECT_EQ(header.colour_type, 6) << what;
+    EXPECT_EQ(header.palette_size, 0u) << what;
+    for (int y = 0; y < b.Height(); ++y)
+      for (int x = 0; x < b.Width(); ++x)
+        ASSERT_EQ(back.Pixel(x, y), b.Pixel(x, y)) << what << " at " << x << ", " << y;
+  }
+}
+
 // A picture that does not compress (every pixel its own colour) fills more
 // than one IDAT chunk; the default options compress a drawing well below its
 // pixels' size.

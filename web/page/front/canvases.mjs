@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing areas' canvases: brought up to date after the app repainted a
 // rectangle of a bitmap (only the bands whose pixels changed are put), and,
-// at a scale other than 1, drawn afresh by the core at that scale at the
-// next frame, never stretched.
+// at a scale other than 1 (the window's, or the area's own in the phone
+// arrangement), drawn afresh by the core at that scale at the next frame,
+// never stretched.
 import { ptr, rgba } from "./calls.mjs";
-import { controls, state, stats } from "./state.mjs";
+import { controls, scaleOf, state, stats } from "./state.mjs";
 
 const scaledDirty = new Set(); // the areas to draw afresh at the next frame
 
@@ -14,7 +15,7 @@ export function repaint(name, r) {
   const entry = controls[name];
   if (!entry || !entry.canvas) return;
   stats.repaintRects.push([r.right - r.left, r.bottom - r.top]);
-  if (state.scale !== 1) {
+  if (scaleOf(name) !== 1) {
     scaledDirty.add(name);
     return;
   }
@@ -55,7 +56,7 @@ function repaintScaled() {
   for (const name of scaledDirty) {
     const entry = controls[name];
     if (entry.control.visible) {
-      put(entry, state.M.ccall("web_update_scaled", "number", ["string", "number"], [name, state.scale]));
+      put(entry, state.M.ccall("web_update_scaled", "number", ["string", "number"], [name, scaleOf(name)]));
     }
   }
   scaledDirty.clear();
@@ -79,8 +80,8 @@ function noteFirstFrame() {
 export function repaintAll() {
   for (const c of state.form.controls) {
     if (c.kind !== "image") continue;
-    if (state.scale === 1) repaint(c.name, { left: 0, top: 0, right: c.width, bottom: c.height });
+    if (scaleOf(c.name) === 1) repaint(c.name, { left: 0, top: 0, right: c.width, bottom: c.height });
     else scaledDirty.add(c.name);
   }
-  if (state.scale !== 1) repaintScaled();
+  if (scaledDirty.size) repaintScaled();
 }

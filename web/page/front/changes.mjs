@@ -4,9 +4,12 @@
 // page has no applier for is a fault of the page (its script and its module
 // out of step): the error box says so and apply throws.
 import { announce } from "./accessibility.mjs";
+import { callJson } from "./calls.mjs";
 import { repaint } from "./canvases.mjs";
 import { showMessage } from "./dialogs.mjs";
+import { $ } from "./dom.mjs";
 import { showInfo } from "./info_windows.mjs";
+import { startAgain } from "./language.mjs";
 import { copyText, saveDrawing } from "./save_copy.mjs";
 import { controls, menuItems, movedBars, state } from "./state.mjs";
 import { drawStatic, placeFollowers } from "./static_text.mjs";
@@ -98,11 +101,19 @@ export function fault(text) {
 // The kinds the module may send that the page has no way to apply.
 export const unappliedKinds = () => state.frontEnd.changeKinds.filter((kind) => !Object.hasOwn(appliers, kind));
 
-// The program ended ("Koniec"): the page stops, greys and says its code.
+// The program ended ("Koniec"): the page stops, greys and says its code,
+// with a line saying the program has ended and a button that starts it
+// again (language.mjs:startAgain).
 function end(code) {
   state.ended = true;
   state.timer.enabled = false;
   document.body.classList.add("ended");
   document.body.setAttribute("data-exit-code", String(code));
   for (const e of document.querySelectorAll("#window input, #window button, #toolbar button")) e.disabled = true;
+  const texts = callJson("web_page_texts");
+  const box = $("div", { id: "ended", role: "alert" }, document.body);
+  $("p", { text: texts.programEnded }, box);
+  const again = $("button", { type: "button", id: "start-again", text: texts.startAgain }, box);
+  again.addEventListener("click", startAgain);
+  again.focus();
 }

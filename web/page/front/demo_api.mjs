@@ -6,7 +6,7 @@ import { apply, unappliedKinds } from "./changes.mjs";
 import { barMoved, command, tick } from "./inputs.mjs";
 import { switchLanguage } from "./language.mjs";
 import { figureFile } from "./save_copy.mjs";
-import { controls, state, stats } from "./state.mjs";
+import { controls, scaleOf, state, stats } from "./state.mjs";
 import { textBitmap } from "./static_text.mjs";
 
 export function installDemoApi() {
@@ -40,6 +40,10 @@ export function installDemoApi() {
       return Array.from(c.getContext("2d").getImageData(0, 0, c.width, c.height).data);
     },
     timer: () => state.timer,
+    // The arrangement shown (arrange.mjs), and the scale an area or label
+    // is drawn at (device pixels per window pixel).
+    layout: () => state.layout,
+    scaleOf,
     // tickTime: inputs and canvas updates of the ticks; scaledTime: the areas
     // drawn afresh at a scale other than 1 (at the frames after ticks).
     stats: () => ({

@@ -6,6 +6,7 @@
 import { callJson } from "./calls.mjs";
 import { apply } from "./changes.mjs";
 import { controls, movedBars, state, stats } from "./state.mjs";
+import { showTempo } from "./toolbar.mjs";
 
 export function barKey(name, ev) {
   // A page step is one position, as natively.
@@ -31,6 +32,7 @@ export function command(name) {
   if (Object.hasOwn(state.frontEnd.tempos, name)) state.tempo = name;
   const active = document.activeElement;
   apply(callJson("web_command", name));
+  if (Object.hasOwn(state.frontEnd.tempos, name)) showTempo();
   if (active && active.closest && active.closest(".client") && !document.querySelector("dialog[open]")) active.focus();
 }
 export function tick() {

@@ -2,7 +2,8 @@
 // The page's language: chosen at the start by the module's rule (the
 // address's ?lang=, then the one last picked in the menu, then the
 // browser's languages), remembered where the browser allows, and switched
-// in place, keeping what the user set.
+// in place, keeping what the user set; and the program started again after
+// "Koniec" in the same way.
 import { call, callJson } from "./calls.mjs";
 import { apply } from "./changes.mjs";
 import { fit } from "./fit.mjs";
@@ -48,19 +49,7 @@ export function switchLanguage(code) {
   const bars = [...movedBars].map((name) => [name, Number(controls[name].element.value)]);
   const running = state.timer.enabled;
   chooseLanguage(code, "");
-  state.M.ccall("web_start", null, ["number"], [1]);
-  state.frontEnd = callJson("web_front_end");
-  const win = document.getElementById("window");
-  win.querySelector(".client").replaceChildren();
-  win.querySelector(".menubar").replaceChildren();
-  const toolbar = document.getElementById("toolbar");
-  for (const e of [...toolbar.children]) if (!e.classList.contains("langmenu")) e.remove();
-  for (const name of Object.keys(controls)) delete controls[name];
-  for (const name of Object.keys(menuItems)) delete menuItems[name];
-  movedBars.clear();
-  build(callJson("web_form"));
-  buildToolbar();
-  apply(callJson("web_shown"));
+  remake();
   for (const [name, position] of bars) {
     if (!controls[name]) continue;
     controls[name].element.value = position;
@@ -80,4 +69,39 @@ export function switchLanguage(code) {
     }
   }
   document.getElementById("language").focus();
+}
+
+// The program made again in the present language, as just started, and the
+// window built again from its form.
+function remake() {
+  state.M.ccall("web_start", null, ["number"], [1]);
+  state.frontEnd = callJson("web_front_end");
+  const win = document.getElementById("window");
+  win.querySelector(".client").replaceChildren();
+  win.querySelector(".menubar").replaceChildren();
+  const toolbar = document.getElementById("toolbar");
+  for (const e of [...toolbar.children]) if (!e.classList.contains("langmenu")) e.remove();
+  for (const name of Object.keys(controls)) delete controls[name];
+  for (const name of Object.keys(menuItems)) delete menuItems[name];
+  movedBars.clear();
+  build(callJson("web_form"));
+  buildToolbar();
+  apply(callJson("web_shown"));
+}
+
+// After "Koniec": the program started again, as the page starts it, in the
+// language it had.
+export function startAgain() {
+  if (!state.ended) return;
+  document.getElementById("ended")?.remove();
+  state.ended = false;
+  state.tempo = null;
+  document.body.classList.remove("ended");
+  document.body.removeAttribute("data-exit-code");
+  for (const e of document.querySelectorAll("#toolbar .langmenu button")) e.disabled = false;
+  remake();
+  state.nextTick = performance.now() + state.timer.interval;
+  fit();
+  const focus = controls[state.form.focus];
+  if (focus) focus.element.focus();
 }

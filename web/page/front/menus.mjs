@@ -81,7 +81,12 @@ export function openMenu(item, list) {
   closeMenus();
   if (open) return;
   list.classList.add("open");
-  list.style.left = px(item.offsetLeft);
+  // Under its item, also where the bar wraps into rows (a small screen),
+  // and within the bar's width (an item at the end of a narrow bar).
+  const bar = list.offsetParent;
+  const room = bar ? bar.clientWidth - list.offsetWidth : item.offsetLeft;
+  list.style.left = px(Math.max(0, Math.min(item.offsetLeft, room)));
+  list.style.top = px(item.offsetTop + item.offsetHeight);
   item.setAttribute("aria-expanded", "true");
   const first = list.querySelector("[role=menuitem]:not([disabled])");
   if (first) first.focus();

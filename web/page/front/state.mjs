@@ -18,11 +18,16 @@ export const state = {
   ended: false, // the program ended ("Koniec"): nothing more goes in
   scale: 1, // device pixels per window pixel (dpr x zoom)
   zoom: 1,
+  layout: "window", // the arrangement (arrange.mjs): "window", or for a small screen "portrait", "beside", "below"
   language: "pl",
   tempo: null, // the last tempo command, kept across a change of language
 };
 
 export const controls = {}; // name -> {control, element, ...}
+// The scale of each drawing area and label the phone arrangement shows at
+// a scale of its own (arrange.mjs); the others are at state.scale.
+export const scales = new Map(); // name -> device pixels per window pixel
+export const scaleOf = (name) => scales.get(name) ?? state.scale;
 export const menuItems = {}; // name -> element
 export const movedBars = new Set(); // bars moved since the start or the last reset
 

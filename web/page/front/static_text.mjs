@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The static texts (labels), drawn by the core's text engine as the
-// drawings draw text: on a canvas, at the window's scale, on the colour of a
-// drawing area they lie on, and placed after the label they follow.
+// drawings draw text: on a canvas, at the window's scale (or the label's own
+// in the phone arrangement, or the information window's), on the colour of
+// a drawing area they lie on, and placed after the label they follow.
 import { ptr, rgba } from "./calls.mjs";
 import { px } from "./dom.mjs";
-import { controls, state } from "./state.mjs";
+import { arrangeLabels } from "./arrange.mjs";
+import { controls, scaleOf, state } from "./state.mjs";
 
 function fontStyle(font) {
   return (font.bold ? 1 : 0) | (font.italic ? 2 : 0) | (font.underline ? 4 : 0);
@@ -28,7 +30,7 @@ export function drawStatic(entry) {
     canvas.style.width = px(0);
     return;
   }
-  const scale = state.scale;
+  const scale = entry.scale ?? scaleOf(c.name);
   const b = textBitmap(t, c.font, bg);
   // On a scaled window the text is written again at the scaled size, so it
   // stays crisp; its place and size are those of the window's own text.
@@ -61,16 +63,20 @@ export function colourUnder(c) {
 // A label that follows another's text is placed where that text ends as
 // it is shown: on a scaled window the lead is written at the scaled size,
 // whose width is not exactly the scale times the window's own.
+// Each label's place in window coordinates is kept as its `left`; the phone
+// arrangement places the labels from it.
 export function placeFollowers() {
-  const scale = state.scale;
   for (const c of state.form.controls) {
     if (!c.followsControl) continue;
     const lead = controls[c.followsControl];
     if (!lead) continue;
+    const scale = scaleOf(lead.control.name);
     const font = lead.control.font;
     const b = textBitmap(c.followsText, scale !== 1 ? { ...font, height: Math.round(font.height * scale) } : font,
       "#f0f0f0");
     const left = Math.max(c.left, lead.control.left + b.w / scale);
+    controls[c.name].left = left;
     controls[c.name].element.style.left = px(left);
   }
+  arrangeLabels();
 }

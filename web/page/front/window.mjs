@@ -5,6 +5,7 @@
 // drawn by the text engine); then the followers, the labels' bars, the tab
 // order and the timer as the form gives them.
 import { describeBarsByLabels } from "./accessibility.mjs";
+import { unarrange } from "./arrange.mjs";
 import { repaint } from "./canvases.mjs";
 import { $, px } from "./dom.mjs";
 import { barKey, barMoved } from "./inputs.mjs";
@@ -13,6 +14,7 @@ import { controls, state } from "./state.mjs";
 import { colourUnder, drawStatic, placeFollowers } from "./static_text.mjs";
 
 export function build(mainForm) {
+  unarrange(); // the window as designed; fit() arranges it again for a small screen
   const form = state.form = mainForm;
   const win = document.getElementById("window");
   document.title = form.caption;
