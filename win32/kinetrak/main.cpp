@@ -19,11 +19,11 @@ int main() {
   win32::RegisterFaces();
   const win32::DemoProgram program = {
       {"kinetrak", motion::Texts().command_summary}, motion::ExportFigure, true};
-  return win32::RunProgram(args, program, [](bool classroom) {
-    motion::App app(classroom);
-    win32::AppWindow window(app, "kinetrak", motion::ProgramIcon());
+  return win32::RunProgram(args, program, [](const win32::WindowRequest& request) {
+    motion::App app(request.classroom);
+    win32::AppWindow window(app, "kinetrak", motion::ProgramIcon(), request.zoom);
     window.OpenInfoWindow = [&window](common::app::InfoWindow shown) {
-      win32::ShowInfoWindow(window.Handle(), motion::InfoSettings(), shown);
+      win32::ShowInfoWindow(window.Handle(), motion::InfoSettings(), shown, window.Scale());
     };
     window.Create();
     return window.Run();

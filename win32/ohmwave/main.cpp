@@ -18,11 +18,11 @@ int main() {
   win32::RegisterFaces();
   const win32::DemoProgram program = {{"ohmwave", circuit::Texts().command_summary},
                                       circuit::ExportFigure};
-  return win32::RunProgram(args, program, [](bool classroom) {
-    circuit::App app(classroom);
-    win32::AppWindow window(app, "ohmwave", circuit::ProgramIcon());
+  return win32::RunProgram(args, program, [](const win32::WindowRequest& request) {
+    circuit::App app(request.classroom);
+    win32::AppWindow window(app, "ohmwave", circuit::ProgramIcon(), request.zoom);
     window.OpenInfoWindow = [&window](common::app::InfoWindow shown) {
-      win32::ShowInfoWindow(window.Handle(), circuit::InfoSettings(), shown);
+      win32::ShowInfoWindow(window.Handle(), circuit::InfoSettings(), shown, window.Scale());
     };
     window.Create();
     return window.Run();
