@@ -213,12 +213,16 @@ native_programs() {
   cmake --build --preset ci -j "$jobs" --target ohmwave kinetrak
 }
 
-# Runs a command with DISPLAY set to an Xvfb server of its own (1024x768,
-# 24 bits), on the first free display from :90, ended afterwards.
+# Runs a command with DISPLAY set to an Xvfb server of its own, on the first
+# free display from :90, ended afterwards: one screen of 1024x768, 24 bits,
+# or the screens XVFB_SCREENS names ("-screen 0 WxHxD -screen 1 ..."). It
+# does not reset when its last client leaves (Xvfb with more than one
+# screen crashes when it resets).
 with_xvfb() {
-  local n=90 xvfb status=0
+  local n=90 xvfb status=0 screens
+  read -r -a screens <<<"${XVFB_SCREENS:--screen 0 1024x768x24}"
   while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb ":$n" "${screens[@]}" -nolisten tcp -noreset >/dev/null 2>&1 &
   xvfb=$!
   for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
   DISPLAY=":$n" "$@" || status=$?
@@ -332,7 +336,10 @@ if [[ $selected == *" windows "* ]]; then
   build_and_test ci-windows
   native_programs
   bash tools/compare-windows-figures.sh build/ci build/ci-windows
-  with_xvfb bash tools/windows-window-check.sh build/ci build/ci-windows
+  # Screen 0 holds a window at 200 %, screen 1 is twice the windows' width
+  # (full screen at 2).
+  XVFB_SCREENS="-screen 0 1700x1300x24 -screen 1 1588x1200x24" \
+    with_xvfb bash tools/windows-window-check.sh build/ci build/ci-windows
   stage_done
 fi
 
