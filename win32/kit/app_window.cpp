@@ -494,11 +494,23 @@ void AppWindow::ChooseNormalScale(const RECT& work_area) {
   asked_scale_ = chosen.asked;
 }
 
+void AppWindow::SetNormalScale(double scale) {
+  normal_scale_ = scale;
+  if (full_screen_ || IsZoomed(frame_)) {
+    Refit();
+    return;
+  }
+  ScaleContent(scale);
+  FitFrame();
+  CentreClient();
+}
+
 void AppWindow::ScaleContent(double scale) {
   scale_ = scale;
   MakeFonts();
   SetWindowPos(client_, nullptr, 0, 0, Times(form_.client_width, scale),
-               Times(form_.client_height, scale), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+               Times(form_.client_height, scale),
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
   for (const common::app::Control& c : form_.controls) {
     Entry& entry = controls_.find(c.name)->second;
     const RECT r = Times(c.place, scale);
@@ -508,24 +520,25 @@ void AppWindow::ScaleContent(double scale) {
         break;
       case ControlKind::kStaticText:
         SetWindowPos(entry.window, nullptr, r.left, r.top, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
         FitLabel(entry);
         break;
       case ControlKind::kTrackBar:
         SetWindowPos(entry.window, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
         // The thumb of a bar of the design's height, with room for the ticks.
         SendMessageW(entry.window, TBM_SETTHUMBLENGTH,
                      Times(std::max(8, std::min(c.place.height, 25) - 12), scale), 0);
         break;
       default:
         SetWindowPos(entry.window, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
         break;
     }
   }
   PlaceFollowers();
-  InvalidateRect(client_, nullptr, TRUE);
+  // Everything drawn afresh: a control's old pixels are not moved along.
+  RedrawWindow(client_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void AppWindow::PlaceFollowers() {
@@ -960,7 +973,12 @@ void AppWindow::CentreClient() {
 }
 
 void AppWindow::CopyText(const std::string& text) {
-  const std::wstring wide = Wide(text);
+  // Plain text on Windows ends its lines with CR LF.
+  std::wstring wide;
+  for (wchar_t c : Wide(text)) {
+    if (c == L'\n' && (wide.empty() || wide.back() != L'\r')) wide += L'\r';
+    wide += c;
+  }
   if (!OpenClipboard(frame_)) return;
   EmptyClipboard();
   const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);

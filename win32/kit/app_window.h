@@ -88,8 +88,10 @@ class AppWindow {
   // full screen (the screen's scale times the zoom, fitted to the screen).
   double Scale() const { return scale_; }
   double NormalScale() const { return normal_scale_; }
-  // Lays the client panel out at `scale`: places, fonts, drawings.
-  void ScaleContent(double scale);
+  // The window at `scale` outside full screen, as on a screen of that
+  // scale: the client panel laid out at it (places, fonts, drawings) and
+  // the frame fitted around it.
+  void SetNormalScale(double scale);
 
   // Shows an error message (one OK button) titled as the form says and
   // returns when it is closed.
@@ -120,6 +122,8 @@ class AppWindow {
   LRESULT HandleFrame(UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT HandleClient(UINT message, WPARAM wparam, LPARAM lparam);
 
+  // Lays the client panel out at `scale`: places, fonts, drawings.
+  void ScaleContent(double scale);
   void BuildControls();
   void BuildMenu();
   void Describe();

@@ -66,9 +66,10 @@ void Press(const win32::AppWindow& window, UINT key) {
   Pump(&window);
 }
 
-// The pixels a window shows in its client area.
+// The pixels a window shows in its client area, once what waits to be
+// painted is painted.
 common::Bitmap Grab(HWND window) {
-  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
   RECT r = {};
   GetClientRect(window, &r);
   BITMAPINFO info = {};
@@ -376,7 +377,8 @@ TEST_F(ScriptedWindowTest, EveryKindOfChangeIsAppliedInOrder) {
   ASSERT_TRUE(OpenClipboard(window_->Handle()));
   HANDLE data = GetClipboardData(CF_UNICODETEXT);
   ASSERT_NE(data, nullptr);
-  EXPECT_EQ(win32::Utf8(static_cast<const wchar_t*>(GlobalLock(data))), "v = 1\ns = 2 µ");
+  // As Windows writes plain text: CR LF.
+  EXPECT_EQ(win32::Utf8(static_cast<const wchar_t*>(GlobalLock(data))), "v = 1\r\ns = 2 µ");
   GlobalUnlock(data);
   CloseClipboard();
   // A disabled item's command is not run (a key for it neither).
@@ -639,7 +641,7 @@ TEST_F(ScriptedWindowTest, ChangesAreAnnouncedAsTheAppSays) {
 
 TEST_F(ScriptedWindowTest, AtAScaleTheWindowGrowsAndTheDrawingIsPlayedBackNotStretched) {
   for (double scale : {1.25, 1.5, 2.0}) {
-    window_->ScaleContent(scale);
+    window_->SetNormalScale(scale);
     Pump();
     for (const common::app::Control& c : program_.MainForm().controls) {
       const RECT r = PlaceIn(Control(c.name), window_->Client());
@@ -664,10 +666,27 @@ TEST_F(ScriptedWindowTest, AtAScaleTheWindowGrowsAndTheDrawingIsPlayedBackNotStr
       for (int x = label.left; x < label.right; ++x) shown.SetPixel(x, y, expected.Pixel(x, y));
     EXPECT_EQ(Differing(shown, expected), 0) << "at " << scale;
   }
-  window_->ScaleContent(1);
+  window_->SetNormalScale(1);
   Pump();
   common::Bitmap shown = Grab(Control("area"));
   EXPECT_EQ(shown.Width(), 120);
+}
+
+TEST_F(ScriptedWindowTest, AScaledWindowKeepsNoPixelsOfTheScaleBefore) {
+  // This window was shown at 1; another is scaled before it was ever shown.
+  ScriptedProgram other_program;
+  win32::AppWindow other(other_program, "scripted", TestIcon());
+  other.SetNormalScale(1.5);
+  other.Create();
+  window_->SetNormalScale(1.5);
+  Pump();
+  common::Bitmap shown = Grab(window_->Client());
+  const common::Bitmap fresh = Grab(other.Client());
+  // But for the scroll bar, whose thumb shows which window has the focus.
+  const RECT bar = PlaceIn(Control("bar"), window_->Client());
+  for (int y = bar.top; y < bar.bottom; ++y)
+    for (int x = bar.left; x < bar.right; ++x) shown.SetPixel(x, y, fresh.Pixel(x, y));
+  EXPECT_EQ(Differing(shown, fresh), 0);
 }
 
 // The real programs' windows.
