@@ -28,7 +28,9 @@
 #            MinGW-w64, warnings as errors (preset ci-windows), every suite
 #            under wine; the Windows figures against the Linux ones byte for
 #            byte; the real windows under wine on an Xvfb of their own,
-#            driven by keys and clicks, against the Linux figures
+#            driven by keys and clicks, against the Linux figures; the
+#            portable archive and the installer (dist/), installed and
+#            uninstalled in a fresh prefix
 #
 #   scripts/test.sh [STAGE...]   (default: all eight, in that order)
 #
@@ -340,6 +342,10 @@ if [[ $selected == *" windows "* ]]; then
   # (full screen at 2).
   XVFB_SCREENS="-screen 0 1700x1300x24 -screen 1 1588x1200x24" \
     with_xvfb bash tools/windows-window-check.sh build/ci build/ci-windows
+  # The portable archive and the installer, installed and uninstalled.
+  bash scripts/windows.sh --package ci-windows
+  bash tools/windows-installer-check.sh dist \
+    "$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/ci-windows/CMakeCache.txt)"
   stage_done
 fi
 
