@@ -68,6 +68,16 @@ std::wstring WindowText(HWND window) {
   return text;
 }
 
+// A text's line ends as an edit control takes them: CR LF.
+std::wstring WithCrLf(std::string_view text) {
+  std::wstring wide;
+  for (wchar_t c : Wide(text)) {
+    if (c == L'\n' && (wide.empty() || wide.back() != L'\r')) wide += L'\r';
+    wide += c;
+  }
+  return wide;
+}
+
 // A file dialog's kind "PNG, twice the size (*.png)": the text and the pattern.
 std::pair<std::wstring, std::wstring> FilterOf(const std::wstring& text) {
   const std::size_t open = text.rfind(L'(');
@@ -367,11 +377,11 @@ void AppWindow::BuildControls() {
             p.left, p.top, p.width, p.height, client_, control_id, instance, nullptr);
         break;
       case ControlKind::kMemo:
-        entry.window = CreateWindowExW(
-            WS_EX_CLIENTEDGE, L"EDIT", Wide(c.caption).c_str(),
-            WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_NOHIDESEL |
-                (c.read_only ? ES_READONLY : 0),
-            p.left, p.top, p.width, p.height, client_, control_id, instance, nullptr);
+        entry.window = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", Wide(c.caption).c_str(),
+                                       WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE |
+                                           ES_NOHIDESEL | (c.read_only ? ES_READONLY : 0),
+                                       p.left, p.top, p.width, p.height, client_, control_id,
+                                       instance, nullptr);
         break;
       default:  // the kinds of the information windows
         entry.window = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, p.left, p.top,
@@ -762,13 +772,19 @@ void AppWindow::RepaintImage(Entry& image, const common::Rect& rect) {
 }
 
 void AppWindow::SetMemoLines(HWND memo, const std::vector<std::string>& lines) {
+  // The lines joined by CR LF, without one after the last: the caret at
+  // the end of the text then stands on a line the box shows, so that the
+  // box does not scroll to it and back (a run writes it on every tick).
   std::wstring text;
-  for (const std::string& line : lines) text += Wide(line) + L"\r\n";
+  for (const std::string& line : lines) text += (text.empty() ? L"" : L"\r\n") + Wide(line);
   if (WindowText(memo) == text) return;
+  SendMessageW(memo, WM_SETREDRAW, FALSE, 0);
   SetWindowTextW(memo, text.c_str());
-  // The caret on the empty last line; the view keeps the first lines.
-  SendMessageW(memo, EM_SETSEL, static_cast<WPARAM>(text.size()), static_cast<LPARAM>(text.size()));
+  // The view on the first lines.
+  SendMessageW(memo, EM_SETSEL, 0, 0);
   SendMessageW(memo, EM_LINESCROLL, 0, -static_cast<LPARAM>(lines.size() + 1));
+  SendMessageW(memo, WM_SETREDRAW, TRUE, 0);
+  RedrawWindow(memo, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
 }
 
 void AppWindow::Apply(const common::app::Changes& changes) {
@@ -974,11 +990,7 @@ void AppWindow::CentreClient() {
 
 void AppWindow::CopyText(const std::string& text) {
   // Plain text on Windows ends its lines with CR LF.
-  std::wstring wide;
-  for (wchar_t c : Wide(text)) {
-    if (c == L'\n' && (wide.empty() || wide.back() != L'\r')) wide += L'\r';
-    wide += c;
-  }
+  const std::wstring wide = WithCrLf(text);
   if (!OpenClipboard(frame_)) return;
   EmptyClipboard();
   const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);

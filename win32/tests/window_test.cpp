@@ -365,7 +365,7 @@ TEST_F(ScriptedWindowTest, EveryKindOfChangeIsAppliedInOrder) {
   EXPECT_TRUE(GetMenuState(window_->Menu(), window_->CommandId("Cmd"), MF_BYCOMMAND) & MF_GRAYED);
   wchar_t memo[100] = {};
   GetWindowTextW(Control("memo"), memo, 100);
-  EXPECT_STREQ(memo, L"v = 1\r\ns = 2\r\n");
+  EXPECT_STREQ(memo, L"v = 1\r\ns = 2");
   EXPECT_TRUE(window_->TimerEnabled());
   EXPECT_EQ(window_->TimerInterval(), 40);
   // A position set by the app moves the bar without a change of its own.
@@ -384,6 +384,30 @@ TEST_F(ScriptedWindowTest, EveryKindOfChangeIsAppliedInOrder) {
   // A disabled item's command is not run (a key for it neither).
   Run("Cmd");
   EXPECT_EQ(std::count(program_.inputs.begin(), program_.inputs.end(), "Cmd"), 1);
+}
+
+TEST_F(ScriptedWindowTest, AMemoShowsItsFirstLinesWhateverItHeldBefore) {
+  // More lines than the memo shows: its view stays on the first.
+  const std::vector<std::vector<std::string>> texts = {
+      {"v = 1", "s = 2", "x = 3", "t = 4", "a = 5", "b = 6"},
+      {"v = 7", "s = 8", "x = 9", "t = 10", "a = 11", "b = 12"},
+  };
+  ScriptedProgram other_program;
+  win32::AppWindow other(other_program, "scripted", TestIcon());
+  other.Create();
+  for (const std::vector<std::string>& lines : texts) {
+    Changes memo;
+    memo.Memo("memo", lines);
+    window_->Apply(memo);
+    Pump();
+    EXPECT_EQ(SendMessageW(Control("memo"), EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+  }
+  // As a memo that only ever held the last text shows it.
+  Changes last;
+  last.Memo("memo", texts.back());
+  other.Apply(last);
+  Pump();
+  EXPECT_EQ(Differing(Grab(Control("memo")), Grab(other.Control("memo"))), 0);
 }
 
 TEST_F(ScriptedWindowTest, TheTimerTicksAndTheSameIntervalDoesNotRestartIt) {
