@@ -24,6 +24,8 @@
 #include "common/app/figure.h"
 #include "common/app/lesson.h"
 #include "common/app/program_base.h"
+#include "common/base/numbers.h"
+#include "common/base/zoom.h"
 #include "common/gfx/playback.h"
 #include "common/gfx/recording.h"
 #include "common/i18n/kit_texts.h"
@@ -508,6 +510,64 @@ TEST_F(ScriptedWindowTest, AnExitStepEndsTheProcessAtOnceWithItsCode) {
   Changes exit;
   exit.Exit(3);
   EXPECT_EXIT(window_->Apply(exit), ::testing::ExitedWithCode(3), "");
+}
+
+TEST_F(ScriptedWindowTest, AMoveToAScreenOfAnotherScaleTakesItsScale) {
+  // What the system sends when the window moves to a screen of 150 %: the
+  // new dots per inch and the place it suggests.
+  RECT suggested = {40, 30, 40 + 600, 30 + 450};
+  SendMessageW(window_->Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144),
+               reinterpret_cast<LPARAM>(&suggested));
+  Pump();
+  EXPECT_EQ(window_->Scale(), 1.5);
+  RECT frame = {};
+  GetWindowRect(window_->Handle(), &frame);
+  EXPECT_EQ(frame.left, 40);
+  EXPECT_EQ(frame.top, 30);
+  RECT client = {};
+  GetClientRect(window_->Handle(), &client);
+  EXPECT_EQ(client.right, 600);
+  EXPECT_EQ(client.bottom, 450);
+  const RECT bar = PlaceIn(Control("bar"), window_->Client());
+  EXPECT_EQ(bar.left, 15);
+  EXPECT_EQ(bar.right - bar.left, 225);
+  // And back.
+  SendMessageW(window_->Handle(), WM_DPICHANGED, MAKEWPARAM(96, 96),
+               reinterpret_cast<LPARAM>(&suggested));
+  Pump();
+  EXPECT_EQ(window_->Scale(), 1.0);
+  GetClientRect(window_->Handle(), &client);
+  EXPECT_EQ(client.right, 400);
+}
+
+TEST(ZoomTest, AZoomThatDoesNotFitTakesTheLargestThatDoesAndSaysSo) {
+  ScriptedProgram program;
+  // Four times 400 x 300 with a frame fits no screen the tests run on.
+  win32::AppWindow window(program, "scripted", TestIcon(), {4, false});
+  MONITORINFO monitor = {};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(window.Handle(), MONITOR_DEFAULTTOPRIMARY), &monitor);
+  const double fitting = window.NormalScale();
+  EXPECT_LT(fitting, 4);
+  EXPECT_GT(fitting, 1);
+  RECT outer = {};
+  GetWindowRect(window.Handle(), &outer);
+  EXPECT_LE(outer.right - outer.left, monitor.rcWork.right - monitor.rcWork.left);
+  EXPECT_LE(outer.bottom - outer.top, monitor.rcWork.bottom - monitor.rcWork.top);
+  window.Create();
+  Pump();
+  // The notice at the window's foot.
+  const std::wstring notice = win32::Wide(common::FillText(
+      common::KitText().zoom_notice, {common::FactorText(4, common::DecimalSeparator()),
+                                      common::FactorText(fitting, common::DecimalSeparator())}));
+  EXPECT_NE(FindWindowExW(window.Handle(), nullptr, L"STATIC", notice.c_str()), nullptr);
+  // "fit" is the largest that fits, and says nothing.
+  ScriptedProgram other_program;
+  win32::AppWindow fit(other_program, "scripted", TestIcon(), {1, true});
+  EXPECT_EQ(fit.NormalScale(), fitting);
+  fit.Create();
+  Pump();
+  EXPECT_EQ(FindWindowExW(fit.Handle(), nullptr, L"STATIC", nullptr), nullptr);
 }
 
 // The save dialog's answers, and the file each writes.
