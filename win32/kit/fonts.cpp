@@ -37,7 +37,9 @@ HFONT CreateFontFor(const common::TFont& font, double scale) {
   lf.lfStrikeOut = (font.Style & common::fsStrikeOut) ? TRUE : FALSE;
   lf.lfCharSet = DEFAULT_CHARSET;
   lf.lfOutPrecision = OUT_TT_ONLY_PRECIS;
-  lf.lfQuality = ANTIALIASED_QUALITY;
+  // Smoothed as the user's desktop smooths every program's text (ClearType,
+  // grey or none); the drawing areas' text is the core's, whatever this is.
+  lf.lfQuality = DEFAULT_QUALITY;
   const std::wstring face = Wide(common::SubstituteFace(font.Name));
   wcsncpy(lf.lfFaceName, face.c_str(), LF_FACESIZE - 1);
   return CreateFontIndirectW(&lf);
