@@ -111,8 +111,10 @@ std::optional<SaveAnswer> AskWithFileDialog(HWND owner, const std::wstring& sugg
   ofn.nMaxFile = static_cast<DWORD>(file.size());
   ofn.lpstrTitle = title.c_str();
   ofn.lpstrDefExt = extension.c_str();
-  ofn.Flags =
-      OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_EXPLORER | OFN_HIDEREADONLY;
+  // The file is not added to the user's recent documents: the programs
+  // leave nothing behind but the files saved.
+  ofn.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_EXPLORER |
+              OFN_HIDEREADONLY | OFN_DONTADDTORECENT;
   if (!GetSaveFileNameW(&ofn)) return std::nullopt;
   file.resize(wcslen(file.c_str()));
   const std::size_t picked = ofn.nFilterIndex >= 1 ? ofn.nFilterIndex - 1 : 0;
