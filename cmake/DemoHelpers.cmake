@@ -1,10 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# demo_add_test(NAME name SOURCES ... LIBS ... [GUI])
+# demo_add_test(NAME name SOURCES ... LIBS ... [GUI] [LAUNCHER script])
 # One GoogleTest binary registered as one CTest test. GUI suites take their
 # main() from qt/kit/testing (Qt's offscreen platform, so no display is
-# needed); the others GoogleTest's. A suite that hangs fails after 5 minutes.
+# needed); the others GoogleTest's. A LAUNCHER script runs the binary (the
+# Windows window tests: under wine with a display). A suite that hangs
+# fails after 5 minutes.
 function(demo_add_test)
-  cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "GUI" "NAME;LAUNCHER" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/common/testing/log_to_stderr.cpp)
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
   if(T_GUI)
@@ -24,7 +26,12 @@ function(demo_add_test)
     target_link_options(${T_NAME} PRIVATE -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=node)
     list(APPEND environment "NODE_OPTIONS=--no-experimental-fetch")
   endif()
-  add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  if(T_LAUNCHER)
+    # A script that runs the test program (no emulator is put before it).
+    add_test(NAME ${T_NAME} COMMAND ${T_LAUNCHER} $<TARGET_FILE:${T_NAME}>)
+  else()
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  endif()
   set_tests_properties(${T_NAME} PROPERTIES
     ENVIRONMENT "${environment}"
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}

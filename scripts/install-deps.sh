@@ -102,13 +102,15 @@ web_packages=(emscripten node-acorn python3-fonttools dpkg-dev cmake ninja-build
 web_tests_packages=(chromium firefox-esr npm)
 # The Windows edition: the posix-thread MinGW compilers and wine64 without
 # its Recommends (no fonts-wine: the programs bring their own faces, and no
-# 32-bit wine); the rest as for the browser's libraries.
+# 32-bit wine); the rest as for the browser's libraries; NSIS for the
+# installer and zip for the portable archive.
 windows_packages=(g++-mingw-w64-x86-64-posix wine64 libz-mingw-w64-dev python3-fonttools dpkg-dev
   cmake ninja-build gettext fontconfig fonts-dejavu-core fonts-dejavu-extra fonts-liberation
-  libjpeg62-turbo libfreetype6)
+  libjpeg62-turbo libfreetype6 nsis zip)
 # The Windows edition's checks: the windows under wine on an X server,
-# driven by xdotool and read back with ImageMagick's import.
-windows_tests_packages=(xvfb xauth xdotool imagemagick)
+# driven by xdotool, read back with ImageMagick's import, the clipboard
+# read with xclip.
+windows_tests_packages=(xvfb xauth xdotool imagemagick xclip)
 fresh_root_packages=(debootstrap)
 
 [ $# -gt 0 ] || set -- build

@@ -35,7 +35,9 @@
 #            MinGW-w64, warnings as errors (preset ci-windows), every suite
 #            under wine; the Windows figures against the Linux ones byte for
 #            byte; the real windows under wine on an Xvfb of their own,
-#            driven by keys and clicks, against the Linux figures
+#            driven by keys and clicks, against the Linux figures; the
+#            portable archive and the installer (dist/), installed and
+#            uninstalled in a fresh prefix
 #
 #   scripts/test.sh [STAGE...]   (default: all eight, in that order)
 #
@@ -222,12 +224,16 @@ native_programs() {
   cmake --build --preset ci -j "$jobs" --target ohmwave kinetrak
 }
 
-# Runs a command with DISPLAY set to an Xvfb server of its own (1024x768,
-# 24 bits), on the first free display from :90, ended afterwards.
+# Runs a command with DISPLAY set to an Xvfb server of its own, on the first
+# free display from :90, ended afterwards: one screen of 1024x768, 24 bits,
+# or the screens XVFB_SCREENS names ("-screen 0 WxHxD -screen 1 ..."). It
+# does not reset when its last client leaves (Xvfb with more than one
+# screen crashes when it resets).
 with_xvfb() {
-  local n=90 xvfb status=0
+  local n=90 xvfb status=0 screens
+  read -r -a screens <<<"${XVFB_SCREENS:--screen 0 1024x768x24}"
   while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
-  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb ":$n" "${screens[@]}" -nolisten tcp -noreset >/dev/null 2>&1 &
   xvfb=$!
   for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
   DISPLAY=":$n" "$@" || status=$?
@@ -361,7 +367,14 @@ if [[ $selected == *" windows "* ]]; then
   build_and_test ci-windows
   native_programs
   bash tools/compare-windows-figures.sh build/ci build/ci-windows
-  with_xvfb bash tools/windows-window-check.sh build/ci build/ci-windows
+  # Screen 0 holds a window at 200 %, screen 1 is twice the windows' width
+  # (full screen at 2).
+  XVFB_SCREENS="-screen 0 1700x1300x24 -screen 1 1588x1200x24" \
+    with_xvfb bash tools/windows-window-check.sh build/ci build/ci-windows
+  # The portable archive and the installer, installed and uninstalled.
+  bash scripts/windows.sh --package ci-windows
+  bash tools/windows-installer-check.sh dist \
+    "$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/ci-windows/CMakeCache.txt)"
   stage_done
 fi
 

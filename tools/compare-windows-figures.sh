@@ -67,15 +67,13 @@ states=(
   "ohmwave|--help"
   "ohmwave|--lang uk --help"
   "ohmwave|--version"
+  "ohmwave|--zoom 9"
+  "kinetrak|--zoom 1.5 --zoom big"
   "kinetrak|--set v0=5 --time 99 --export FILE.png"
   "kinetrak|--set a=0.5 --export FILE.png"
   "kinetrak|--lang xx"
   "kinetrak|--help"
 )
-
-# The Windows programs have no --zoom yet (the window is drawn at 96 dpi):
-# the usage's line for it is left out of the Linux answers.
-usage_lines() { grep -v -- '^ *--zoom=N|fit '; }
 
 passed=0
 failed=0
@@ -115,9 +113,9 @@ for state in "${states[@]}"; do
   if [[ $arguments == *"--export -"* ]]; then
     cmp -s "$a.stdout" "$b.stdout" || problems+=("the figures on stdout differ")
   else
-    cmp -s <(usage_lines <"$a.stdout") <(tr -d '\r' <"$b.stdout") || problems+=("stdout differs")
+    cmp -s "$a.stdout" <(tr -d '\r' <"$b.stdout") || problems+=("stdout differs")
   fi
-  cmp -s <(usage_lines <"$a.stderr") <(tr -d '\r' <"$b.stderr") || problems+=("stderr differs")
+  cmp -s "$a.stderr" <(tr -d '\r' <"$b.stderr") || problems+=("stderr differs")
   if [ ${#problems[@]} -eq 0 ]; then
     passed=$((passed + 1))
   else

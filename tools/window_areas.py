@@ -73,23 +73,25 @@ def main():
                 differ[max(0, et - t):max(0, et - t + eh), max(0, el - l):max(0, el - l + ew)] = False
             yield differ
 
-    # The client area's place: where the first area matches best.
+    # The client area's place: where the first area's top rows match best,
+    # tried from the place expected outwards (it is usually right there).
     best = None
     (l, t, w, h), (fx, fy) = areas[0]
-    wanted = figure[fy:fy + h, fx:fx + w]
-    for dy in range(max(0, y0 - 40), y0 + 41):
-        for dx in range(max(0, x0 - 40), x0 + 41):
-            shown = screen[dy + t:dy + t + h, dx + l:dx + l + w]
-            if shown.shape != wanted.shape:
-                continue
-            count = int((shown != wanted).any(axis=2).sum())
-            if best is None or count < best[0]:
-                best = (count, dx, dy)
-            if count == 0:
-                break
-        if best and best[0] == 0:
+    strip = min(h, 16)
+    wanted = figure[fy:fy + strip, fx:fx + w]
+    near = sorted(((dx, dy) for dy in range(max(0, y0 - 40), y0 + 41)
+                   for dx in range(max(0, x0 - 40), x0 + 41)),
+                  key=lambda p: abs(p[0] - x0) + abs(p[1] - y0))
+    for dx, dy in near:
+        shown = screen[dy + t:dy + t + strip, dx + l:dx + l + w]
+        if shown.shape != wanted.shape:
+            continue
+        count = int((shown != wanted).any(axis=2).sum())
+        if best is None or count < best[0]:
+            best = (count, dx, dy)
+        if count == 0:
             break
-    if best is None or best[0] > w * h // 4:
+    if best is None or best[0] > w * strip // 4:
         print("the client area was not found near %d,%d" % (x0, y0))
         return 2
     dx, dy = best[1], best[2]

@@ -4,17 +4,21 @@
 #include <richedit.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "common/base/geometry.h"
+#include "common/base/zoom.h"
 #include "common/text/face_names.h"
 #include "infowin/banner.h"
 #include "infowin/composer.h"
 #include "infowin/info_forms.h"
+#include "win32/kit/accessibility.h"
 #include "win32/kit/fonts.h"
 #include "win32/kit/image_control.h"
+#include "win32/kit/scaling.h"
 #include "win32/kit/text.h"
 
 namespace win32 {
@@ -31,8 +35,8 @@ int TwipsToPixels(int twips) { return common::MulDiv(twips, 96, 1440); }
 class InfoWindow {
  public:
   InfoWindow(HWND owner, const infowin::ProgramInfo& info, const common::app::Form& form,
-             bool description)
-      : owner_(owner), info_(info), form_(form), description_(description) {}
+             double scale)
+      : owner_(owner), info_(info), form_(form), wanted_scale_(scale) {}
   ~InfoWindow() {
     for (HFONT font : fonts_) DeleteObject(font);
     for (HBRUSH brush : brushes_) DeleteObject(brush);
@@ -44,15 +48,17 @@ class InfoWindow {
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
   void Build();
   HFONT Font(const std::optional<common::TFont>& font) {
-    fonts_.push_back(CreateFontFor(font ? *font : form_.font));
+    fonts_.push_back(CreateFontFor(font ? *font : form_.font, scale_));
     return fonts_.back();
   }
   void WriteDescription(HWND box);
+  void Describe(HWND control, const common::app::Control& c);
 
   HWND owner_;
   const infowin::ProgramInfo& info_;
   const common::app::Form& form_;
-  bool description_;
+  double wanted_scale_;
+  double scale_ = 1;
   HWND window_ = nullptr;
   bool done_ = false;
   std::vector<HFONT> fonts_;
@@ -99,7 +105,9 @@ void InfoWindow::Build() {
   HINSTANCE instance = GetModuleHandleW(nullptr);
   int id = 100;
   for (const common::app::Control& c : form_.controls) {
-    const common::app::Place& p = c.place;
+    const RECT p = Times(c.place, scale_);
+    const int width = p.right - p.left;
+    const int height = p.bottom - p.top;
     const bool tab_stop =
         std::find(form_.tab_order.begin(), form_.tab_order.end(), c.name) != form_.tab_order.end();
     const DWORD common_style = WS_CHILD | WS_VISIBLE | (tab_stop ? WS_TABSTOP : 0);
@@ -112,64 +120,65 @@ void InfoWindow::Build() {
             Wide(c.font && common::IsSymbolFace(c.font->Name) ? common::SymbolToUnicode(c.caption)
                                                               : c.caption);
         const SIZE extent = TextExtent(window_, font, caption, 0, DT_LEFT);
-        control = CreateWindowExW(
-            0, L"STATIC", caption.c_str(), common_style | SS_LEFT | SS_NOPREFIX, p.left, p.top,
-            std::max<int>(p.width, extent.cx), std::max<int>(p.height, extent.cy), window_,
-            control_id, instance, nullptr);
+        control = CreateWindowExW(0, L"STATIC", caption.c_str(),
+                                  common_style | SS_LEFT | SS_NOPREFIX, p.left, p.top,
+                                  std::max<int>(width, extent.cx), std::max<int>(height, extent.cy),
+                                  window_, control_id, instance, nullptr);
         break;
       }
       case ControlKind::kNote: {
         const std::wstring caption = Wide(c.caption);
-        const SIZE extent = TextExtent(window_, font, caption, p.width, DT_RIGHT | DT_WORDBREAK);
+        const SIZE extent = TextExtent(window_, font, caption, width, DT_RIGHT | DT_WORDBREAK);
         control = CreateWindowExW(
             0, L"STATIC", caption.c_str(), common_style | SS_RIGHT | SS_NOPREFIX, p.left, p.top,
-            p.width, std::max<int>(p.height, extent.cy), window_, control_id, instance, nullptr);
+            width, std::max<int>(height, extent.cy), window_, control_id, instance, nullptr);
         break;
       }
       case ControlKind::kPicture: {
         // Without a picture (it cannot be decoded) the window is still usable.
-        ImageControl* image = ImageControl::Create(window_, id - 1, p.left, p.top, p.width,
-                                                   p.height, infowin::BannerPicture());
+        ImageControl* image =
+            ImageControl::Create(window_, id - 1, c.place.left, c.place.top, c.place.width,
+                                 c.place.height, infowin::BannerPicture());
+        // A photograph: enlarged smoothly at another scale.
+        image->SetScale(scale_, p);
         control = image->Handle();
         break;
       }
       case ControlKind::kLink: {
         const std::wstring caption = Wide(c.caption);
         const SIZE extent = TextExtent(window_, font, caption, 0, DT_LEFT);
-        control = CreateWindowExW(
-            0, L"STATIC", caption.c_str(), common_style | SS_LEFT | SS_NOPREFIX | SS_NOTIFY, p.left,
-            p.top, std::max<int>(p.width, extent.cx), std::max<int>(p.height, extent.cy), window_,
-            control_id, instance, nullptr);
+        control = CreateWindowExW(0, L"STATIC", caption.c_str(),
+                                  common_style | SS_LEFT | SS_NOPREFIX | SS_NOTIFY, p.left, p.top,
+                                  std::max<int>(width, extent.cx), std::max<int>(height, extent.cy),
+                                  window_, control_id, instance, nullptr);
         break;
       }
       case ControlKind::kButton:
         control =
             CreateWindowExW(0, L"BUTTON", Wide(c.caption).c_str(), common_style | BS_DEFPUSHBUTTON,
-                            p.left, p.top, p.width, p.height, window_,
+                            p.left, p.top, width, height, window_,
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), instance, nullptr);
         break;
       case ControlKind::kRichText:
-        control = CreateWindowExW(
-            WS_EX_CLIENTEDGE, MSFTEDIT_CLASS, L"",
-            common_style | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL, p.left, p.top,
-            p.width, p.height, window_, control_id, instance, nullptr);
+        control =
+            CreateWindowExW(WS_EX_CLIENTEDGE, MSFTEDIT_CLASS, L"",
+                            common_style | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL,
+                            p.left, p.top, width, height, window_, control_id, instance, nullptr);
         break;
       case ControlKind::kMemo:
         control = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", WithCrLf(c.caption).c_str(),
-                                  common_style | ES_MULTILINE | ES_READONLY, p.left, p.top, p.width,
-                                  p.height, window_, control_id, instance, nullptr);
+                                  common_style | ES_MULTILINE | ES_READONLY, p.left, p.top, width,
+                                  height, window_, control_id, instance, nullptr);
         break;
       default:
         continue;  // the main windows' kinds do not occur here
     }
-    // (A rich edit's window text is its text: its name is not written there.)
     // A rich edit's runs carry their own formats (WM_SETFONT would reset them).
     if (c.kind != ControlKind::kRichText && c.kind != ControlKind::kPicture)
       SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    if (!c.accessible_name.empty() && c.kind == ControlKind::kPicture)
-      SetWindowTextW(control, Wide(c.accessible_name).c_str());
     controls_[control] = &c;
     by_name_[c.name] = control;
+    Describe(control, c);
     if (c.kind == ControlKind::kRichText) WriteDescription(control);
   }
   // The tab order: the windows' order among their siblings.
@@ -180,6 +189,27 @@ void InfoWindow::Build() {
     SetWindowPos(it->second, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     after = it->second;
   }
+}
+
+void InfoWindow::Describe(HWND control, const common::app::Control& c) {
+  AccessibleFacts facts;
+  facts.name = Wide(c.accessible_name);
+  facts.description = Wide(c.accessible_description);
+  switch (c.kind) {
+    case ControlKind::kPicture:
+      facts.role = ROLE_SYSTEM_GRAPHIC;
+      break;
+    case ControlKind::kLink:
+      facts.role = ROLE_SYSTEM_LINK;
+      break;
+    case ControlKind::kStaticText:
+    case ControlKind::kNote:
+      facts.role = ROLE_SYSTEM_STATICTEXT;
+      break;
+    default:
+      break;
+  }
+  MakeAccessible(control, std::move(facts));
 }
 
 // Whether the face of `format` has a glyph for every character of `text`.
@@ -228,6 +258,14 @@ void InfoWindow::WriteDescription(HWND box) {
       if (!common::IsSymbolFace(run.format.face)) surrounding_face = run.format.face;
     }
   }
+  // The runs' heights are points, which the box shows at its screen's dots
+  // per inch: what the window's scale asks beyond that is the box's zoom.
+  HDC dc = GetDC(box);
+  const int dots = GetDeviceCaps(dc, LOGPIXELSY);
+  ReleaseDC(box, dc);
+  const double zoom = dots > 0 ? scale_ * USER_DEFAULT_SCREEN_DPI / dots : scale_;
+  if (std::abs(zoom - 1.0) > 1e-3)
+    SendMessageW(box, EM_SETZOOM, static_cast<WPARAM>(std::lround(zoom * 1000)), 1000);
   // The box opens at the top of the text.
   SendMessageW(box, EM_SETSEL, 0, 0);
   SendMessageW(box, WM_VSCROLL, SB_TOP, 0);
@@ -286,12 +324,26 @@ void InfoWindow::Run() {
   RegisterDialogClass();
   const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
   const DWORD ex_style = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
-  RECT outer = {0, 0, form_.client_width, form_.client_height};
-  AdjustWindowRectEx(&outer, style, FALSE, ex_style);
+  // The owner's scale, or the largest smaller one at which the window fits
+  // the work area of the owner's screen; centred on that work area.
+  UINT dpi = owner_ ? GetDpiForWindow(owner_) : GetDpiForSystem();
+  if (dpi == 0) dpi = USER_DEFAULT_SCREEN_DPI;
+  RECT extra = {0, 0, 0, 0};
+  AdjustWindowRectExForDpi(&extra, style, FALSE, ex_style, dpi);
+  MONITORINFO monitor = {};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(owner_, MONITOR_DEFAULTTOPRIMARY), &monitor);
+  const RECT& work = monitor.rcWork;
+  scale_ = common::FittingFactor(
+      {static_cast<double>(form_.client_width), static_cast<double>(form_.client_height)},
+      {static_cast<double>(extra.right - extra.left),
+       static_cast<double>(extra.bottom - extra.top)},
+      {static_cast<double>(work.right - work.left), static_cast<double>(work.bottom - work.top)},
+      wanted_scale_, std::min(1.0, wanted_scale_));
+  RECT outer = {0, 0, Times(form_.client_width, scale_), Times(form_.client_height, scale_)};
+  AdjustWindowRectExForDpi(&outer, style, FALSE, ex_style, dpi);
   const int width = outer.right - outer.left;
   const int height = outer.bottom - outer.top;
-  RECT work = {};
-  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
   window_ = CreateWindowExW(ex_style, kDialogClass, Wide(form_.caption).c_str(), style,
                             work.left + std::max(0L, (work.right - work.left - width) / 2),
                             work.top + std::max(0L, (work.bottom - work.top - height) / 2), width,
@@ -299,9 +351,9 @@ void InfoWindow::Run() {
   SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Procedure));
   Build();
-  (void)description_;
   EnableWindow(owner_, FALSE);
   ShowWindow(window_, SW_SHOW);
+  SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
   if (const auto it = by_name_.find(form_.focus); it != by_name_.end()) SetFocus(it->second);
   MSG msg;
   while (!done_ && GetMessageW(&msg, nullptr, 0, 0) > 0) {
@@ -343,11 +395,12 @@ CHARFORMAT2W RunCharFormat(const infowin::RunFormat& format, const std::string& 
   return cf;
 }
 
-void ShowInfoWindow(HWND owner, const infowin::ProgramInfo& info, common::app::InfoWindow window) {
+void ShowInfoWindow(HWND owner, const infowin::ProgramInfo& info, common::app::InfoWindow window,
+                    double scale) {
   const bool description = window == common::app::InfoWindow::kDescription;
   const common::app::Form form =
       description ? infowin::DescriptionForm(info) : infowin::AboutForm(info);
-  InfoWindow shown(owner, info, form, description);
+  InfoWindow shown(owner, info, form, scale);
   shown.Run();
 }
 

@@ -25,7 +25,12 @@
 
 namespace win32 {
 
-void ShowInfoWindow(HWND owner, const infowin::ProgramInfo& info, common::app::InfoWindow window);
+// `scale`: the owner's scale (device pixels per design pixel); the window
+// is built at it, or at the largest smaller scale at which it fits the
+// screen: its places, its fonts, the Description's text (the rich edit's
+// zoom), the banner enlarged smoothly.
+void ShowInfoWindow(HWND owner, const infowin::ProgramInfo& info, common::app::InfoWindow window,
+                    double scale = 1);
 
 // A run's character format as the rich edit takes it: the free face that
 // stands for its name (a Symbol run takes the surrounding face, its Latin

@@ -22,11 +22,11 @@ int main() {
                                       motion::ExportFigure,
                                       true,
                                       motion::kSetExample};
-  return win32::RunProgram(args, program, [](bool classroom) {
-    motion::App app(classroom);
-    win32::AppWindow window(app, "kinetrak", motion::ProgramIcon());
+  return win32::RunProgram(args, program, [](const win32::WindowRequest& request) {
+    motion::App app(request.classroom);
+    win32::AppWindow window(app, "kinetrak", motion::ProgramIcon(), request.zoom);
     window.OpenInfoWindow = [&window](common::app::InfoWindow shown) {
-      win32::ShowInfoWindow(window.Handle(), motion::InfoSettings(), shown);
+      win32::ShowInfoWindow(window.Handle(), motion::InfoSettings(), shown, window.Scale());
     };
     window.Create();
     return window.Run();

@@ -12,11 +12,14 @@
 #include "common/app/figure.h"
 #include "common/app/lesson.h"
 #include "common/base/file_write.h"
+#include "common/base/numbers.h"
 #include "common/i18n/kit_texts.h"
 #include "common/text/face_names.h"
 #include "common/text/text.h"
+#include "win32/kit/accessibility.h"
 #include "win32/kit/fonts.h"
 #include "win32/kit/program.h"
+#include "win32/kit/scaling.h"
 #include "win32/kit/text.h"
 
 namespace win32 {
@@ -29,10 +32,14 @@ namespace {
 constexpr wchar_t kFrameClass[] = L"DemoMainWindow";
 constexpr wchar_t kClientClass[] = L"DemoClientArea";
 constexpr UINT_PTR kTimerId = 1;
+constexpr UINT_PTR kNoticeTimerId = 2;
+constexpr int kNoticeMilliseconds = 8000;
 constexpr int kFirstControl = 100;
 constexpr int kFirstCommand = 1000;
 constexpr int kLeaveFullScreen = 999;
 constexpr DWORD kFrameStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+// The notice's colours: dark text on a pale yellow.
+constexpr COLORREF kNoticeBackground = 0x00B8F4FF;
 
 void RegisterClasses(WNDPROC frame, WNDPROC client) {
   static const bool registered = [frame, client] {
@@ -62,15 +69,57 @@ std::wstring WindowText(HWND window) {
   return text;
 }
 
+// A text's line ends as an edit control takes them: CR LF.
+std::wstring WithCrLf(std::string_view text) {
+  std::wstring wide;
+  for (wchar_t c : Wide(text)) {
+    if (c == L'\n' && (wide.empty() || wide.back() != L'\r')) wide += L'\r';
+    wide += c;
+  }
+  return wide;
+}
+
 // A file dialog's kind "PNG, twice the size (*.png)": the text and the pattern.
-std::pair<std::wstring, std::wstring> FilterOf(std::string_view kind) {
-  const std::wstring text = Wide(kind);
+std::pair<std::wstring, std::wstring> FilterOf(const std::wstring& text) {
   const std::size_t open = text.rfind(L'(');
   const std::size_t close = text.rfind(L')');
   if (open == std::wstring::npos || close == std::wstring::npos || close < open) {
     return {text, L"*.*"};
   }
   return {text, text.substr(open + 1, close - open - 1)};
+}
+
+// The common file dialog over the kinds.
+std::optional<SaveAnswer> AskWithFileDialog(HWND owner, const std::wstring& suggested,
+                                            const std::vector<std::wstring>& kinds) {
+  std::wstring filter;
+  for (const std::wstring& kind : kinds) {
+    const auto [text, pattern] = FilterOf(kind);
+    filter += text + L'\0' + pattern + L'\0';
+  }
+  filter += L'\0';
+  std::wstring file = suggested;
+  file.resize(32768, L'\0');
+  const std::wstring title = Wide(common::KitText().save_title);
+  // The first kind's extension, without its point, for a name typed without one.
+  const std::wstring extension = Wide(common::app::SaveChoices().front().extension.substr(1));
+  OPENFILENAMEW ofn = {};
+  ofn.lStructSize = sizeof ofn;
+  ofn.hwndOwner = owner;
+  ofn.lpstrFilter = filter.c_str();
+  ofn.nFilterIndex = 1;
+  ofn.lpstrFile = file.data();
+  ofn.nMaxFile = static_cast<DWORD>(file.size());
+  ofn.lpstrTitle = title.c_str();
+  ofn.lpstrDefExt = extension.c_str();
+  // The file is not added to the user's recent documents: the programs
+  // leave nothing behind but the files saved.
+  ofn.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_EXPLORER |
+              OFN_HIDEREADONLY | OFN_DONTADDTORECENT;
+  if (!GetSaveFileNameW(&ofn)) return std::nullopt;
+  file.resize(wcslen(file.c_str()));
+  const std::size_t picked = ofn.nFilterIndex >= 1 ? ofn.nFilterIndex - 1 : 0;
+  return SaveAnswer{file, std::min(picked, kinds.size() - 1)};
 }
 
 }  // namespace
@@ -146,58 +195,68 @@ HICON MakeIcon(const common::IconArt& art, int size) {
 }
 
 AppWindow::AppWindow(common::app::Program& app, std::string program_name,
-                     const common::IconArt& icon)
-    : app_(app), program_name_(std::move(program_name)) {
+                     const common::IconArt& icon, common::ZoomRequest zoom)
+    : app_(app),
+      form_(app.MainForm()),
+      program_name_(std::move(program_name)),
+      icon_(icon),
+      zoom_(zoom) {
+  // The save dialog and assistive technology's objects need COM.
+  static const HRESULT com = OleInitialize(nullptr);
+  (void)com;
   RegisterFaces();
   RegisterClasses(&FrameProcedure, &ClientProcedure);
-  const common::app::Form& form = app_.MainForm();
-  for (const common::app::MenuItem& item : form.menu)
+  for (const common::app::MenuItem& item : form_.menu)
     if (item.name == common::app::kLessonMenu) classroom_ = true;
   face_brush_ = GetSysColorBrush(COLOR_BTNFACE);
-  form_font_ = CreateFontFor(form.font);
+  notice_brush_ = CreateSolidBrush(kNoticeBackground);
 
-  const DWORD style =
-      kFrameStyle | (form.minimize_box ? WS_MINIMIZEBOX : 0) | (classroom_ ? WS_MAXIMIZEBOX : 0);
-  frame_ = CreateWindowExW(0, kFrameClass, Wide(form.caption).c_str(), style, CW_USEDEFAULT,
-                           CW_USEDEFAULT, form.client_width, form.client_height, nullptr, nullptr,
+  // Classroom mode: the window can be maximised and made larger; the
+  // content then grows with it.
+  style_ = kFrameStyle | (form_.minimize_box ? WS_MINIMIZEBOX : 0) |
+           (classroom_ ? WS_MAXIMIZEBOX | WS_THICKFRAME : 0);
+  frame_ = CreateWindowExW(0, kFrameClass, Wide(form_.caption).c_str(), style_, CW_USEDEFAULT,
+                           CW_USEDEFAULT, form_.client_width, form_.client_height, nullptr, nullptr,
                            GetModuleHandleW(nullptr), this);
-  icons_[0] = MakeIcon(icon, GetSystemMetrics(SM_CXSMICON));
-  icons_[1] = MakeIcon(icon, GetSystemMetrics(SM_CXICON));
-  SendMessageW(frame_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icons_[0]));
-  SendMessageW(frame_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icons_[1]));
+  dpi_ = GetDpiForWindow(frame_);
+  if (dpi_ == 0) dpi_ = USER_DEFAULT_SCREEN_DPI;
+  MakeIcons();
   client_ = CreateWindowExW(WS_EX_CONTROLPARENT, kClientClass, L"",
-                            WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, form.client_width,
-                            form.client_height, frame_, nullptr, GetModuleHandleW(nullptr), this);
-  BuildMenu(form);
-  BuildControls(form);
+                            WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, form_.client_width,
+                            form_.client_height, frame_, nullptr, GetModuleHandleW(nullptr), this);
+  BuildMenu();
+  MakeFonts();
+  BuildControls();
+  Describe();
 
-  // The window's whole size for a client area of the form's size below the
-  // menu bar (a bar that wraps into two rows is measured as it stands),
-  // centred on the work area.
-  RECT outer = {0, 0, form.client_width, form.client_height};
-  AdjustWindowRectEx(&outer, style, TRUE, 0);
-  SetWindowPos(frame_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  RECT client = {};
-  GetClientRect(frame_, &client);
-  if (client.bottom != form.client_height) {
-    outer.bottom += form.client_height - client.bottom;
-    SetWindowPos(frame_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
-  RECT work = {};
-  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-  const int width = outer.right - outer.left;
-  const int height = outer.bottom - outer.top;
+  // The scale: the screen's times the zoom, as far as the window then fits
+  // the work area of its screen; the window centred on that work area.
+  MONITORINFO monitor = {};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(frame_, MONITOR_DEFAULTTOPRIMARY), &monitor);
+  ChooseNormalScale(monitor.rcWork);
+  ScaleContent(normal_scale_);
+  FitFrame();
+  RECT outer = {};
+  GetWindowRect(frame_, &outer);
+  const RECT& work = monitor.rcWork;
+  const LONG width = outer.right - outer.left;
+  const LONG height = outer.bottom - outer.top;
   SetWindowPos(frame_, nullptr, work.left + std::max(0L, (work.right - work.left - width) / 2),
                work.top + std::max(0L, (work.bottom - work.top - height) / 2), 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 
   MessageDlg = [this](const std::string& text) {
-    MessageBoxW(frame_, Wide(text).c_str(), Wide(app_.MainForm().message_title).c_str(),
+    MessageBoxW(frame_, Wide(text).c_str(), Wide(form_.message_title).c_str(),
                 MB_OK | MB_ICONERROR);
   };
-  SetTimerSetting(form.timer);
+  ErrorBox = [this](const std::string& text) {
+    MessageBoxW(frame_, Wide(text).c_str(), Wide(program_name_).c_str(), MB_OK | MB_ICONERROR);
+  };
+  AskSaveFile = [this](const std::wstring& suggested, const std::vector<std::wstring>& kinds) {
+    return AskWithFileDialog(frame_, suggested, kinds);
+  };
+  SetTimerSetting(form_.timer);
 }
 
 AppWindow::~AppWindow() {
@@ -209,37 +268,66 @@ AppWindow::~AppWindow() {
   for (auto& [name, entry] : controls_)
     if (entry.font) DeleteObject(entry.font);
   if (form_font_) DeleteObject(form_font_);
+  if (notice_brush_) DeleteObject(notice_brush_);
   if (accelerators_) DestroyAcceleratorTable(accelerators_);
   for (HICON icon : icons_)
     if (icon) DestroyIcon(icon);
 }
 
-void AppWindow::BuildControls(const common::app::Form& form) {
+void AppWindow::MakeIcons() {
+  const int sizes[2] = {GetSystemMetricsForDpi(SM_CXSMICON, dpi_),
+                        GetSystemMetricsForDpi(SM_CXICON, dpi_)};
+  for (int i = 0; i < 2; ++i) {
+    HICON icon = MakeIcon(icon_, sizes[i] > 0 ? sizes[i] : (i == 0 ? 16 : 32));
+    SendMessageW(frame_, WM_SETICON, i == 0 ? ICON_SMALL : ICON_BIG,
+                 reinterpret_cast<LPARAM>(icon));
+    if (icons_[i]) DestroyIcon(icons_[i]);
+    icons_[i] = icon;
+  }
+}
+
+void AppWindow::MakeFonts() {
+  HFONT old_form = form_font_;
+  form_font_ = CreateFontFor(form_.font, scale_);
+  for (auto& [name, entry] : controls_) {
+    if (!entry.control->font) continue;
+    HFONT old = entry.font;
+    entry.font = CreateFontFor(*entry.control->font, scale_);
+    SendMessageW(entry.window, WM_SETFONT, reinterpret_cast<WPARAM>(entry.font), FALSE);
+    if (old) DeleteObject(old);
+  }
+  for (auto& [name, entry] : controls_) {
+    if (!entry.control->font)
+      SendMessageW(entry.window, WM_SETFONT, reinterpret_cast<WPARAM>(form_font_), FALSE);
+  }
+  if (notice_) SendMessageW(notice_, WM_SETFONT, reinterpret_cast<WPARAM>(form_font_), FALSE);
+  if (old_form) DeleteObject(old_form);
+}
+
+void AppWindow::BuildControls() {
   HINSTANCE instance = GetModuleHandleW(nullptr);
   int id = kFirstControl;
-  for (const common::app::Control& c : form.controls) {
+  for (const common::app::Control& c : form_.controls) {
     Entry entry;
-    entry.kind = c.kind;
-    entry.place = c.place;
-    if (c.font) {
-      entry.font_description = *c.font;
-      entry.font = CreateFontFor(*c.font);
-    } else {
-      entry.font_description = form.font;
-    }
+    entry.control = &c;
+    if (c.font) entry.font = CreateFontFor(*c.font, scale_);
     const common::app::Place& p = c.place;
     HMENU control_id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(id++));
     switch (c.kind) {
-      case ControlKind::kImage:
+      case ControlKind::kImage: {
         entry.image = ImageControl::Create(client_, static_cast<int>(id - 1), p.left, p.top,
                                            p.width, p.height, app_.Picture(c.name));
+        entry.image->SetRenderer(
+            [this, name = c.name](common::Canvas& canvas) { app_.Render(name, canvas); });
         entry.window = entry.image->Handle();
         break;
+      }
       case ControlKind::kScrollBar: {
         entry.window = CreateWindowExW(0, L"SCROLLBAR", L"",
                                        WS_CHILD | WS_VISIBLE | WS_TABSTOP | SBS_HORZ, p.left, p.top,
                                        p.width, p.height, client_, control_id, instance, nullptr);
-        SCROLLINFO info = {sizeof info, SIF_RANGE | SIF_POS | SIF_PAGE, 0, c.max, 0, c.position, 0};
+        SCROLLINFO info = {
+            sizeof info, SIF_RANGE | SIF_POS | SIF_PAGE, c.min, c.max, 0, c.position, 0};
         SetScrollInfo(entry.window, SB_CTL, &info, TRUE);
         break;
       }
@@ -254,8 +342,6 @@ void AppWindow::BuildControls(const common::app::Form& form) {
         SendMessageW(entry.window, TBM_SETLINESIZE, 0, 1);
         SendMessageW(entry.window, TBM_SETPAGESIZE, 0, 1);
         SendMessageW(entry.window, TBM_SETTICFREQ, 1, 0);
-        // The thumb of a bar of the design's height, with room for the ticks.
-        SendMessageW(entry.window, TBM_SETTHUMBLENGTH, std::max(8, std::min(p.height, 25) - 12), 0);
         SendMessageW(entry.window, TBM_SETPOS, TRUE, c.position);
         break;
       case ControlKind::kStaticText:
@@ -267,54 +353,59 @@ void AppWindow::BuildControls(const common::app::Form& form) {
             p.left, p.top, p.width, p.height, client_, control_id, instance, nullptr);
         break;
       case ControlKind::kMemo:
-        entry.window = CreateWindowExW(
-            WS_EX_CLIENTEDGE, L"EDIT", Wide(c.caption).c_str(),
-            WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_NOHIDESEL |
-                (c.read_only ? ES_READONLY : 0),
-            p.left, p.top, p.width, p.height, client_, control_id, instance, nullptr);
+        entry.window = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", Wide(c.caption).c_str(),
+                                       WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE |
+                                           ES_NOHIDESEL | (c.read_only ? ES_READONLY : 0),
+                                       p.left, p.top, p.width, p.height, client_, control_id,
+                                       instance, nullptr);
         break;
       default:  // the kinds of the information windows
         entry.window = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, p.left, p.top,
                                        p.width, p.height, client_, control_id, instance, nullptr);
         break;
     }
-    if (!c.accessible_name.empty() && c.kind != ControlKind::kStaticText)
-      SetWindowTextW(entry.window, Wide(c.accessible_name).c_str());
     SendMessageW(entry.window, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(entry)), FALSE);
     if (!c.visible) ShowWindow(entry.window, SW_HIDE);
     controls_[c.name] = std::move(entry);
   }
-  for (const common::app::Control& c : form.controls) {
+  for (const common::app::Control& c : form_.controls) {
     if (c.kind != ControlKind::kStaticText) continue;
-    label_order_.push_back(c.name);
-    Entry& entry = controls_[c.name];
-    FitLabel(entry);
     // The captions stand above the drawing areas they lie on.
-    SetWindowPos(entry.window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(Control(c.name), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
-  // Labels that follow the end of a text in another label.
-  for (const common::app::Control& c : form.controls) {
-    if (c.follows.control.empty()) continue;
-    const auto before = controls_.find(c.follows.control);
-    if (before == controls_.end()) continue;
-    HDC dc = GetDC(client_);
-    HGDIOBJ old = SelectObject(dc, FontOf(before->second));
-    const std::wstring text = Wide(c.follows.text);
-    SIZE extent = {};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-    SelectObject(dc, old);
-    ReleaseDC(client_, dc);
-    const int after = before->second.place.left + extent.cx;
-    SetWindowPos(Control(c.name), nullptr, std::max(c.place.left, after), c.place.top, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
-  tab_order_ = form.tab_order;
 }
 
-void AppWindow::BuildMenu(const common::app::Form& form) {
+void AppWindow::Describe() {
+  for (const common::app::Control& c : form_.controls) {
+    const Entry& entry = controls_.find(c.name)->second;
+    AccessibleFacts facts;
+    facts.name = Wide(c.accessible_name);
+    facts.description = Wide(c.accessible_description);
+    switch (c.kind) {
+      case ControlKind::kImage:
+        facts.role = ROLE_SYSTEM_GRAPHIC;
+        break;
+      case ControlKind::kScrollBar:
+      case ControlKind::kTrackBar:
+        facts.role = c.kind == ControlKind::kScrollBar ? ROLE_SYSTEM_SCROLLBAR : ROLE_SYSTEM_SLIDER;
+        facts.value = [this, name = c.name] { return Wide(app_.BarText(name)); };
+        break;
+      case ControlKind::kStaticText:
+        // A label reads as its caption.
+        facts.name = entry.caption;
+        facts.role = ROLE_SYSTEM_STATICTEXT;
+        break;
+      default:
+        break;
+    }
+    MakeAccessible(entry.window, std::move(facts));
+  }
+}
+
+void AppWindow::BuildMenu() {
   menu_ = CreateMenu();
   std::vector<ACCEL> keys;
-  for (const common::app::MenuItem& item : form.menu) {
+  for (const common::app::MenuItem& item : form_.menu) {
     HMENU parent = menu_;
     if (!item.parent.empty()) {
       const auto it = drop_downs_.find(item.parent);
@@ -338,8 +429,11 @@ void AppWindow::BuildMenu(const common::app::Form& form) {
     }
     AppendMenuW(parent, MF_STRING, static_cast<UINT_PTR>(id), caption.c_str());
     if (item.name == common::app::kFullScreenItem) {
-      // Escape leaves full screen; in a normal window it does nothing here.
-      keys.push_back({FVIRTKEY, VK_ESCAPE, static_cast<WORD>(kLeaveFullScreen)});
+      // Its keys leave full screen; in a normal window they do nothing here.
+      for (std::string_view key : common::app::kLeaveFullScreenKeys) {
+        ACCEL leave;
+        if (ParseShortcut(key, static_cast<WORD>(kLeaveFullScreen), leave)) keys.push_back(leave);
+      }
     }
   }
   SetMenu(frame_, menu_);
@@ -352,31 +446,182 @@ HWND AppWindow::Control(std::string_view name) const {
   return it == controls_.end() ? nullptr : it->second.window;
 }
 
+ImageControl* AppWindow::Image(std::string_view name) const {
+  const auto it = controls_.find(name);
+  return it == controls_.end() ? nullptr : it->second.image;
+}
+
+int AppWindow::CommandId(std::string_view item) const {
+  const auto it = command_ids_.find(item);
+  return it == command_ids_.end() ? 0 : it->second;
+}
+
 const AppWindow::Entry* AppWindow::EntryOf(HWND window) const {
   for (const auto& [name, entry] : controls_)
     if (entry.window == window) return &entry;
   return nullptr;
 }
 
+common::SizeF AppWindow::FrameExtra() const {
+  RECT outer = {0, 0, 0, 0};
+  AdjustWindowRectExForDpi(&outer, style_, TRUE, 0, dpi_);
+  return {static_cast<double>(outer.right - outer.left),
+          static_cast<double>(outer.bottom - outer.top)};
+}
+
+void AppWindow::ChooseNormalScale(const RECT& work_area) {
+  const WindowScale chosen = ChooseWindowScale(
+      zoom_, static_cast<double>(dpi_) / USER_DEFAULT_SCREEN_DPI,
+      {static_cast<double>(form_.client_width), static_cast<double>(form_.client_height)},
+      FrameExtra(),
+      {static_cast<double>(work_area.right - work_area.left),
+       static_cast<double>(work_area.bottom - work_area.top)});
+  normal_scale_ = chosen.scale;
+  asked_scale_ = chosen.asked;
+}
+
+void AppWindow::SetNormalScale(double scale) {
+  normal_scale_ = scale;
+  if (full_screen_ || IsZoomed(frame_)) {
+    Refit();
+    return;
+  }
+  ScaleContent(scale);
+  FitFrame();
+  CentreClient();
+}
+
+void AppWindow::ScaleContent(double scale) {
+  scale_ = scale;
+  MakeFonts();
+  SetWindowPos(client_, nullptr, 0, 0, Times(form_.client_width, scale),
+               Times(form_.client_height, scale),
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+  for (const common::app::Control& c : form_.controls) {
+    Entry& entry = controls_.find(c.name)->second;
+    const RECT r = Times(c.place, scale);
+    switch (c.kind) {
+      case ControlKind::kImage:
+        entry.image->SetScale(scale, r);
+        break;
+      case ControlKind::kStaticText:
+        SetWindowPos(entry.window, nullptr, r.left, r.top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+        FitLabel(entry);
+        break;
+      case ControlKind::kTrackBar:
+        SetWindowPos(entry.window, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+        // The thumb of a bar of the design's height, with room for the ticks.
+        SendMessageW(entry.window, TBM_SETTHUMBLENGTH,
+                     Times(std::max(8, std::min(c.place.height, 25) - 12), scale), 0);
+        break;
+      default:
+        SetWindowPos(entry.window, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+        break;
+    }
+  }
+  PlaceFollowers();
+  // Everything drawn afresh: a control's old pixels are not moved along.
+  RedrawWindow(client_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void AppWindow::PlaceFollowers() {
+  // Labels that follow the end of a text in another label, measured in the
+  // leading label's font at the present scale.
+  for (const common::app::Control& c : form_.controls) {
+    if (c.follows.control.empty()) continue;
+    const auto before = controls_.find(c.follows.control);
+    if (before == controls_.end()) continue;
+    HDC dc = GetDC(client_);
+    HGDIOBJ old = SelectObject(dc, FontOf(before->second));
+    const std::wstring text = Wide(c.follows.text);
+    SIZE extent = {};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    SelectObject(dc, old);
+    ReleaseDC(client_, dc);
+    const RECT leading = Times(before->second.control->place, scale_);
+    const RECT own = Times(c.place, scale_);
+    SetWindowPos(Control(c.name), nullptr, std::max<LONG>(own.left, leading.left + extent.cx),
+                 own.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+void AppWindow::FitFrame(std::optional<POINT> at) {
+  // The window's whole size for a client area of the panel's size below the
+  // menu bar (a bar that wraps into two rows is measured as it stands).
+  const int width = Times(form_.client_width, scale_);
+  const int height = Times(form_.client_height, scale_);
+  RECT outer = {0, 0, width, height};
+  AdjustWindowRectExForDpi(&outer, style_, TRUE, 0, dpi_);
+  const UINT move = at ? 0 : SWP_NOMOVE;
+  const int left = at ? at->x : 0;
+  const int top = at ? at->y : 0;
+  SetWindowPos(frame_, nullptr, left, top, outer.right - outer.left, outer.bottom - outer.top,
+               move | SWP_NOZORDER | SWP_NOACTIVATE);
+  RECT client = {};
+  GetClientRect(frame_, &client);
+  if (client.bottom != height) {
+    outer.bottom += height - client.bottom;
+    SetWindowPos(frame_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
 void AppWindow::Create() {
   ShowWindow(frame_, SW_SHOW);
+  // The focus is always shown, not only once a key was pressed.
+  SendMessageW(frame_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
   UpdateWindow(frame_);
-  if (HWND first = Control(app_.MainForm().focus)) SetFocus(first);
+  if (HWND first = Control(form_.focus)) SetFocus(first);
+  if (!zoom_.fit && normal_scale_ < asked_scale_) {
+    const common::KitTexts& t = common::KitText();
+    std::fprintf(
+        stderr, "%s\n",
+        common::FillText(t.zoom_not_fitting, {program_name_, common::FactorText(asked_scale_, "."),
+                                              common::FactorText(normal_scale_, ".")})
+            .c_str());
+    std::fflush(stderr);
+    ShowNotice(common::FillText(t.zoom_notice,
+                                {common::FactorText(asked_scale_, common::DecimalSeparator()),
+                                 common::FactorText(normal_scale_, common::DecimalSeparator())}));
+  }
   Guarded([this] { Apply(app_.Shown()); });
+}
+
+void AppWindow::ShowNotice(const std::string& text) {
+  if (notice_) DestroyWindow(notice_);
+  RECT area = {};
+  GetClientRect(frame_, &area);
+  const std::wstring wide = Wide(text);
+  notice_ = CreateWindowExW(0, L"STATIC", wide.c_str(),
+                            WS_CHILD | WS_VISIBLE | WS_BORDER | SS_LEFT | SS_NOPREFIX, 0, 0,
+                            area.right, 10, frame_, nullptr, GetModuleHandleW(nullptr), nullptr);
+  SendMessageW(notice_, WM_SETFONT, reinterpret_cast<WPARAM>(form_font_), FALSE);
+  // Its height: the text wrapped to the window's width, with a margin.
+  HDC dc = GetDC(notice_);
+  HGDIOBJ old = SelectObject(dc, form_font_);
+  RECT extent = {0, 0, area.right - 8, 0};
+  DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &extent,
+            DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+  SelectObject(dc, old);
+  ReleaseDC(notice_, dc);
+  const int height = extent.bottom + 8;
+  SetWindowPos(notice_, HWND_TOP, 0, area.bottom - height, area.right, height, SWP_NOACTIVATE);
+  MakeAccessible(notice_, {wide, {}, ROLE_SYSTEM_ALERT, {}});
+  NotifyAccessible(EVENT_SYSTEM_ALERT, notice_);
+  SetTimer(frame_, kNoticeTimerId, kNoticeMilliseconds, nullptr);
 }
 
 void AppWindow::Guarded(const std::function<void()>& input) {
   try {
     input();
   } catch (const std::exception& error) {
-    ShowError(error.what());
+    ErrorBox(error.what());
   } catch (...) {
-    ShowError(std::string(common::KitText().unknown_error));
+    ErrorBox(std::string(common::KitText().unknown_error));
   }
-}
-
-void AppWindow::ShowError(const std::string& text) {
-  MessageBoxW(frame_, Wide(text).c_str(), Wide(program_name_).c_str(), MB_OK | MB_ICONERROR);
 }
 
 void AppWindow::SetTimerSetting(const common::app::TimerSetting& timer) {
@@ -403,8 +648,10 @@ void AppWindow::FitLabel(Entry& entry) {
             DT_CALCRECT | DT_NOPREFIX | DT_LEFT | DT_TOP);
   SelectObject(dc, old);
   ReleaseDC(client_, dc);
-  SetWindowPos(entry.window, nullptr, 0, 0, std::max<int>(entry.place.width, extent.right),
-               std::max<int>(entry.place.height, extent.bottom),
+  const RECT design = Times(entry.control->place, scale_);
+  SetWindowPos(entry.window, nullptr, 0, 0,
+               std::max<LONG>(design.right - design.left, extent.right),
+               std::max<LONG>(design.bottom - design.top, extent.bottom),
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -415,13 +662,15 @@ void AppWindow::SetLabelCaption(Entry& entry, std::wstring caption) {
   GetWindowRect(entry.window, &before);
   SetWindowTextW(entry.window, entry.caption.c_str());
   FitLabel(entry);
+  SetAccessibleName(entry.window, entry.caption);
   RECT after = {};
   GetWindowRect(entry.window, &after);
   RECT both = {};
   UnionRect(&both, &before, &after);
   // This label and those it lies on or under show the new caption.
-  for (const std::string& name : label_order_) {
-    HWND label = controls_.find(name)->second.window;
+  for (const common::app::Control& c : form_.controls) {
+    if (c.kind != ControlKind::kStaticText) continue;
+    HWND label = Control(c.name);
     RECT place = {};
     GetWindowRect(label, &place);
     RECT meet = {};
@@ -435,7 +684,8 @@ void AppWindow::DrawLabel(const DRAWITEMSTRUCT& item) {
   HDC dc = item.hDC;
   const RECT& r = item.rcItem;
   // The background: the form's colour, and where the label lies on a
-  // drawing area, that area's pixels (a label has no background of its own).
+  // drawing area, that area's pixels as shown (a label has no background
+  // of its own).
   FillRect(dc, &r, face_brush_);
   RECT place = {};
   GetWindowRect(item.hwndItem, &place);
@@ -447,9 +697,9 @@ void AppWindow::DrawLabel(const DRAWITEMSTRUCT& item) {
     MapWindowPoints(nullptr, client_, reinterpret_cast<POINT*>(&image), 2);
     RECT both = {};
     if (!IntersectRect(&both, &place, &image)) continue;
-    const common::Bitmap* picture = app_.Picture(name);
-    if (!picture) continue;
-    DrawBitmapPart(dc, both.left - place.left, both.top - place.top, *picture,
+    const common::Bitmap* shown = other.image->Shown();
+    if (!shown) continue;
+    DrawBitmapPart(dc, both.left - place.left, both.top - place.top, *shown,
                    common::Rect{both.left - image.left, both.top - image.top,
                                 both.right - image.left, both.bottom - image.top});
   }
@@ -457,15 +707,17 @@ void AppWindow::DrawLabel(const DRAWITEMSTRUCT& item) {
   // order of the form: labels that overlap (an exponent beside its unit)
   // show each other's text, as labels without a background do.
   SetBkMode(dc, TRANSPARENT);
-  for (const std::string& name : label_order_) {
-    const Entry& label = controls_.find(name)->second;
+  for (const common::app::Control& c : form_.controls) {
+    if (c.kind != ControlKind::kStaticText) continue;
+    const Entry& label = controls_.find(c.name)->second;
     RECT other = {};
     GetWindowRect(label.window, &other);
     MapWindowPoints(nullptr, client_, reinterpret_cast<POINT*>(&other), 2);
     RECT both = {};
     if (!IsWindowVisible(label.window) || !IntersectRect(&both, &place, &other)) continue;
-    SetTextColor(dc, IsWindowEnabled(label.window) ? ColorRef(label.font_description.Color)
-                                                   : GetSysColor(COLOR_GRAYTEXT));
+    const common::TFont& font = c.font ? *c.font : form_.font;
+    SetTextColor(
+        dc, IsWindowEnabled(label.window) ? ColorRef(font.Color) : GetSysColor(COLOR_GRAYTEXT));
     HGDIOBJ old = SelectObject(dc, FontOf(label));
     RECT text = {other.left - place.left, other.top - place.top, other.right - place.left,
                  other.bottom - place.top};
@@ -479,25 +731,36 @@ void AppWindow::DrawLabel(const DRAWITEMSTRUCT& item) {
 void AppWindow::RepaintImage(Entry& image, const common::Rect& rect) {
   image.image->Repaint(rect);
   // Labels lying on the rectangle are drawn again over the new pixels.
-  const common::Rect drawn = rect.Offset(image.place.left, image.place.top);
-  for (const auto& [name, entry] : controls_) {
-    if (entry.kind != ControlKind::kStaticText) continue;
+  const RECT origin = Times(image.control->place, scale_);
+  const RECT drawn = {origin.left + static_cast<LONG>(rect.left * scale_) - 1,
+                      origin.top + static_cast<LONG>(rect.top * scale_) - 1,
+                      origin.left + static_cast<LONG>(rect.right * scale_) + 2,
+                      origin.top + static_cast<LONG>(rect.bottom * scale_) + 2};
+  for (const common::app::Control& c : form_.controls) {
+    if (c.kind != ControlKind::kStaticText) continue;
+    HWND label = Control(c.name);
     RECT place = {};
-    GetWindowRect(entry.window, &place);
+    GetWindowRect(label, &place);
     MapWindowPoints(nullptr, client_, reinterpret_cast<POINT*>(&place), 2);
-    const common::Rect label{place.left, place.top, place.right, place.bottom};
-    if (!label.Intersect(drawn).IsEmpty()) InvalidateRect(entry.window, nullptr, FALSE);
+    RECT meet = {};
+    if (IntersectRect(&meet, &place, &drawn)) InvalidateRect(label, nullptr, FALSE);
   }
 }
 
 void AppWindow::SetMemoLines(HWND memo, const std::vector<std::string>& lines) {
+  // The lines joined by CR LF, without one after the last: the caret at
+  // the end of the text then stands on a line the box shows, so that the
+  // box does not scroll to it and back (a run writes it on every tick).
   std::wstring text;
-  for (const std::string& line : lines) text += Wide(line) + L"\r\n";
+  for (const std::string& line : lines) text += (text.empty() ? L"" : L"\r\n") + Wide(line);
   if (WindowText(memo) == text) return;
+  SendMessageW(memo, WM_SETREDRAW, FALSE, 0);
   SetWindowTextW(memo, text.c_str());
-  // The caret on the empty last line; the view keeps the first lines.
-  SendMessageW(memo, EM_SETSEL, static_cast<WPARAM>(text.size()), static_cast<LPARAM>(text.size()));
+  // The view on the first lines.
+  SendMessageW(memo, EM_SETSEL, 0, 0);
   SendMessageW(memo, EM_LINESCROLL, 0, -static_cast<LPARAM>(lines.size() + 1));
+  SendMessageW(memo, WM_SETREDRAW, TRUE, 0);
+  RedrawWindow(memo, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
 }
 
 void AppWindow::Apply(const common::app::Changes& changes) {
@@ -505,11 +768,11 @@ void AppWindow::Apply(const common::app::Changes& changes) {
     switch (c.kind) {
       case Change::Kind::kCaption: {
         const auto it = controls_.find(c.target);
-        if (it != controls_.end() && it->second.kind == ControlKind::kStaticText) {
-          const common::TFont& font = it->second.font_description;
-          SetLabelCaption(
-              it->second,
-              Wide(common::IsSymbolFace(font.Name) ? common::SymbolToUnicode(c.text) : c.text));
+        if (it != controls_.end() && it->second.control->kind == ControlKind::kStaticText) {
+          const std::optional<common::TFont>& font = it->second.control->font;
+          SetLabelCaption(it->second, Wide(font && common::IsSymbolFace(font->Name)
+                                               ? common::SymbolToUnicode(c.text)
+                                               : c.text));
         }
         break;
       }
@@ -520,19 +783,21 @@ void AppWindow::Apply(const common::app::Changes& changes) {
           DrawMenuBar(frame_);
         } else if (HWND control = Control(c.target)) {
           EnableWindow(control, c.flag ? TRUE : FALSE);
+          NotifyAccessible(EVENT_OBJECT_STATECHANGE, control);
         }
         break;
       case Change::Kind::kDescription:
-      case Change::Kind::kReading:
-        // For assistive technology: the controls' values are read from the
-        // controls themselves.
         if (HWND control = Control(c.target))
-          NotifyWinEvent(c.kind == Change::Kind::kReading ? EVENT_OBJECT_VALUECHANGE
-                                                          : EVENT_OBJECT_DESCRIPTIONCHANGE,
-                         control, OBJID_CLIENT, CHILDID_SELF);
+          SetAccessibleDescription(control, Wide(c.text), c.flag);
+        break;
+      case Change::Kind::kReading:
+        if (HWND bar = Control(c.target)) AnnounceReading(bar);
         break;
       case Change::Kind::kMemo:
-        if (HWND memo = Control(c.target)) SetMemoLines(memo, c.lines);
+        if (HWND memo = Control(c.target)) {
+          SetMemoLines(memo, c.lines);
+          if (c.flag) NotifyAccessible(EVENT_OBJECT_VALUECHANGE, memo);
+        }
         break;
       case Change::Kind::kTimer:
         SetTimerSetting(c.timer);
@@ -551,9 +816,9 @@ void AppWindow::Apply(const common::app::Changes& changes) {
       case Change::Kind::kPosition: {
         const auto it = controls_.find(c.target);
         if (it == controls_.end()) break;
-        if (it->second.kind == ControlKind::kScrollBar) {
+        if (it->second.control->kind == ControlKind::kScrollBar) {
           SetScrollPos(it->second.window, SB_CTL, c.code, TRUE);
-        } else if (it->second.kind == ControlKind::kTrackBar) {
+        } else if (it->second.control->kind == ControlKind::kTrackBar) {
           SendMessageW(it->second.window, TBM_SETPOS, TRUE, c.code);
         }
         break;
@@ -577,10 +842,8 @@ void AppWindow::Apply(const common::app::Changes& changes) {
 void AppWindow::Scrolled(HWND bar, int code) {
   const Entry* entry = EntryOf(bar);
   if (!entry) return;
-  std::string name;
-  for (const auto& [n, e] : controls_)
-    if (&e == entry) name = n;
-  if (entry->kind == ControlKind::kTrackBar) {
+  const std::string& name = entry->control->name;
+  if (entry->control->kind == ControlKind::kTrackBar) {
     // Every notification of the track bar runs the handler, also one that
     // leaves the position where it was (a key at the end of the range, the
     // end of a drag).
@@ -635,16 +898,17 @@ void AppWindow::MenuCommand(int id) {
 }
 
 void AppWindow::MoveFocus(bool backwards) {
-  if (tab_order_.empty()) return;
+  const std::vector<std::string>& order = form_.tab_order;
+  if (order.empty()) return;
   HWND focus = GetFocus();
-  const int count = static_cast<int>(tab_order_.size());
+  const int count = static_cast<int>(order.size());
   int at = -1;
   for (int i = 0; i < count; ++i)
-    if (Control(tab_order_[static_cast<std::size_t>(i)]) == focus) at = i;
+    if (Control(order[static_cast<std::size_t>(i)]) == focus) at = i;
   for (int step = 1; step <= count; ++step) {
     const int next =
         ((at < 0 && backwards ? count : at) + (backwards ? -step : step) + count * 2) % count;
-    HWND candidate = Control(tab_order_[static_cast<std::size_t>(next)]);
+    HWND candidate = Control(order[static_cast<std::size_t>(next)]);
     if (candidate && IsWindowEnabled(candidate) && IsWindowVisible(candidate)) {
       SetFocus(candidate);
       return;
@@ -660,33 +924,49 @@ void AppWindow::ToggleFullScreen() {
     MONITORINFO monitor = {};
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromWindow(frame_, MONITOR_DEFAULTTONEAREST), &monitor);
+    full_screen_ = true;
     SetWindowLongPtrW(frame_, GWL_STYLE,
                       (normal_style_ & ~static_cast<LONG_PTR>(WS_OVERLAPPEDWINDOW)) | WS_POPUP);
     const RECT& r = monitor.rcMonitor;
     SetWindowPos(frame_, HWND_TOP, r.left, r.top, r.right - r.left, r.bottom - r.top,
                  SWP_FRAMECHANGED | SWP_SHOWWINDOW);
-    full_screen_ = true;
   } else {
+    full_screen_ = false;
     SetWindowLongPtrW(frame_, GWL_STYLE, normal_style_);
     SetWindowPlacement(frame_, &normal_place_);
     SetWindowPos(frame_, nullptr, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
-    full_screen_ = false;
   }
+  Refit();
+}
+
+void AppWindow::Refit() {
+  if (!client_) return;
+  double scale = normal_scale_;
+  if (classroom_ && (full_screen_ || IsZoomed(frame_))) {
+    RECT area = {};
+    GetClientRect(frame_, &area);
+    scale = FillingContentScale(
+        {static_cast<double>(form_.client_width), static_cast<double>(form_.client_height)},
+        {static_cast<double>(area.right), static_cast<double>(area.bottom)}, normal_scale_);
+  }
+  if (scale != scale_) ScaleContent(scale);
   CentreClient();
 }
 
 void AppWindow::CentreClient() {
   RECT area = {};
   GetClientRect(frame_, &area);
-  const common::app::Form& form = app_.MainForm();
-  SetWindowPos(client_, nullptr, std::max(0L, (area.right - form.client_width) / 2),
-               std::max(0L, (area.bottom - form.client_height) / 2), 0, 0,
+  const int width = Times(form_.client_width, scale_);
+  const int height = Times(form_.client_height, scale_);
+  SetWindowPos(client_, nullptr, std::max(0L, (area.right - width) / 2),
+               std::max(0L, (area.bottom - height) / 2), 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void AppWindow::CopyText(const std::string& text) {
-  const std::wstring wide = Wide(text);
+  // Plain text on Windows ends its lines with CR LF.
+  const std::wstring wide = WithCrLf(text);
   if (!OpenClipboard(frame_)) return;
   EmptyClipboard();
   const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
@@ -699,41 +979,22 @@ void AppWindow::CopyText(const std::string& text) {
 }
 
 void AppWindow::SaveDrawing(const std::string& suggested_name) {
-  const common::KitTexts& t = common::KitText();
-  // The file kinds in the order of their factors; SVG last.
-  const std::string_view kinds[] = {t.save_png_1, t.save_png_2, t.save_png_3, t.save_svg};
-  std::wstring filter;
-  for (std::string_view kind : kinds) {
-    const auto [text, pattern] = FilterOf(kind);
-    filter += text + L'\0' + pattern + L'\0';
-  }
-  filter += L'\0';
-  std::wstring file = Wide(suggested_name + ".png");
-  file.resize(32768, L'\0');
-  const std::wstring title = Wide(t.save_title);
-  OPENFILENAMEW ofn = {};
-  ofn.lStructSize = sizeof ofn;
-  ofn.hwndOwner = frame_;
-  ofn.lpstrFilter = filter.c_str();
-  ofn.nFilterIndex = 1;
-  ofn.lpstrFile = file.data();
-  ofn.nMaxFile = static_cast<DWORD>(file.size());
-  ofn.lpstrTitle = title.c_str();
-  ofn.lpstrDefExt = L"png";
-  ofn.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_EXPLORER;
-  if (!GetSaveFileNameW(&ofn)) return;
-  file.resize(wcslen(file.c_str()));
-  const int index = static_cast<int>(ofn.nFilterIndex) - 1;
-  const std::filesystem::path path(file);
-  std::wstring extension = path.extension().wstring();
-  for (wchar_t& ch : extension) ch = static_cast<wchar_t>(towlower(ch));
-  const bool svg = index == 3 || extension == L".svg";
-  const int scale = svg ? 1 : std::clamp(index + 1, 1, 3);
-  const std::vector<std::uint8_t> bytes = common::app::EncodeFigure(app_.Figure(), svg, scale);
+  const std::span<const common::app::SaveChoice> choices = common::app::SaveChoices();
+  std::vector<std::wstring> kinds;
+  for (const common::app::SaveChoice& choice : choices)
+    kinds.push_back(Wide(common::KitText().*choice.caption));
+  const std::optional<SaveAnswer> answer =
+      AskSaveFile(Wide(suggested_name + std::string(choices.front().extension)), kinds);
+  if (!answer || answer->file.empty()) return;
+  const common::app::SaveChoice& choice = common::app::SaveChoiceFor(
+      choices[std::min(answer->choice, choices.size() - 1)], Utf8(answer->file));
+  const std::vector<std::uint8_t> bytes =
+      common::app::EncodeFigure(app_.Figure(), choice.svg, choice.scale);
   // Beside the file and renamed over it when whole: a failure keeps the old
   // file, and the message says why.
-  if (const int error = common::WriteFileSafely(Utf8(file), bytes); error != 0)
-    MessageDlg(common::FillText(t.save_failed, {Utf8(file), common::ErrorReasonText(error)}));
+  if (const int error = common::WriteFileSafely(Utf8(answer->file), bytes); error != 0)
+    MessageDlg(common::FillText(common::KitText().save_failed,
+                                {Utf8(answer->file), common::ErrorReasonText(error)}));
 }
 
 LRESULT CALLBACK AppWindow::FrameProcedure(HWND window, UINT message, WPARAM wparam,
@@ -771,7 +1032,7 @@ LRESULT AppWindow::HandleClient(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_CTLCOLORSTATIC: {
       // A read-only memo shows the window's colour, as an editable one does.
       const Entry* entry = EntryOf(reinterpret_cast<HWND>(lparam));
-      if (entry && entry->kind == ControlKind::kMemo) {
+      if (entry && entry->control->kind == ControlKind::kMemo) {
         HDC dc = reinterpret_cast<HDC>(wparam);
         SetBkColor(dc, GetSysColor(COLOR_WINDOW));
         SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
@@ -794,10 +1055,53 @@ LRESULT AppWindow::HandleFrame(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_TIMER:
       if (wparam == kTimerId) Guarded([this] { Apply(app_.Tick()); });
+      if (wparam == kNoticeTimerId) {
+        KillTimer(frame_, kNoticeTimerId);
+        if (notice_) DestroyWindow(notice_);
+        notice_ = nullptr;
+      }
       return 0;
+    case WM_CTLCOLORSTATIC:
+      if (notice_ && reinterpret_cast<HWND>(lparam) == notice_) {
+        HDC dc = reinterpret_cast<HDC>(wparam);
+        SetBkColor(dc, kNoticeBackground);
+        SetTextColor(dc, 0);
+        return reinterpret_cast<LRESULT>(notice_brush_);
+      }
+      break;
     case WM_SIZE:
-      if (client_) CentreClient();
+      Refit();
       return 0;
+    case WM_GETMINMAXINFO:
+      if (classroom_ && client_ && !full_screen_) {
+        // No smaller than the window outside full screen.
+        RECT outer = {0, 0, Times(form_.client_width, normal_scale_),
+                      Times(form_.client_height, normal_scale_)};
+        AdjustWindowRectExForDpi(&outer, style_, TRUE, 0, dpi_);
+        auto* limits = reinterpret_cast<MINMAXINFO*>(lparam);
+        limits->ptMinTrackSize = {outer.right - outer.left, outer.bottom - outer.top};
+        return 0;
+      }
+      break;
+    case WM_DPICHANGED: {
+      // Moved to a screen of another scale: the window takes that screen's
+      // scale where the system suggests.
+      dpi_ = HIWORD(wparam);
+      const RECT* suggested = reinterpret_cast<const RECT*>(lparam);
+      MONITORINFO monitor = {};
+      monitor.cbSize = sizeof monitor;
+      GetMonitorInfoW(MonitorFromRect(suggested, MONITOR_DEFAULTTONEAREST), &monitor);
+      ChooseNormalScale(monitor.rcWork);
+      MakeIcons();
+      if (full_screen_ || IsZoomed(frame_)) {
+        Refit();
+      } else {
+        ScaleContent(normal_scale_);
+        FitFrame(POINT{suggested->left, suggested->top});
+        CentreClient();
+      }
+      return 0;
+    }
     case WM_ACTIVATE:
       if (LOWORD(wparam) == WA_INACTIVE) {
         HWND focus = GetFocus();

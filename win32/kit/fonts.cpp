@@ -25,7 +25,11 @@ void RegisterFaces() {
 
 HFONT CreateFontFor(const common::TFont& font, double scale) {
   LOGFONTW lf = {};
-  lf.lfHeight = static_cast<LONG>(std::lround(font.Height * scale));
+  // GDI takes whole pixels: the height is rounded toward zero, so that a
+  // text never grows more than the places it stands between (a label that
+  // ends where another begins).
+  lf.lfHeight =
+      static_cast<LONG>(std::trunc(font.Height * scale + (font.Height < 0 ? -1e-6 : 1e-6)));
   if (lf.lfHeight == 0) lf.lfHeight = font.Height < 0 ? -1 : 1;
   lf.lfWeight = (font.Style & common::fsBold) ? FW_BOLD : FW_NORMAL;
   lf.lfItalic = (font.Style & common::fsItalic) ? TRUE : FALSE;
@@ -33,7 +37,9 @@ HFONT CreateFontFor(const common::TFont& font, double scale) {
   lf.lfStrikeOut = (font.Style & common::fsStrikeOut) ? TRUE : FALSE;
   lf.lfCharSet = DEFAULT_CHARSET;
   lf.lfOutPrecision = OUT_TT_ONLY_PRECIS;
-  lf.lfQuality = ANTIALIASED_QUALITY;
+  // Smoothed as the user's desktop smooths every program's text (ClearType,
+  // grey or none); the drawing areas' text is the core's, whatever this is.
+  lf.lfQuality = DEFAULT_QUALITY;
   const std::wstring face = Wide(common::SubstituteFace(font.Name));
   wcsncpy(lf.lfFaceName, face.c_str(), LF_FACESIZE - 1);
   return CreateFontIndirectW(&lf);

@@ -17,7 +17,8 @@ void RegisterFaces();
 
 // A GDI font for a core font description at `scale` times its size: the
 // free face that stands for its name (common::SubstituteFace), its height in
-// pixels (negative: the em), its style. The caller deletes it.
+// pixels (negative: the em) times the scale, rounded toward zero, its
+// style. The caller deletes it.
 HFONT CreateFontFor(const common::TFont& font, double scale = 1.0);
 
 }  // namespace win32

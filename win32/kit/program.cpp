@@ -113,13 +113,14 @@ void ReadDecimalSeparator() {
 }
 
 int RunProgram(const std::vector<std::string>& args, const DemoProgram& program,
-               const std::function<int(bool classroom)>& run_window) {
+               const std::function<int(const WindowRequest& request)>& run_window) {
   ConnectStandardStreams();
   common::SetLogSink(common::StderrLogSink());
-  bool classroom = false;
+  WindowRequest window;
   common::app::FigureRequest figure;
   std::vector<common::CommandLineOption> options = common::StandardOptions();
-  options.push_back(common::ClassroomOption(classroom));
+  options.push_back(common::ZoomOption(window.zoom));
+  options.push_back(common::ClassroomOption(window.classroom));
   // main() chose the language before this; the option checks the value.
   common::Language language = common::CurrentLanguage();
   options.push_back(common::LanguageOption(language));
@@ -149,7 +150,7 @@ int RunProgram(const std::vector<std::string>& args, const DemoProgram& program,
     }
     return program.export_figure(program.identity.name, figure);
   }
-  return run_window(classroom);
+  return run_window(window);
 }
 
 }  // namespace win32

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/app/figure.h"
+#include "common/base/zoom.h"
 #include "common/cli/command_line.h"
 #include "common/i18n/language.h"
 
@@ -56,12 +57,17 @@ struct DemoProgram {
   std::string_view set_example;  // --set's example in --help ("f=50.3")
 };
 
+// What the command line asks of the main window.
+struct WindowRequest {
+  bool classroom = false;      // --classroom or DEMOS_CLASSROOM=1: the lesson menu
+  common::ZoomRequest zoom{};  // --zoom N|fit
+};
+
 // The whole of a program's main() after its language is chosen: reads the
 // command line (--help, --version and a bad option end the program there),
-// writes the figure of --export and ends, or runs `run_window` (its main
-// window in classroom mode when --classroom or DEMOS_CLASSROOM=1 asks for
-// it) and returns its exit status.
+// writes the figure of --export and ends, or runs `run_window` and returns
+// its exit status.
 int RunProgram(const std::vector<std::string>& args, const DemoProgram& program,
-               const std::function<int(bool classroom)>& run_window);
+               const std::function<int(const WindowRequest& request)>& run_window);
 
 }  // namespace win32

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // <windows.h> and the common controls as the kit includes them: Unicode
-// entry points, no min and max macros, and without the RGB macro of
-// <wingdi.h>, which would turn every common::RGB into a macro call. Every
+// entry points, no min and max macros, and without the macros that would
+// rename the core's own names (RGB of <wingdi.h> turns every common::RGB
+// into a macro call; TextOut and DrawText rename the canvas's methods to
+// TextOutW and DrawTextW): the kit calls the wide functions by name. Every
 // file of the kit includes the system headers through this one, after the
 // core's headers or before them; a COLORREF is made with ColorRef.
 #ifndef UNICODE
@@ -22,6 +24,8 @@
 #include <commctrl.h>
 #include <shellapi.h>
 #undef RGB
+#undef TextOut
+#undef DrawText
 
 #include "common/raster/colors.h"
 

@@ -21,11 +21,11 @@ int main() {
                                       circuit::ExportFigure,
                                       false,
                                       circuit::kSetExample};
-  return win32::RunProgram(args, program, [](bool classroom) {
-    circuit::App app(classroom);
-    win32::AppWindow window(app, "ohmwave", circuit::ProgramIcon());
+  return win32::RunProgram(args, program, [](const win32::WindowRequest& request) {
+    circuit::App app(request.classroom);
+    win32::AppWindow window(app, "ohmwave", circuit::ProgramIcon(), request.zoom);
     window.OpenInfoWindow = [&window](common::app::InfoWindow shown) {
-      win32::ShowInfoWindow(window.Handle(), circuit::InfoSettings(), shown);
+      win32::ShowInfoWindow(window.Handle(), circuit::InfoSettings(), shown, window.Scale());
     };
     window.Create();
     return window.Run();

@@ -4,6 +4,7 @@
 // core bitmap's pixels to a device context.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "win32/kit/app_window.h"
 #include "win32/kit/image_control.h"
 #include "win32/kit/program.h"
+#include "win32/kit/scaling.h"
 #include "win32/kit/text.h"
 #include "win32/kit/windows_api.h"
 
@@ -188,6 +190,53 @@ TEST_F(DibTest, WhatLiesOutsideTheBitmapIsNotDrawn) {
   win32::DrawBitmapPart(dc_, 0, 0, bitmap, common::Rect{6, 0, 9, 4});  // nothing of it
   GdiFlush();
   EXPECT_EQ(At(0, 0), kUntouched);
+}
+
+TEST(ScalingTest, TheWindowTakesTheScaleAskedForWhenItFitsElseTheLargestThatDoes) {
+  // ohmwave's client area with a frame of 10 x 60 device pixels.
+  const common::SizeF client{794, 551};
+  const common::SizeF frame{10, 60};
+  struct Case {
+    double zoom;
+    bool fit;
+    double screen;
+    common::SizeF work;
+    double scale;
+    double asked;
+  };
+  const Case cases[] = {
+      {1, false, 1, {1920, 1040}, 1, 1},
+      {1, false, 1.5, {2560, 1400}, 1.5, 1.5},   // 150 %: 1191 x 827 fits
+      {2, false, 1, {1920, 1040}, 1.778, 2},     // (1040 - 60) / 551, rounded down
+      {1, false, 2, {1366, 728}, 1.212, 2},      // 200 % on a small screen
+      {1, false, 1.25, {800, 560}, 1, 1.25},     // never below 1 ...
+      {1, false, 0.75, {500, 400}, 0.75, 0.75},  // ... nor below a screen's own scale
+      {1, true, 1, {1920, 1040}, 1.778, 1.778},  // fit: the largest, asked for as such
+      {9, false, 1, {4000, 3000}, 4, 4},         // at most the largest zoom
+  };
+  for (const Case& c : cases) {
+    const win32::WindowScale chosen =
+        win32::ChooseWindowScale({c.zoom, c.fit}, c.screen, client, frame, c.work);
+    EXPECT_NEAR(chosen.scale, c.scale, 1e-9) << c.zoom << " on " << c.screen;
+    EXPECT_NEAR(chosen.asked, c.asked, 1e-9) << c.zoom << " on " << c.screen;
+    EXPECT_EQ(chosen.Fits(), c.scale >= c.asked) << c.zoom << " on " << c.screen;
+  }
+}
+
+TEST(ScalingTest, PlacesScaleByTheirEdgesAndPlaybackFillsThePixels) {
+  // Neighbours stay neighbours: the right edge of one is the left of the next.
+  const RECT a = win32::Times(common::app::Place{10, 20, 33, 17}, 1.25);
+  const RECT b = win32::Times(common::app::Place{43, 20, 33, 17}, 1.25);
+  EXPECT_EQ(a.right, b.left);
+  EXPECT_EQ(a.left, 13);  // 12.5 rounds up
+  // The playback scale that gives exactly the pixels the place has.
+  for (double scale : {1.25, 1.5, 1.75, 2.0, 2.141}) {
+    const RECT r = win32::Times(common::app::Place{8, 23, 600, 520}, scale);
+    const double filling = win32::FillingScale(600, 520, r.right - r.left, r.bottom - r.top, scale);
+    EXPECT_EQ(std::llround(600 * filling), r.right - r.left) << scale;
+    EXPECT_EQ(std::llround(520 * filling), r.bottom - r.top) << scale;
+    EXPECT_NEAR(filling, scale, 0.01) << scale;
+  }
 }
 
 }  // namespace
